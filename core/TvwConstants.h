@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace Tvwa {
+
+// Names that several units must spell identically; the process monitor shares them.
+inline const QString RootContentName = QStringLiteral("rootContent");
+inline const QString LiveUpdateSuffix = QStringLiteral("_tvu");
+inline const QString LiveUpdateTempSuffix = QStringLiteral("_tvutmp");
+inline const QString ServerNamePrefix = QStringLiteral("TvwServer_");
+inline const QString MediaItemIdKey = QStringLiteral("tmiid");
+
+} // namespace Tvwa

@@ -11,4 +11,7 @@ inline const QString LiveUpdateTempSuffix = QStringLiteral("_tvutmp");
 inline const QString ServerNamePrefix = QStringLiteral("TvwServer_");
 inline const QString MediaItemIdKey = QStringLiteral("tmiid");
 
+// Shared-memory key of the instance counter.
+inline const QString SharedCounterKey = QStringLiteral("com.morlande.tessaview.counter");
+
 } // namespace Tvwa

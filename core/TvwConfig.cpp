@@ -58,7 +58,12 @@ TvwConfig::TvwConfig(QObject* parent)
             });
 }
 
-TvwConfig::~TvwConfig() = default;
+TvwConfig::~TvwConfig()
+{
+    // A pointer left to a deleted object would crash every later global() user.
+    if (s_global == this)
+        s_global = nullptr;
+}
 
 TvwConfig* TvwConfig::global()
 {

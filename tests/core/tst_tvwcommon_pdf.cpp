@@ -22,6 +22,7 @@ private slots:
     void countsPages();
     void unreadableFilesCountZero_data();
     void unreadableFilesCountZero();
+    void emptyPathAndFolderCountZero();
     void unchangedFileIsAnsweredByCache();
     void rewrittenFileIsCountedAgain();
     void touchedFileIsCountedAgain();
@@ -72,6 +73,13 @@ void TestTvwCommonPdf::unreadableFilesCountZero()
         file.write(content);
     }
     QCOMPARE(TvwCommon::pdfPageCount(path(name)), 0);
+}
+
+void TestTvwCommonPdf::emptyPathAndFolderCountZero()
+{
+    QCOMPARE(TvwCommon::pdfPageCount(QString()), 0);
+    QVERIFY(QDir().mkpath(path("folder.pdf")));
+    QCOMPARE(TvwCommon::pdfPageCount(path("folder.pdf")), 0);
 }
 
 void TestTvwCommonPdf::unchangedFileIsAnsweredByCache()

@@ -78,6 +78,8 @@ void TestTvwCommonVideo::colourDescription_data()
     QTest::addColumn<Description>("expected");
 
     QTest::newRow("BT.709, index at the end") << fixture("colour-bt709.mp4") << Bt709;
+    // The library accepts a transport stream only after its first chunk.
+    QTest::newRow("BT.709 transport stream") << fixture("colour-bt709.ts") << Bt709;
     QTest::newRow("BT.2020 PQ, index first")
         << fixture("colour-bt2020.mp4") << description("BT.2020", "PQ", "BT.2020 non-constant");
 }

@@ -86,14 +86,15 @@ XvfbServer::~XvfbServer()
 bool XvfbServer::setMonitor(const QString& name, const QRect& geometry, const QString& output)
 {
     // Physical sizes at 96 DPI keep Qt's DPI for the monitor at 96.
-    const QString spec = QStringLiteral("%1/%2x%3/%4+%5+%6")
-                             .arg(geometry.width())
-                             .arg(geometry.width() * 254 / 960)
-                             .arg(geometry.height())
-                             .arg(geometry.height() * 254 / 960)
-                             .arg(geometry.x())
-                             .arg(geometry.y());
-    return run(QStringLiteral("xrandr"), {QStringLiteral("--setmonitor"), name, spec, output});
+    const QString monitorArgument = QStringLiteral("%1/%2x%3/%4+%5+%6")
+                                        .arg(geometry.width())
+                                        .arg(geometry.width() * 254 / 960)
+                                        .arg(geometry.height())
+                                        .arg(geometry.height() * 254 / 960)
+                                        .arg(geometry.x())
+                                        .arg(geometry.y());
+    return run(QStringLiteral("xrandr"),
+               {QStringLiteral("--setmonitor"), name, monitorArgument, output});
 }
 
 bool XvfbServer::deleteMonitor(const QString& name)

@@ -57,7 +57,8 @@ XvfbServer::XvfbServer()
     m_pid = spawn(QStringLiteral("Xvfb"),
                   {QStringLiteral("-displayfd"), QStringLiteral("3"), QStringLiteral("-noreset"),
                    QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-screen"),
-                   QStringLiteral("0"), QStringLiteral("3840x1080x24")},
+                   QStringLiteral("0"), QStringLiteral("3840x1080x24"), QStringLiteral("-dpi"),
+                   QStringLiteral("96")},
                   &actions);
     posix_spawn_file_actions_destroy(&actions);
     ::close(pipeFds[1]);

@@ -13,6 +13,7 @@
         XvfbServer server;                                                                         \
         if (!server.isRunning())                                                                   \
             return 1;                                                                              \
+        qputenv("QT_QPA_PLATFORM", "xcb");                                                         \
         QGuiApplication app(argc, argv);                                                           \
         TestObject test;                                                                           \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \

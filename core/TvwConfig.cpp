@@ -1,5 +1,6 @@
 #include "TvwConfig.h"
 
+#include "TvwCommon.h"
 #include "TvwConfigStore.h"
 #include "TvwDatabase.h"
 #include "TvwLog.h"
@@ -12,7 +13,6 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QStandardPaths>
-#include <QUrl>
 
 #include <cmath>
 
@@ -698,10 +698,7 @@ bool TvwConfig::saveWindowInfo()
 
 QString TvwConfig::pathToNative(const QString& path)
 {
-    const QString local = path.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)
-                              ? QUrl(path).toLocalFile()
-                              : path;
-    return QDir::toNativeSeparators(local);
+    return QDir::toNativeSeparators(TvwCommon::localPathFromUrl(path));
 }
 
 QString TvwConfig::pathForFileDialog(const QString& path)

@@ -1,0 +1,56 @@
+#include "TvwTransitionSection.h"
+
+#include "TvwConfig.h"
+#include "TvwJsonSection.h"
+#include "TvwTransition.h"
+
+#include <QJsonObject>
+
+namespace Tvwa {
+
+namespace {
+
+const QString Type = QStringLiteral("Type");
+const QString Duration = QStringLiteral("Duration");
+const QString Direction = QStringLiteral("Direction");
+const QString TransitionColor = QStringLiteral("TransitionColor");
+const QString DisableHeadTransitionOnVideo = QStringLiteral("DisableHeadTransitionOnVideo");
+const QString TransitionAngle = QStringLiteral("TransitionAngle");
+
+} // namespace
+
+QByteArray TvwTransitionSection::write(const TvwConfig& config)
+{
+    const TvwTransition& transition = config.transition();
+    return TvwJsonSection::toJson({
+        {Type, transition.typeNumber()},
+        {Duration, transition.duration()},
+        {Direction, transition.directions()},
+        {TransitionColor, transition.color().name(QColor::HexArgb)},
+        {DisableHeadTransitionOnVideo, config.disableHeadTransitionOnVideo()},
+        {TransitionAngle, transition.angle()},
+    });
+}
+
+void TvwTransitionSection::apply(TvwConfig& config, const QByteArray& json)
+{
+    const TvwJsonSection section(json);
+    TvwTransition transition;
+    // The type resets the directions, so they are set after it and checked against it.
+    if (section.contains(Type))
+        transition.setTypeNumber(section.value(Type).toInt(0));
+    if (section.contains(Duration))
+        transition.setDuration(section.value(Duration).toInt(0));
+    if (section.contains(TransitionColor))
+        transition.setColor(QColor(section.value(TransitionColor).toString()));
+    if (section.contains(TransitionAngle))
+        transition.setAngle(section.value(TransitionAngle).toDouble(0));
+    if (section.contains(Direction))
+        transition.setDirections(section.value(Direction).toInt());
+    if (section.contains(DisableHeadTransitionOnVideo))
+        config.setDisableHeadTransitionOnVideo(
+            section.value(DisableHeadTransitionOnVideo).toBool(false));
+    config.setTransition(transition);
+}
+
+} // namespace Tvwa

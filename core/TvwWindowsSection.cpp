@@ -1,0 +1,93 @@
+#include "TvwWindowsSection.h"
+
+#include "TvwConfig.h"
+#include "TvwJsonSection.h"
+#include "TvwPinnedWindowInfo.h"
+
+#include <QGuiApplication>
+#include <QJsonObject>
+#include <QScreen>
+
+namespace Tvwa {
+
+namespace {
+
+QRect storedRect(const QJsonValue& json)
+{
+    const QRect rect = TvwPinnedWindowInfo::rectFromJson(json);
+    return rect.width() < 1 || rect.height() < 1 ? TvwWindowsSection::defaultWindowRect() : rect;
+}
+
+QJsonValue jsonValue(const QVariantMap& map, const QString& key)
+{
+    return map.value(key).value<QJsonValue>();
+}
+
+} // namespace
+
+QByteArray TvwWindowsSection::write(const TvwConfig& config)
+{
+    TvwPinnedWindowInfo pinned;
+    pinned.setWindowRect(config.pinnedWindowRect().toRect());
+    pinned.setMonitorRect(config.pinnedMonitorRect().toRect());
+    pinned.setMonitorDpi(config.pinnedMonitorDpi());
+    return toJson({{Rect, config.windowRect()},
+                   {State, int(config.windowState())},
+                   {Topmost, config.topmost()},
+                   {WindowPinning, config.windowPinning()},
+                   {PinnedWindow, QVariant::fromValue(pinned)}});
+}
+
+QByteArray TvwWindowsSection::toJson(const QVariantMap& map)
+{
+    QJsonObject object{{Rect, TvwPinnedWindowInfo::rectToJson(map.value(Rect).toRect())},
+                       {State, map.value(State).toInt()},
+                       {Topmost, map.value(Topmost).toBool()},
+                       {WindowPinning, map.value(WindowPinning).toBool()}};
+    if (map.value(WindowPinning).toBool())
+        object.insert(PinnedWindow, map.value(PinnedWindow).value<TvwPinnedWindowInfo>().toJson());
+    return TvwJsonSection::toJson(object);
+}
+
+QVariantMap TvwWindowsSection::fromJson(const QByteArray& json)
+{
+    const TvwJsonSection section(json);
+    QVariantMap map;
+    if (section.contains(Rect))
+        map.insert(Rect, storedRect(section.value(Rect)));
+    for (const QString& key : {State, Topmost, WindowPinning, PinnedWindow}) {
+        if (section.contains(key))
+            map.insert(key, QVariant::fromValue(section.value(key)));
+    }
+    return map;
+}
+
+void TvwWindowsSection::apply(TvwConfig& config, const QByteArray& json)
+{
+    const QVariantMap map = fromJson(json);
+    if (map.contains(Rect))
+        config.setWindowRect(map.value(Rect).toRect());
+    if (map.contains(State))
+        config.setWindowState(Qt::WindowState(jsonValue(map, State).toInt()));
+    if (map.contains(Topmost))
+        config.setTopmost(jsonValue(map, Topmost).toBool());
+    if (map.contains(WindowPinning)) {
+        const bool pinning = jsonValue(map, WindowPinning).toBool();
+        if (pinning && map.contains(PinnedWindow))
+            config.applyPinnedWindowInfo(TvwPinnedWindowInfo(jsonValue(map, PinnedWindow)), false);
+        config.setWindowPinning(pinning);
+    }
+}
+
+QRect TvwWindowsSection::defaultWindowRect()
+{
+    QRect rect(0, 0, 640, 480);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize available = screen->availableSize();
+        rect.moveTo((available.width() - rect.width()) / 2,
+                    (available.height() - rect.height()) / 2);
+    }
+    return rect;
+}
+
+} // namespace Tvwa

@@ -1,0 +1,1 @@
+CREATE INDEX AppConfig_IDX ON AppConfig_TBL (Id ASC, Name ASC)

@@ -1,8 +1,46 @@
 #include "TvwConfigStore.h"
 
+#include "TvwBasicSection.h"
 #include "TvwConfig.h"
+#include "TvwConfigMessage.h"
+#include "TvwConfigRecord.h"
+#include "TvwConfigTable.h"
+#include "TvwConfigUpgrade.h"
+#include "TvwConnectionScope.h"
+#include "TvwDatabase.h"
+#include "TvwLegacyImport.h"
+#include "TvwWindowIds.h"
+#include "TvwWindowsSection.h"
+#include "WinSystem.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
 
 namespace Tvwa {
+
+namespace {
+
+const QString MainWindowId = QStringLiteral("WID000000001");
+// Rows before this version stored the window rectangle in whole-number screen scale.
+const QString ExactScaleVersion = QStringLiteral("2.7.0.0");
+// Rows before this version may carry switches that later proved harmful when left on.
+const QString SafeVideoSwitchesVersion = QStringLiteral("2.7.2.0");
+constexpr int ReloadDelayMs = 500;
+
+QDateTime updateTimeOf(const QVariantMap& row)
+{
+    return QDateTime::fromString(row.value(AppConfigColumn::UpdateTime).toString(),
+                                 Qt::ISODateWithMs);
+}
+
+QDateTime fileTimeOf(const QSqlDatabase& db)
+{
+    return QFileInfo(db.databaseName()).fileTime(QFileDevice::FileModificationTime);
+}
+
+} // namespace
 
 TvwConfigStore::TvwConfigStore(TvwConfig& config)
     : m_config(config)
@@ -10,35 +48,192 @@ TvwConfigStore::TvwConfigStore(TvwConfig& config)
 
 bool TvwConfigStore::load(QString* message)
 {
-    return loadRecord(message, true, false);
+    if (!QFile::exists(m_config.databaseFilePath()) && !createFirstRow(message)) {
+        m_loadFailed = true;
+        return false;
+    }
+    if (loadRecord(message, true, false))
+        return true;
+
+    m_loadFailed = true;
+    if (m_config.isSubType())
+        return false;
+    return TvwLegacyImport::importLegacySettings(m_config, message);
 }
 
-bool TvwConfigStore::loadRecord(QString*, bool, bool)
+bool TvwConfigStore::createFirstRow(QString* message)
 {
-    return false;
+    // A first run takes over what an older version kept in its settings file.
+    TvwLegacyImport::importLegacySettings(m_config);
+    return TvwConfigTable::createTables(message) &&
+           TvwConfigTable::insertRecord(TvwConfigRecord::buildRecord(m_config),
+                                        TvwDatabase::database(), message);
+}
+
+bool TvwConfigStore::loadRecord(QString* message, bool create, bool force)
+{
+    QSqlDatabase db = TvwDatabase::database();
+    const QDateTime fileTime = fileTimeOf(db);
+    if (!force && m_lastFileTime.isValid() && fileTime == m_lastFileTime)
+        return true;
+
+    const TvwConnectionScope scope(db);
+    if (!scope.isOpen()) {
+        setConfigMessage(message, QT_TRANSLATE_NOOP("Tvwa::TvwConfig",
+                                                    "Unable to open the database of the config."));
+        return false;
+    }
+    if (create && !TvwConfigTable::createTables(message))
+        return false;
+
+    if (m_config.id().isEmpty())
+        m_config.setId(MainWindowId);
+    const QString key = m_config.id();
+
+    bool found = false;
+    const QVariantMap row = TvwConfigTable::selectRecord(db, key, message, &found);
+    if (!found)
+        return create && insertMissingRow(key, db, message);
+
+    applyRow(row, db, force);
+    // Only a read that succeeded may make the next unforced call a no-op.
+    m_lastFileTime = fileTime;
+    m_loadFailed = false;
+    return true;
+}
+
+void TvwConfigStore::applyRow(const QVariantMap& row, QSqlDatabase db, bool force)
+{
+    const bool sub = m_config.isSubType();
+    m_config.setReferMainSettings(row.value(AppConfigColumn::ReferMainSettings).toBool());
+    if (sub)
+        applyMainPlaybackSections(db, force);
+
+    const QDateTime updateTime = updateTimeOf(row);
+    const bool rowChanged = updateTime != m_config.updateTime();
+    if (rowChanged) {
+        m_config.setUpdateTime(updateTime);
+        m_config.setName(row.value(AppConfigColumn::Name).toString());
+        if (sub)
+            m_config.setAutoStart(row.value(AppConfigColumn::AutoStart).toBool());
+        TvwWindowsSection::apply(m_config, row.value(AppConfigColumn::Windows).toByteArray());
+        TvwBasicSection::apply(m_config, row.value(AppConfigColumn::Basic).toByteArray());
+    }
+    // Switching the reference off brings the row's own playback settings back.
+    const bool ownPlayback = !(sub && m_config.referMainSettings());
+    if (ownPlayback && (rowChanged || m_playbackFromMain)) {
+        TvwConfigRecord::applyPlaybackSections(m_config, row);
+        m_playbackFromMain = false;
+    }
+
+    m_loadedVersion = row.value(AppConfigColumn::Version).toString();
+    upgrade();
+}
+
+void TvwConfigStore::applyMainPlaybackSections(QSqlDatabase db, bool force)
+{
+    bool found = false;
+    const QVariantMap mainRow = TvwConfigTable::selectRecord(db, MainWindowId, nullptr, &found);
+    if (!found)
+        return;
+    const QDateTime mainUpdateTime = updateTimeOf(mainRow);
+    if (mainUpdateTime == m_lastMainUpdateTime && !force)
+        return;
+    m_lastMainUpdateTime = mainUpdateTime;
+    if (m_config.referMainSettings()) {
+        TvwConfigRecord::applyPlaybackSections(m_config, mainRow);
+        m_playbackFromMain = true;
+    }
+}
+
+void TvwConfigStore::upgrade()
+{
+    if (TvwConfigUpgrade::isOlder(m_loadedVersion, ExactScaleVersion) && m_rectConversionPending) {
+        m_rectConversionPending = false;
+        m_config.setWindowRect(TvwConfigUpgrade::convertWindowRect(
+            m_config.windowRect(), WinSystem::enumDisplayMonitors()));
+    }
+    // The main window starts at sign-in through its autostart entry, not through its row.
+    if (!m_config.isSubType())
+        m_config.setAutoStart(!TvwConfig::startupShortcuts().isEmpty());
+    if (TvwConfigUpgrade::isOlder(m_loadedVersion, SafeVideoSwitchesVersion)) {
+        m_config.setContrastAdjustmentBt2020(false);
+        m_config.setExpandVideoPlaybackBuffer(false);
+    }
+}
+
+bool TvwConfigStore::insertMissingRow(const QString& key, QSqlDatabase db, QString* message)
+{
+    if (key == MainWindowId)
+        TvwLegacyImport::importLegacySettings(m_config);
+    if (m_config.isSubType()) {
+        if (m_config.m_name.isEmpty()) {
+            m_config.m_name = TvwWindowIds::uniqueWindowName(
+                db, QCoreApplication::translate("Tvwa::TvwConfig", "New Sub Window"));
+        }
+        m_config.m_referMainSettings = true;
+    }
+    if (!TvwConfigTable::insertRecord(TvwConfigRecord::buildRecord(m_config), db, message))
+        return false;
+    // The row exists now: the not-found text of the look-up no longer applies.
+    if (message)
+        message->clear();
+    return true;
 }
 
 void TvwConfigStore::reloadLater()
-{}
-
-bool TvwConfigStore::save(QString*)
 {
-    return false;
+    QTimer::singleShot(ReloadDelayMs, &m_config, [this] { loadRecord(nullptr, false, true); });
 }
 
-bool TvwConfigStore::saveWindowInfo(QString*)
+bool TvwConfigStore::save(QString* message)
 {
-    return false;
+    // A missing file gets its tables; what is in memory is what the user set and is kept.
+    if (!QFile::exists(m_config.databaseFilePath()) && !TvwConfigTable::createTables(message))
+        return false;
+    if (m_loadFailed) {
+        // Memory holds defaults, not the user's settings: only the window state may go out.
+        return saveColumns({{AppConfigColumn::Windows, TvwWindowsSection::write(m_config)}},
+                           message, true);
+    }
+    QVariantMap record = TvwConfigRecord::buildRecord(m_config);
+    if (m_playbackFromMain) {
+        for (const QString& column : {AppConfigColumn::Content, AppConfigColumn::Transition,
+                                      AppConfigColumn::MotionEffect, AppConfigColumn::Others}) {
+            record.remove(column);
+        }
+    }
+    return TvwConfigRecord::updateRecord(m_config, record, TvwDatabase::database(), message, true);
+}
+
+bool TvwConfigStore::saveWindowInfo(QString* message)
+{
+    return saveColumns({{AppConfigColumn::Windows, TvwWindowsSection::write(m_config)}}, message,
+                       false);
 }
 
 bool TvwConfigStore::saveWindowName()
 {
-    return false;
+    QVariantMap record{{AppConfigColumn::Id, m_config.id()},
+                       {AppConfigColumn::Name, m_config.name()},
+                       {AppConfigColumn::UpdateTime, TvwConfigRecord::currentTimeText()}};
+    return TvwConfigRecord::updateRecord(m_config, record, TvwDatabase::database());
 }
 
 bool TvwConfigStore::saveAutoStart()
 {
-    return false;
+    QVariantMap record{{AppConfigColumn::Id, m_config.id()},
+                       {AppConfigColumn::AutoStart, m_config.autoStart()},
+                       {AppConfigColumn::UpdateTime, TvwConfigRecord::currentTimeText()}};
+    return TvwConfigRecord::updateRecord(m_config, record, TvwDatabase::database());
+}
+
+bool TvwConfigStore::saveColumns(QVariantMap record, QString* message, bool insertIfMissing)
+{
+    record.insert(AppConfigColumn::Id, m_config.id().isEmpty() ? MainWindowId : m_config.id());
+    record.insert(AppConfigColumn::UpdateTime, TvwConfigRecord::currentTimeText());
+    return TvwConfigRecord::updateRecord(m_config, record, TvwDatabase::database(), message,
+                                         insertIfMissing);
 }
 
 } // namespace Tvwa

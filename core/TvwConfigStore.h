@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDateTime>
+#include <QSqlDatabase>
 #include <QString>
+#include <QVariantMap>
 
 namespace Tvwa {
 
@@ -23,11 +25,22 @@ public:
     bool saveAutoStart();
 
 private:
+    bool createFirstRow(QString* message);
+    void applyRow(const QVariantMap& row, QSqlDatabase db, bool force);
+    void applyMainPlaybackSections(QSqlDatabase db, bool force);
+    void upgrade();
+    bool insertMissingRow(const QString& key, QSqlDatabase db, QString* message);
+    [[nodiscard]] bool saveColumns(QVariantMap record, QString* message, bool insertIfMissing);
+
     TvwConfig& m_config;
     QDateTime m_lastFileTime;
     QDateTime m_lastMainUpdateTime;
     QString m_loadedVersion;
     bool m_rectConversionPending = true;
+    // A save after a failed load would write defaults over the user's row.
+    bool m_loadFailed = false;
+    // The playback sections in memory are the main window's; saving keeps the row's own.
+    bool m_playbackFromMain = false;
 };
 
 } // namespace Tvwa

@@ -1,0 +1,506 @@
+#include "TvwConfig.h"
+
+#include "TvwConfigTable.h"
+#include "TvwConfigUpgrade.h"
+#include "TvwDatabase.h"
+#include "TvwLegacyImport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMetaProperty>
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+using namespace Tvwa;
+
+namespace {
+
+const QString MainId = QStringLiteral("WID000000001");
+const QString SubId = QStringLiteral("WID000000011");
+
+// Properties that a full save writes and a load reads back.
+const QStringList StoredProperties{"themeStyle",
+                                   "topmost",
+                                   "dataDirPath",
+                                   "hideCursor",
+                                   "muted",
+                                   "duration",
+                                   "durationIncrementOnePerTenSec",
+                                   "videoUseOwnDuration",
+                                   "backgroundColor",
+                                   "transDuration",
+                                   "transDirections",
+                                   "transTypeNumber",
+                                   "transColor",
+                                   "transAngle",
+                                   "contentStretch",
+                                   "windowRect",
+                                   "navigationEnabled",
+                                   "freeAnimationButtonEnabled",
+                                   "contrastAdjustmentBt2020",
+                                   "windowState",
+                                   "httpCacheType",
+                                   "pdfOnlyFirstPage",
+                                   "disableHeadTransitionOnVideo",
+                                   "trackpadGestureResizing",
+                                   "correctingImageOrientationWithExif",
+                                   "expandVideoPlaybackBuffer",
+                                   "shufflePlayback",
+                                   "motionEffectType",
+                                   "motionEffectDirection",
+                                   "motionEffectResizeType",
+                                   "motionEffectScalingFactor",
+                                   "hideControlBarAtRegularIntervals",
+                                   "name",
+                                   "referMainSettings",
+                                   "keysRequiredToShowControlBar",
+                                   "keysForToShowControlBar",
+                                   "dataDirPathValidation",
+                                   "windowPinning",
+                                   "pinnedMonitorRect",
+                                   "pinnedWindowRect",
+                                   "pinnedMonitorDpi",
+                                   "extractingDurationEmbeddedInName",
+                                   "directoryHierarchyDepth",
+                                   "preventMonitorPowerOff",
+                                   "usingSchedule",
+                                   "schedulePath",
+                                   "usingFFmpeg",
+                                   "holidayInSchedule",
+                                   "enableLogging",
+                                   "logFolderPath",
+                                   "logFolderPathValidation",
+                                   "logRetentionDays",
+                                   "scheduleFilePathValidation",
+                                   "useDefaultScheduleFile",
+                                   "useDefaultPathIfEmptySchedule",
+                                   "logContentStart"};
+
+// Every stored setting away from its default.
+void setEveryStoredValue(TvwConfig& config)
+{
+    config.setThemeStyle(0);
+    config.setTopmost(true);
+    config.setDataDirPath("/srv/content");
+    config.setHideCursor(true);
+    config.setMuted(true);
+    config.setDuration(12000);
+    config.setDurationIncrementOnePerTenSec(true);
+    config.setVideoUseOwnDuration(true);
+    config.setBackgroundColor(QColor(10, 20, 30, 40));
+    config.setTransTypeNumber(TvwDefs::TT_Slide);
+    config.setTransDirections(TvwDefs::DIR_BottomToTop);
+    config.setTransDuration(1500);
+    config.setTransColor(QColor(200, 100, 50));
+    config.setTransAngle(30.5);
+    config.setContentStretch(-1);
+    config.setWindowRect(QRect(11, 22, 333, 444));
+    config.setNavigationEnabled(true);
+    config.setFreeAnimationButtonEnabled(true);
+    config.setContrastAdjustmentBt2020(true);
+    config.setWindowState(Qt::WindowMaximized);
+    config.setHttpCacheType(2);
+    config.setPdfOnlyFirstPage(true);
+    config.setDisableHeadTransitionOnVideo(true);
+    config.setTrackpadGestureResizing(false);
+    config.setCorrectingImageOrientationWithExif(false);
+    config.setExpandVideoPlaybackBuffer(true);
+    config.setShufflePlayback(true);
+    config.setMotionEffectType(MotionEffect::AnimationType_Move);
+    config.setMotionEffectDirection(MotionEffect::Direction_TopLeft);
+    config.setMotionEffectResizeType(MotionEffect::Resize_Shrink);
+    config.setMotionEffectScalingFactor(1.7);
+    config.setHideControlBarAtRegularIntervals(true);
+    config.setName("Lobby");
+    config.setKeysRequiredToShowControlBar(true);
+    config.setKeysForToShowControlBar(Qt::AltModifier | Qt::MetaModifier);
+    config.setDataDirPathValidation(false);
+    config.setWindowPinning(true);
+    TvwPinnedWindowInfo pinned;
+    pinned.setWindowRect(QRect(5, 6, 700, 500));
+    pinned.setMonitorRect(QRect(0, 0, 1920, 1080));
+    pinned.setMonitorDpi(144);
+    config.applyPinnedWindowInfo(pinned, true);
+    config.setExtractingDurationEmbeddedInName(false);
+    config.setDirectoryHierarchyDepth(3);
+    config.setPreventMonitorPowerOff(false);
+    config.setUsingSchedule(true);
+    config.setSchedulePath("/srv/own.tvscd");
+    config.setUsingFFmpeg(true);
+    config.setHolidayInSchedule(false);
+    config.setEnableLogging(true);
+    config.setLogFolderPath("/srv/logs");
+    config.setLogFolderPathValidation(false);
+    config.setLogRetentionDays(9);
+    config.setScheduleFilePathValidation(false);
+    config.setUseDefaultScheduleFile(false);
+    config.setUseDefaultPathIfEmptySchedule(false);
+    config.setLogContentStart(true);
+}
+
+QVariant valueOf(const TvwConfig& config, const QString& property)
+{
+    const QMetaObject* meta = config.metaObject();
+    return meta->property(meta->indexOfProperty(property.toLatin1().constData())).read(&config);
+}
+
+bool execute(const QString& statement)
+{
+    QSqlDatabase db = TvwDatabase::database();
+    if (!db.isOpen() && !db.open())
+        return false;
+    QSqlQuery query(db);
+    return query.exec(statement);
+}
+
+// Runs the statements on a thread of its own, with that thread's connection, as another
+// process would.
+void writeFromAnotherConnection(const QStringList& statements)
+{
+    std::unique_ptr<QThread> thread(QThread::create([statements] {
+        for (const QString& statement : statements)
+            QVERIFY2(execute(statement), qPrintable(statement));
+    }));
+    thread->start();
+    thread->wait();
+}
+
+} // namespace
+
+class TestTvwConfigStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void firstRunCreatesTheMainRow();
+    void everySectionRoundTrips();
+    void saveWithoutDatabaseKeepsMemory();
+    void failedLoadNeverOverwritesTheRow();
+    void olderRowIsUpgraded();
+    void versionComparison_data();
+    void versionComparison();
+    void windowRectConversion();
+    void writeByAnotherConnectionIsReadOnce();
+    void failedReadIsNotReportedUnchanged();
+    void missingSubWindowRowIsCreated();
+    void referringSubWindowKeepsItsOwnSections();
+    void reloadLatorRereadsTheRow();
+    void mainWindowAutoStartComesFromTheEntry();
+
+private:
+    std::unique_ptr<TvwConfig> newConfig(const QString& id = MainId);
+
+    QTemporaryDir m_dataDir;
+    QTemporaryDir m_configHome;
+};
+
+void TestTvwConfigStore::initTestCase()
+{
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_configHome.path()));
+    // The thread's connection keeps the path it was made with: one data folder, emptied per test.
+    TvwDatabase::setPath(m_dataDir.filePath("AppConfig.db"));
+}
+
+void TestTvwConfigStore::init()
+{
+    TvwDatabase::database().close();
+    QDir(m_dataDir.path()).removeRecursively();
+    QDir().mkpath(m_dataDir.path());
+    QDir(m_configHome.path()).removeRecursively();
+}
+
+std::unique_ptr<TvwConfig> TestTvwConfigStore::newConfig(const QString& id)
+{
+    auto config = std::make_unique<TvwConfig>();
+    config->setConfigDirPath(m_dataDir.path());
+    config->setId(id);
+    return config;
+}
+
+void TestTvwConfigStore::firstRunCreatesTheMainRow()
+{
+    auto config = newConfig(QString());
+    QString message;
+    QVERIFY2(config->load(&message), qPrintable(message));
+
+    QVERIFY(QFile::exists(m_dataDir.filePath("AppConfig.db")));
+    bool found = false;
+    const QVariantMap row =
+        TvwConfigTable::selectRecord(TvwDatabase::database(), MainId, nullptr, &found);
+    QVERIFY(found);
+    QCOMPARE(row.value("ConfigType").toInt(), 0);
+    QCOMPARE(row.value("Version").toString(), QStringLiteral("3.0.0.0"));
+    QCOMPARE(config->id(), MainId);
+
+    // A first run's values are those of the settings-file import without a file.
+    auto defaults = newConfig(QString());
+    QVERIFY(TvwLegacyImport::importLegacySettings(*defaults));
+    for (const QString& property : StoredProperties) {
+        // Reading the Basic section fills in the default schedule file and log folder.
+        if (property != "schedulePath" && property != "logFolderPath")
+            QCOMPARE(valueOf(*config, property), valueOf(*defaults, property));
+    }
+}
+
+void TestTvwConfigStore::everySectionRoundTrips()
+{
+    auto config = newConfig();
+    QVERIFY(config->load());
+    setEveryStoredValue(*config);
+    QString message;
+    QVERIFY2(config->save(&message), qPrintable(message));
+
+    auto fresh = newConfig();
+    QVERIFY(fresh->load());
+    for (const QString& property : StoredProperties)
+        QCOMPARE(valueOf(*fresh, property), valueOf(*config, property));
+}
+
+void TestTvwConfigStore::saveWithoutDatabaseKeepsMemory()
+{
+    auto config = newConfig();
+    setEveryStoredValue(*config);
+    QVERIFY(config->save());
+
+    QCOMPARE(config->duration(), 12000);
+    auto fresh = newConfig();
+    QVERIFY(fresh->load());
+    QCOMPARE(fresh->duration(), 12000);
+    QCOMPARE(fresh->dataDirPath(), QStringLiteral("/srv/content"));
+}
+
+void TestTvwConfigStore::failedLoadNeverOverwritesTheRow()
+{
+    {
+        auto config = newConfig();
+        QVERIFY(config->load());
+        config->setDuration(9000);
+        QVERIFY(config->save());
+    }
+    TvwDatabase::database().close();
+
+    // Another connection holds the file while this window starts: the read fails.
+    QSemaphore locked;
+    QSemaphore release;
+    std::unique_ptr<QThread> holder(QThread::create([&] {
+        QVERIFY(execute("BEGIN EXCLUSIVE"));
+        locked.release();
+        release.acquire();
+        QVERIFY(execute("ROLLBACK"));
+    }));
+    holder->start();
+    locked.acquire();
+    auto config = newConfig();
+    config->load();
+    release.release();
+    holder->wait();
+    // The fallback import filled memory with first-run values.
+    QCOMPARE(config->duration(), 10000);
+
+    config->setWindowRect(QRect(7, 8, 640, 480));
+    QVERIFY(config->save());
+
+    auto fresh = newConfig();
+    QVERIFY(fresh->load());
+    QCOMPARE(fresh->duration(), 9000);
+    QCOMPARE(fresh->windowRect(), QRect(7, 8, 640, 480));
+}
+
+void TestTvwConfigStore::olderRowIsUpgraded()
+{
+    QVERIFY(TvwConfigTable::createTables());
+    QFile fixture(QStringLiteral(TVW_TEST_DATA_DIR "/config/row-2.6.0.0.sql"));
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    QVERIFY(execute(QString::fromUtf8(fixture.readAll())));
+
+    auto config = newConfig();
+    QVERIFY(config->load());
+    QCOMPARE(config->name(), QStringLiteral("Old Main"));
+    QCOMPARE(config->duration(), 9000);
+    QCOMPARE(config->transTypeNumber(), int(TvwDefs::TT_Wipe));
+    QVERIFY(config->muted());
+    QVERIFY(!config->contrastAdjustmentBt2020());
+    QVERIFY(!config->expandVideoPlaybackBuffer());
+
+    // Every forced load of the old row switches them off again, until a full save.
+    config->setContrastAdjustmentBt2020(true);
+    QVERIFY(config->loadRecord(nullptr, false, true));
+    QVERIFY(!config->contrastAdjustmentBt2020());
+
+    config->setContrastAdjustmentBt2020(true);
+    QVERIFY(config->save());
+    QVERIFY(config->loadRecord(nullptr, false, true));
+    QVERIFY(config->contrastAdjustmentBt2020());
+}
+
+void TestTvwConfigStore::versionComparison_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("reference");
+    QTest::addColumn<int>("expected"); // 2: no result
+
+    QTest::newRow("equal") << "2.7.0.0"
+                           << "2.7.0.0" << 0;
+    QTest::newRow("shorter is older") << "2.7"
+                                      << "2.7.0.0" << -1;
+    QTest::newRow("older patch") << "2.6.9.9"
+                                 << "2.7.0.0" << -1;
+    QTest::newRow("older major") << "1.0"
+                                 << "2.7.0.0" << -1;
+    QTest::newRow("newer") << "3.0.0.0"
+                           << "2.7.2.0" << 1;
+    QTest::newRow("longer is newer") << "2.7.0.0.1"
+                                     << "2.7.0.0" << 1;
+    QTest::newRow("numbers not text") << "2.10.0.0"
+                                      << "2.7.0.0" << 1;
+    QTest::newRow("empty stored") << ""
+                                  << "2.7.0.0" << 2;
+    QTest::newRow("both empty") << ""
+                                << "" << 0;
+    QTest::newRow("not a number") << "beta"
+                                  << "2.7.0.0" << 2;
+}
+
+void TestTvwConfigStore::versionComparison()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, reference);
+    QFETCH(int, expected);
+
+    const std::optional<int> result = TvwConfigUpgrade::compareVersions(stored, reference);
+    QCOMPARE(result ? qBound(-1, *result, 1) : 2, expected);
+}
+
+void TestTvwConfigStore::windowRectConversion()
+{
+    WinMonitorInfo scaled;
+    scaled.rect = QRect(1920, 0, 3840, 2160);
+    scaled.scale = 1.5f;
+    WinMonitorInfo plain;
+    plain.rect = QRect(0, 0, 1920, 1080);
+
+    QCOMPARE(TvwConfigUpgrade::convertWindowRect(QRect(2020, 100, 800, 600), {plain, scaled}),
+             QRect(1920 + 133, 133, 1066, 800));
+    QCOMPARE(TvwConfigUpgrade::convertWindowRect(QRect(100, 100, 800, 600), {plain, scaled}),
+             QRect(100, 100, 800, 600));
+    // Off every monitor: left as it is.
+    QCOMPARE(TvwConfigUpgrade::convertWindowRect(QRect(-900, -900, 100, 100), {plain, scaled}),
+             QRect(-900, -900, 100, 100));
+}
+
+void TestTvwConfigStore::writeByAnotherConnectionIsReadOnce()
+{
+    auto config = newConfig();
+    QVERIFY(config->load());
+    QSignalSpy names(&config.operator*(), &TvwConfig::nameChanged);
+
+    const QDateTime before = QFileInfo(m_dataDir.filePath("AppConfig.db")).lastModified();
+    writeFromAnotherConnection({"UPDATE AppConfig_TBL SET Name='Remote', Version='2.6.0.0', "
+                                "UpdateTime='2030-01-01 00:00:00.000'"});
+    QVERIFY(QFileInfo(m_dataDir.filePath("AppConfig.db")).lastModified() != before);
+
+    QVERIFY(config->loadRecord(nullptr, false, false));
+    QCOMPARE(config->name(), QStringLiteral("Remote"));
+    QCOMPARE(names.count(), 1);
+
+    // The old version forces this switch off on every read: it stays on when nothing is read.
+    config->setContrastAdjustmentBt2020(true);
+    QVERIFY(config->loadRecord(nullptr, false, false));
+    QVERIFY(config->contrastAdjustmentBt2020());
+    QCOMPARE(names.count(), 1);
+}
+
+void TestTvwConfigStore::failedReadIsNotReportedUnchanged()
+{
+    QVERIFY(TvwConfigTable::createTables());
+    auto config = newConfig(SubId);
+    QString message;
+    QVERIFY(!config->loadRecord(&message, false, false));
+    QVERIFY(!message.isEmpty());
+    QVERIFY(!config->loadRecord(nullptr, false, false));
+}
+
+void TestTvwConfigStore::missingSubWindowRowIsCreated()
+{
+    {
+        auto main = newConfig();
+        QVERIFY(main->load());
+    }
+    auto config = newConfig(SubId);
+    QString message;
+    QVERIFY(config->loadRecord(&message, true, false));
+    QCOMPARE(message, QString());
+    QCOMPARE(config->name(), QStringLiteral("New Sub Window"));
+    QVERIFY(config->referMainSettings());
+}
+
+void TestTvwConfigStore::referringSubWindowKeepsItsOwnSections()
+{
+    auto main = newConfig();
+    QVERIFY(main->load());
+    main->setDuration(3000);
+    main->setMuted(true);
+    QVERIFY(main->save());
+
+    auto sub = newConfig(SubId);
+    QVERIFY(sub->load());
+    sub->setReferMainSettings(false);
+    sub->setDuration(8000);
+    QVERIFY(sub->save());
+
+    sub->setReferMainSettings(true);
+    QVERIFY(sub->save());
+    QVERIFY(sub->loadRecord(nullptr, false, true));
+    QCOMPARE(sub->duration(), 3000);
+    QVERIFY(sub->muted());
+
+    // Saving while it plays with the main settings keeps its own row's sections.
+    sub->setDataDirPath("/srv/sub");
+    QVERIFY(sub->save());
+    sub->setReferMainSettings(false);
+    QVERIFY(sub->save());
+    QVERIFY(sub->loadRecord(nullptr, false, true));
+    QCOMPARE(sub->duration(), 8000);
+    QVERIFY(!sub->muted());
+    QCOMPARE(sub->dataDirPath(), QStringLiteral("/srv/sub"));
+}
+
+void TestTvwConfigStore::reloadLatorRereadsTheRow()
+{
+    auto config = newConfig();
+    QVERIFY(config->load());
+    writeFromAnotherConnection({"UPDATE AppConfig_TBL SET Name='Later', "
+                                "UpdateTime='2031-01-01 00:00:00.000'"});
+    QSignalSpy names(config.get(), &TvwConfig::nameChanged);
+    config->reloadLator();
+    QVERIFY(names.wait());
+    QCOMPARE(config->name(), QStringLiteral("Later"));
+}
+
+void TestTvwConfigStore::mainWindowAutoStartComesFromTheEntry()
+{
+    {
+        auto config = newConfig();
+        QVERIFY(config->load());
+        QVERIFY(!config->autoStart());
+        config->setAutoStart(true);
+        QVERIFY(config->save());
+    }
+    auto fresh = newConfig();
+    QVERIFY(fresh->load());
+    QVERIFY(fresh->autoStart());
+    bool found = false;
+    const QVariantMap row =
+        TvwConfigTable::selectRecord(TvwDatabase::database(), MainId, nullptr, &found);
+    QCOMPARE(row.value("AutoStart").toInt(), 0);
+}
+
+QTEST_MAIN(TestTvwConfigStore)
+#include "tst_tvwconfig_store.moc"

@@ -56,7 +56,7 @@ void TvwIpcClient::onConnected()
 
 void TvwIpcClient::onReadyRead()
 {
-    if (!m_waiting)
+    if (!m_waiting || !m_socket->isReadable())
         return;
     switch (m_reply.append(m_socket->readAll())) {
     case TvwIpcFrame::State::Incomplete:

@@ -53,8 +53,11 @@ public:
         return length < 0 ? QString() : QString::fromUtf8(m_received.mid(12, length));
     }
 
+    // Empty when nobody serves the path: local connections are made at once.
     QString request(const QString& text)
     {
+        if (!isConnected())
+            return {};
         write(frame(text));
         return reply();
     }

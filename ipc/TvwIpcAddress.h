@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace Tvwa::TvwIpcAddress {
+
+// "WID" followed by nine digits.
+[[nodiscard]] bool isWindowId(const QString& windowId);
+
+// "TvwServer_" followed by the window id.
+[[nodiscard]] QString serverName(const QString& windowId);
+
+// The per-user socket path of a server name, or empty when the name is not "TvwServer_"
+// followed by a window id: outside text never chooses a path of its own.
+[[nodiscard]] QString socketPath(const QString& serverName);
+
+} // namespace Tvwa::TvwIpcAddress

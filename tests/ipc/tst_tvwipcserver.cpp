@@ -1,0 +1,315 @@
+#include "IpcTestPeer.h"
+#include "TvwIpcAddress.h"
+#include "TvwIpcServer.h"
+#include "TvwIpcServerAsync.h"
+#include "TvwUserScope.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+
+#include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Tvwa;
+
+class TestTvwIpcServer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void dispatchTable_data();
+    void dispatchTable();
+    void requestsReachTheGuiThread_data();
+    void requestsReachTheGuiThread();
+    void playingStatusIsAnsweredByTheGuiThread();
+    void playingStatusGivesUpOnABusyGuiThread();
+    void secondStartCreatesNothing();
+    void badPeersDoNotHoldOthers();
+    void randomFramesAreAllAnswered();
+    void socketIsPrivateToTheUser();
+
+private:
+    QString request(const QString& text);
+
+    QString m_id;
+    QString m_path;
+    std::unique_ptr<TvwIpcServerAsync> m_server;
+    int m_playingStatus = 0;
+    bool m_offGuiThread = false;
+};
+
+void TestTvwIpcServer::init()
+{
+    static int counter = 100;
+    m_id = QStringLiteral("WID%1").arg(++counter, 9, 10, QLatin1Char('0'));
+    const QString name = TvwIpcAddress::serverName(m_id);
+    m_path = TvwIpcAddress::socketPath(name);
+    m_server = std::make_unique<TvwIpcServerAsync>(name, m_id);
+    m_playingStatus = 0;
+    m_offGuiThread = false;
+    connect(m_server.get(), &TvwIpcServerAsync::reqGetPlayingStatus, this, [this](int* status) {
+        m_offGuiThread |= QThread::currentThread() != thread();
+        *status = m_playingStatus;
+    });
+    const auto checkThread = [this] { m_offGuiThread |= QThread::currentThread() != thread(); };
+    connect(m_server.get(), &TvwIpcServerAsync::reqQuit, this, checkThread);
+    connect(m_server.get(), &TvwIpcServerAsync::reqSetRect, this, checkThread);
+    connect(m_server.get(), &TvwIpcServerAsync::reqSetWindowState, this, checkThread);
+    connect(m_server.get(), &TvwIpcServerAsync::reqMoveToScreen, this, checkThread);
+    connect(m_server.get(), &TvwIpcServerAsync::reqSetWindowPinning, this, checkThread);
+    QSignalSpy started(m_server.get(), &TvwIpcServerAsync::serverStarted);
+    m_server->startServer();
+    QVERIFY(started.wait());
+    QVERIFY(m_server->isServerRunning());
+}
+
+void TestTvwIpcServer::cleanup()
+{
+    m_server.reset();
+    QVERIFY(!QFileInfo::exists(m_path));
+}
+
+QString TestTvwIpcServer::request(const QString& text)
+{
+    IpcTestPeer peer(m_path);
+    return peer.request(text);
+}
+
+void TestTvwIpcServer::dispatchTable_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<QString>("reply");
+
+    // The request's id is never copied: every reply carries the server's own id, "%1".
+    const auto row = [](const char* tag, const char* request, const char* reply) {
+        QTest::newRow(tag) << QString::fromUtf8(request) << QString::fromUtf8(reply);
+    };
+    row("GET_RUNNING", "(WID999999999)[GET_RUNNING]true", "(%1)[RET_RUNNING]true");
+    row("GET_PLAYINGSTATUS", "(X)[GET_PLAYINGSTATUS]", "(%1)[RET_PLAYINGSTATUS]0");
+    row("MOVE_TO_SCREEN with a point", "(X)[MOVE_TO_SCREEN]-100,200",
+        "(%1)[RES_MOVE_TO_SCREEN]ACT");
+    row("MOVE_TO_SCREEN without a point", "(X)[MOVE_TO_SCREEN]left", "(%1)[RES_MOVE_TO_SCREEN]REJ");
+    row("QUIT", "(X)[QUIT]", "(%1)[RES_QUIT]ACT");
+    row("SET_RECT valid", "(X)[SET_RECT]10,20,300,400", "(%1)[RES_RECT]ACT");
+    row("SET_RECT zero width", "(X)[SET_RECT]10,20,0,50", "(%1)[RES_RECT]REJ");
+    row("SET_RECT unparsable", "(X)[SET_RECT]10,20", "(%1)[RES_RECT]REJ");
+    row("SET_WINDOWSTATE maximized", "(X)[SET_WINDOWSTATE]2", "(%1)[RES_WINDOWSTATE]ACT");
+    row("SET_WINDOWSTATE no state", "(X)[SET_WINDOWSTATE]0", "(%1)[RES_WINDOWSTATE]ACT");
+    row("SET_WINDOWSTATE negative", "(X)[SET_WINDOWSTATE]-1", "(%1)[RES_WINDOWSTATE]REJ");
+    row("SET_WINDOWSTATE text", "(X)[SET_WINDOWSTATE]x", "(%1)[RES_WINDOWSTATE]REJ");
+    row("SET_WINDOWSTATE unknown bit", "(X)[SET_WINDOWSTATE]16", "(%1)[RES_WINDOWSTATE]REJ");
+    row("SET_WINDOWPINNING", "(X)[SET_WINDOWPINNING]true", "(%1)[RES_WINDOWPINNING]ACT");
+    // What this process does not carry out is rejected, not acknowledged.
+    row("START", "(X)[START]", "(%1)[RES_START]REJ");
+    row("STOP", "(X)[STOP]", "(%1)[RES_STOP]REJ");
+    row("PAUSE", "(X)[PAUSE]", "(%1)[RES_PAUSE]REJ");
+    row("RELOAD", "(X)[RELOAD]", "(%1)[RES_RELOAD]REJ");
+    row("SET_AUTOSTART", "(X)[SET_AUTOSTART]true", "(%1)[RES_AUTOSTART]REJ");
+    row("SET_DATADIR", "(X)[SET_DATADIR]C:\\\\data", "(%1)[RES_DATADIR]REJ");
+    row("SET_NAME", "(X)[SET_NAME]Lobby", "(%1)[RES_NAME]REJ");
+    row("SET_POS", "(X)[SET_POS]5,,7", "(%1)[RES_POS]REJ");
+    row("SET_SIZE", "(X)[SET_SIZE]0,0", "(%1)[RES_SIZE]REJ");
+    row("GET_AUTOSTART", "(X)[GET_AUTOSTART]", "(%1)[UNDEFINED]REJ");
+    row("GET_DATADIR", "(X)[GET_DATADIR]", "(%1)[UNDEFINED]REJ");
+    row("GET_NAME", "(X)[GET_NAME]", "(%1)[UNDEFINED]REJ");
+    row("GET_RECT", "(X)[GET_RECT]", "(%1)[UNDEFINED]REJ");
+    row("lower-case word", "(A)[get_running]", "(%1)[UNDEFINED]REJ");
+    row("reserved GET_WINDOWSTATE", "(A)[GET_WINDOWSTATE]", "(%1)[UNDEFINED]REJ");
+    row("reserved GET_WINDOWPINNING", "(A)[GET_WINDOWPINNING]", "(%1)[UNDEFINED]REJ");
+    row("reply word as request", "(A)[RET_RUNNING]true", "(%1)[UNDEFINED]REJ");
+    row("reserved Error", "(A)[Error]", "(%1)[UNDEFINED]REJ");
+    row("text without delimiters", "GET_RUNNING", "(%1)[UNDEFINED]REJ");
+    row("empty text", "", "(%1)[UNDEFINED]REJ");
+}
+
+void TestTvwIpcServer::dispatchTable()
+{
+    QFETCH(QString, request);
+    QFETCH(QString, reply);
+    QCOMPARE(this->request(request), reply.arg(m_id));
+}
+
+void TestTvwIpcServer::requestsReachTheGuiThread_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<QByteArray>("signal");
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("QUIT") << "(X)[QUIT]" << QByteArray(SIGNAL(reqQuit())) << QVariant();
+    QTest::newRow("SET_RECT") << "(X)[SET_RECT]-10,20,300,400"
+                              << QByteArray(SIGNAL(reqSetRect(QRect)))
+                              << QVariant(QRect(-10, 20, 300, 400));
+    QTest::newRow("SET_WINDOWSTATE")
+        << "(X)[SET_WINDOWSTATE]6" << QByteArray(SIGNAL(reqSetWindowState(int)))
+        << QVariant(int(Qt::WindowMaximized | Qt::WindowFullScreen));
+    QTest::newRow("MOVE_TO_SCREEN")
+        << "(X)[MOVE_TO_SCREEN]2000,-30" << QByteArray(SIGNAL(reqMoveToScreen(QPoint)))
+        << QVariant(QPoint(2000, -30));
+    QTest::newRow("SET_WINDOWPINNING true")
+        << "(X)[SET_WINDOWPINNING]TRUE" << QByteArray(SIGNAL(reqSetWindowPinning(bool)))
+        << QVariant(true);
+    QTest::newRow("SET_WINDOWPINNING false")
+        << "(X)[SET_WINDOWPINNING]no" << QByteArray(SIGNAL(reqSetWindowPinning(bool)))
+        << QVariant(false);
+}
+
+void TestTvwIpcServer::requestsReachTheGuiThread()
+{
+    QFETCH(QString, request);
+    QFETCH(QByteArray, signal);
+    QFETCH(QVariant, value);
+    QSignalSpy spy(m_server.get(), signal.constData());
+    QVERIFY(this->request(request).endsWith(QStringLiteral("ACT")));
+    QTRY_COMPARE(spy.size(), 1);
+    if (value.isValid())
+        QCOMPARE(spy.at(0).at(0), value);
+    QVERIFY(!m_offGuiThread);
+}
+
+void TestTvwIpcServer::playingStatusIsAnsweredByTheGuiThread()
+{
+    m_playingStatus = 0x10;
+    QCOMPARE(request(QStringLiteral("(X)[GET_PLAYINGSTATUS]")),
+             QStringLiteral("(%1)[RET_PLAYINGSTATUS]16").arg(m_id));
+    QVERIFY(!m_offGuiThread);
+}
+
+void TestTvwIpcServer::playingStatusGivesUpOnABusyGuiThread()
+{
+    // This thread blocks without an event loop, so the question can only time out; the
+    // late answer then lands in the shared query after the reply has gone.
+    QLocalSocket socket;
+    socket.connectToServer(m_path);
+    QVERIFY(socket.waitForConnected());
+    socket.write(IpcTestPeer::frame(QStringLiteral("(X)[GET_PLAYINGSTATUS]")));
+    QByteArray reply;
+    while (socket.waitForReadyRead(TvwIpcServer::StatusTimeoutMs * 4))
+        reply += socket.readAll();
+    QCOMPARE(reply.mid(12), QStringLiteral("(%1)[UNDEFINED]REJ").arg(m_id).toUtf8());
+    QTest::qWait(0);
+    QCOMPARE(request(QStringLiteral("(X)[GET_RUNNING]")),
+             QStringLiteral("(%1)[RET_RUNNING]true").arg(m_id));
+}
+
+void TestTvwIpcServer::secondStartCreatesNothing()
+{
+    QSignalSpy started(m_server.get(), &TvwIpcServerAsync::serverStarted);
+    QSignalSpy failed(m_server.get(), &TvwIpcServerAsync::serverStartingFailed);
+    m_server->startServer();
+    QCOMPARE(request(QStringLiteral("(X)[GET_RUNNING]")),
+             QStringLiteral("(%1)[RET_RUNNING]true").arg(m_id));
+    QCOMPARE(started.size(), 0);
+    QCOMPARE(failed.size(), 0);
+}
+
+void TestTvwIpcServer::badPeersDoNotHoldOthers()
+{
+    const QString running = QStringLiteral("(%1)[RET_RUNNING]true").arg(m_id);
+    const QByteArray ask = IpcTestPeer::frame(QStringLiteral("(X)[GET_RUNNING]"));
+
+    IpcTestPeer silent(m_path);
+    QVERIFY(silent.waitForConnected());
+    IpcTestPeer half(m_path);
+    QVERIFY(half.waitForConnected());
+    half.write(ask.left(ask.size() / 2));
+    IpcTestPeer tooShort(m_path);
+    QVERIFY(tooShort.waitForConnected());
+    tooShort.write(ask.left(5));
+
+    QCOMPARE(request(QStringLiteral("(X)[GET_RUNNING]")), running);
+    QVERIFY(silent.isConnected());
+    QVERIFY(half.isConnected());
+    QVERIFY(tooShort.isConnected());
+
+    // The rest of the half frame completes it.
+    half.write(ask.mid(ask.size() / 2));
+    QCOMPARE(half.reply(), running);
+
+    QRandomGenerator random(20240501);
+    QByteArray garbage(100 * 1024 * 1024, Qt::Uninitialized);
+    random.fillRange(reinterpret_cast<quint32*>(garbage.data()), garbage.size() / 4);
+    IpcTestPeer flood(m_path);
+    QVERIFY(flood.waitForConnected());
+    flood.write(garbage);
+    garbage.clear();
+    QCOMPARE(request(QStringLiteral("(X)[GET_RUNNING]")), running);
+    // The flood is dropped rather than answered.
+    QVERIFY(flood.reply().isEmpty());
+    QCOMPARE(request(QStringLiteral("(X)[GET_RUNNING]")), running);
+}
+
+void TestTvwIpcServer::randomFramesAreAllAnswered()
+{
+    const QStringList words = {
+        "GET_RUNNING",
+        "GET_PLAYINGSTATUS",
+        "MOVE_TO_SCREEN",
+        "SET_RECT",
+        "SET_WINDOWSTATE",
+        "SET_POS",
+        "SET_SIZE",
+        "SET_NAME",
+        "START",
+        "GET_RECT",
+        "RET_RUNNING",
+        "UNDEFINED",
+        "",
+        "(",
+        "]\\",
+    };
+    QRandomGenerator random(7);
+    const auto randomText = [&random](int maxLength) {
+        QString text;
+        const int length = random.bounded(maxLength + 1);
+        for (int i = 0; i < length; ++i)
+            text += QChar(char16_t(random.bounded(0x20, 0x3100)));
+        return text;
+    };
+    for (int n = 0; n < 10000; ++n) {
+        const QString text =
+            random.bounded(2) == 0
+                ? randomText(200)
+                : QStringLiteral("(%1)[%2]%3")
+                      .arg(randomText(12), words.at(random.bounded(int(words.size()))),
+                           randomText(24));
+        const QString reply = request(text);
+        QVERIFY2(reply.startsWith(QStringLiteral("(%1)[").arg(m_id)), qPrintable(text));
+    }
+}
+
+void TestTvwIpcServer::socketIsPrivateToTheUser()
+{
+    struct stat info = {};
+    QCOMPARE(::stat(QFile::encodeName(QFileInfo(m_path).path()).constData(), &info), 0);
+    QCOMPARE(info.st_mode & 0777, 0700u);
+    QCOMPARE(::stat(QFile::encodeName(m_path).constData(), &info), 0);
+    QVERIFY(S_ISSOCK(info.st_mode));
+    QCOMPARE(info.st_mode & 077, 0u);
+
+    if (::geteuid() != 0)
+        QSKIP("Trying another user needs root");
+    QProcess other;
+    other.setChildProcessModifier([] {
+        // nobody/nogroup
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(4);
+    });
+    other.start(QStringLiteral(TVW_IPC_PEER), {QStringLiteral("connect"), m_path});
+    QVERIFY(other.waitForFinished());
+    QCOMPARE(other.exitCode(), 3);
+    // The same program as this user does reach the server.
+    other.setChildProcessModifier({});
+    other.start(QStringLiteral(TVW_IPC_PEER), {QStringLiteral("connect"), m_path});
+    QVERIFY(other.waitForFinished());
+    QCOMPARE(other.exitCode(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestTvwIpcServer)
+#include "tst_tvwipcserver.moc"

@@ -6,7 +6,7 @@
 #include "TvwLog.h"
 #include "TvwVersionInfo.h"
 #include "WinShortcutInfo.h"
-#include "WinSystem.h"
+#include "WinSmbios.h"
 
 #include <QDebug>
 #include <QDir>
@@ -57,7 +57,7 @@ bool fuzzyEqual(double a, double b)
 TvwConfig::TvwConfig(QObject* parent)
     : QObject(parent)
     , m_dataDirPath(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation))
-    , m_uuid(WinSystem::readSystemUuid())
+    , m_uuid(WinSmbios::readSystemUuid())
     , m_appFontFamily(QGuiApplication::font().family())
     , m_store(std::make_unique<TvwConfigStore>(*this))
 {

@@ -11,7 +11,7 @@
 #include "TvwLegacyImport.h"
 #include "TvwWindowIds.h"
 #include "TvwWindowsSection.h"
-#include "WinSystem.h"
+#include "WinMonitorLayout.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -151,7 +151,7 @@ void TvwConfigStore::upgrade()
     if (TvwConfigUpgrade::isOlder(m_loadedVersion, ExactScaleVersion) && m_rectConversionPending) {
         m_rectConversionPending = false;
         m_config.setWindowRect(TvwConfigUpgrade::convertWindowRect(
-            m_config.windowRect(), WinSystem::enumDisplayMonitors()));
+            m_config.windowRect(), WinMonitorLayout::current().monitors()));
     }
     // The main window starts at sign-in through its autostart entry, not through its row.
     if (!m_config.isSubType())

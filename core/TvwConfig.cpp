@@ -383,7 +383,8 @@ void TvwConfig::setId(const QString& id)
 {
     if (!isMainWindowId(id) && !isSubWindowId(id))
         return;
-    if (!changeValue(m_id, id))
+    // Ids name sockets, folders and rows on a case-sensitive system: one spelling only.
+    if (!changeValue(m_id, id.toUpper()))
         return;
     emit idChanged();
     emit isSubTypeChanged(isSubWindowId(m_id));

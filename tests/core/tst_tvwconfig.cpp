@@ -361,9 +361,12 @@ void TestTvwConfig::setId_data()
     QTest::newRow("reserved id ignored") << ""
                                          << "WID000000005"
                                          << "" << QStringList();
-    QTest::newRow("sub id accepted") << ""
-                                     << "wid000000011"
-                                     << "wid000000011" << both;
+    QTest::newRow("sub id accepted in upper case") << ""
+                                                   << "wid000000011"
+                                                   << "WID000000011" << both;
+    QTest::newRow("same id in lower case") << "WID000000011"
+                                           << "wid000000011"
+                                           << "WID000000011" << QStringList();
     QTest::newRow("main id accepted") << "WID000000011"
                                       << "WID000000001"
                                       << "WID000000001" << both;

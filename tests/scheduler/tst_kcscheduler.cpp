@@ -76,7 +76,7 @@ void TestKcScheduler::initTestCase()
     // The writer belongs to the thread that first asks for it; triggers log from their own.
     Tvwa::TvwLog::instance();
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
-    for (const QString& name : {"target.sh", "sentinel.sh"}) {
+    for (const QString name : {"target.sh", "sentinel.sh"}) {
         QFile file(tool(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("#!/bin/sh\n");

@@ -48,13 +48,8 @@ QImage flattened(const QImage& page, const QColor& colour)
     image.fill(colour);
     QPainter painter(&image);
     painter.drawImage(0, 0, page);
+    painter.end();
     return image;
-}
-
-void recordPageCount(const QString& path, int pageCount)
-{
-    const QFileInfo info(path);
-    TvPdfCache::setEntry(path, {pageCount, info.size(), info.lastModified()});
 }
 
 } // namespace
@@ -104,10 +99,16 @@ QImage TvPdfImageProvider::requestImage(const QString& id, QSize* size, const QS
     const auto report = qScopeGuard([&] { emit imageRequested(parsed.mediaItemId); });
 
     const QString path = url.toLocalFile();
+    // Taken before reading: a file rewritten meanwhile then looks changed to the next
+    // count instead of matching the count of its older version.
+    const QFileInfo info(path);
+    TvPdfCache::Entry entry{0, info.size(), info.lastModified()};
     int pageCount = -1;
     const QImage page = renderPage(path, &parsed.page, renderTargetSize(), &pageCount);
-    if (pageCount >= 0)
-        recordPageCount(path, pageCount);
+    if (pageCount >= 0) {
+        entry.pageCount = pageCount;
+        TvPdfCache::setEntry(path, entry);
+    }
     if (page.isNull())
         return {};
 

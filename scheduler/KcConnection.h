@@ -5,14 +5,14 @@
 
 namespace Plon {
 
-// The calling thread's read-only connection to one schedule or holiday file, closed when
-// this handle goes. Each thread keeps one registered connection per path, so threads never
-// share one and a file replaced between two lookups is read afresh.
+// The calling thread's read-only connection to one schedule or holiday file. Each thread
+// keeps one registered connection per path, so threads never share one. It stays open
+// between lookups so that SQLite keeps its page cache (the tables have no index and every
+// lookup reads them whole); a file replaced or written since is opened afresh.
 class KcConnection
 {
 public:
     explicit KcConnection(const QString& path);
-    ~KcConnection();
     KcConnection(const KcConnection&) = delete;
     KcConnection& operator=(const KcConnection&) = delete;
 
@@ -21,6 +21,7 @@ public:
     [[nodiscard]] const QSqlDatabase& database() const { return m_database; }
 
 private:
+    QString m_path;
     QSqlDatabase m_database;
 };
 

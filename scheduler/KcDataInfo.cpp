@@ -1,6 +1,7 @@
 #include "KcDataInfo.h"
 
 #include "KcConnection.h"
+#include "KcScheduleReader.h"
 #include "TvwCom.h"
 #include "TvwLog.h"
 
@@ -10,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStringList>
 
 namespace Plon {
@@ -18,22 +20,6 @@ namespace {
 
 const QString DateFormat = QStringLiteral("yyyy-MM-dd");
 constexpr double EndOfDayMinutes = 1440.0;
-// Weekly rows are stored against this week: Monday 2006-07-10 to Sunday 2006-07-16.
-const QDate ReferenceMonday(2006, 7, 10);
-
-bool isDateBound(int dateType)
-{
-    return dateType == KcDefs::DIT_Date || dateType == KcDefs::DIT_DayOfWeek;
-}
-
-QString dateTextFor(const QDate& date, int dateType)
-{
-    if (dateType == KcDefs::DIT_DayOfWeek)
-        return ReferenceMonday.addDays(date.dayOfWeek() - 1).toString(DateFormat);
-    if (dateType == KcDefs::DIT_Date)
-        return date.toString(DateFormat);
-    return {};
-}
 
 QTime timeFromMinutes(double minutes)
 {
@@ -179,27 +165,33 @@ QMap<int, KcDataInfo::TimeInfo> KcDataInfo::timeInfos(const QDateTime& dateTime,
         return {};
     }
     const QSqlDatabase& database = connection.database();
-    const double minutes = minutesOfDay(dateTime.time());
+    const KcScheduleReader reader(database, minutesOfDay(dateTime.time()));
     const QDate date = dateTime.date();
 
-    TimeInfo url = findTimeInfo(database, date, minutes, KcDefs::TIT_Url, KcDefs::DIT_Date);
+    KcScheduleReader::Category category = reader.read(date, KcDefs::DIT_Date);
+    TimeInfo url = findTimeInfo(category, date, KcDefs::TIT_Url);
+    const auto lookUp = [&](int dateType) {
+        category = reader.read(date, dateType);
+        url = findTimeInfo(category, date, KcDefs::TIT_Url);
+    };
     if (!url.isValid()) {
         const bool holiday = useHolidayInSchedule ? isHolidayInSchedule(database, date, locale)
                                                   : isHolidayInDatabase(date, locale);
         if (holiday)
-            url = findTimeInfo(database, date, minutes, KcDefs::TIT_Url, KcDefs::DIT_Holiday);
+            lookUp(KcDefs::DIT_Holiday);
     }
     for (const int dateType : {KcDefs::DIT_DayOfWeek, KcDefs::DIT_Default}) {
         if (url.isValid())
             break;
-        url = findTimeInfo(database, date, minutes, KcDefs::TIT_Url, dateType);
+        lookUp(dateType);
     }
 
     QMap<int, TimeInfo> entries;
     entries.insert(KcDefs::TIT_Url, url);
     // Triggers only come from the category that decided the day.
-    const TimeInfo trigger =
-        findTimeInfo(database, url.date, minutes, KcDefs::TIT_Trigger, url.dateType);
+    if (!category.isFor(url.date, url.dateType))
+        category = reader.read(url.date, url.dateType);
+    const TimeInfo trigger = findTimeInfo(category, url.date, KcDefs::TIT_Trigger);
     if (!trigger.isBlank)
         entries.insert(KcDefs::TIT_Trigger, trigger);
     return entries;
@@ -247,77 +239,40 @@ QList<KcExecutableInfo> KcDataInfo::executableInfosFromJson(const QByteArray& by
     return result;
 }
 
-KcDataInfo::TimeInfo KcDataInfo::findTimeInfo(const QSqlDatabase& database, const QDate& date,
-                                              double minutes, int type, int dateType)
+KcDataInfo::TimeInfo KcDataInfo::findTimeInfo(const KcScheduleReader::Category& category,
+                                              const QDate& date, int type)
 {
-    const TimeInfo timed = queryTimeInfo(database, date, minutes, type, dateType, false);
+    const TimeInfo timed = queryTimeInfo(category, date, type, false);
     if (timed.isValid())
         return timed;
-    return queryTimeInfo(database, date, minutes, type, dateType, true);
+    return queryTimeInfo(category, date, type, true);
 }
 
-KcDataInfo::TimeInfo KcDataInfo::queryTimeInfo(const QSqlDatabase& database, const QDate& date,
-                                               double minutes, int type, int dateType, bool allDay)
+KcDataInfo::TimeInfo KcDataInfo::queryTimeInfo(const KcScheduleReader::Category& category,
+                                               const QDate& date, int type, bool allDay)
 {
     TimeInfo entry;
-    const bool dateBound = isDateBound(dateType);
-    const QString dateText = dateTextFor(date, dateType);
-    // A URL lookup takes the row around the moment; all-day and trigger lookups an exact start.
-    const bool window = type == KcDefs::TIT_Url && !allDay;
-
-    QString statement = QStringLiteral("SELECT * FROM \"schedule_tbl\" WHERE type = :type AND "
-                                       "date_type = :date_type");
-    if (dateBound)
-        statement += QStringLiteral(" AND date = :date");
-    statement += window ? QStringLiteral(" AND start_time <= :start_time AND end_time > "
-                                         ":end_time ORDER BY end_time DESC")
-                        : QStringLiteral(" AND start_time = :start_time");
-
-    QSqlQuery query(database);
-    query.setForwardOnly(true);
-    if (query.prepare(statement)) {
-        query.bindValue(QStringLiteral(":type"), type);
-        query.bindValue(QStringLiteral(":date_type"), dateType);
-        if (dateBound)
-            query.bindValue(QStringLiteral(":date"), dateText);
-        query.bindValue(QStringLiteral(":start_time"), allDay ? -1.0 : minutes);
-        if (window)
-            query.bindValue(QStringLiteral(":end_time"), minutes);
-        if (query.exec() && query.next()) {
-            entry.startTime = timeFromMinutes(query.value(QStringLiteral("start_time")).toDouble());
-            entry.endTime = timeFromMinutes(query.value(QStringLiteral("end_time")).toDouble());
-            entry.name = query.value(QStringLiteral("name")).toString();
-            entry.url = query.value(QStringLiteral("url")).toString();
-            entry.date =
-                QDate::fromString(query.value(QStringLiteral("date")).toString(), DateFormat);
-            entry.dateType = intOrZero(query.value(QStringLiteral("date_type")));
-            entry.type = intOrZero(query.value(QStringLiteral("type")));
-            entry.isDefault = allDay;
-            if (type == KcDefs::TIT_Trigger) {
-                entry.executableInfo =
-                    executableInfosFromJson(query.value(QStringLiteral("extra")).toByteArray());
-            }
+    const KcScheduleReader::Matches& matches = category.matches(type);
+    const QSqlRecord& row = allDay ? matches.allDay : matches.timed;
+    if (!row.isEmpty()) {
+        entry.startTime = timeFromMinutes(row.value(QStringLiteral("start_time")).toDouble());
+        entry.endTime = timeFromMinutes(row.value(QStringLiteral("end_time")).toDouble());
+        entry.name = row.value(QStringLiteral("name")).toString();
+        entry.url = row.value(QStringLiteral("url")).toString();
+        entry.date = QDate::fromString(row.value(QStringLiteral("date")).toString(), DateFormat);
+        entry.dateType = intOrZero(row.value(QStringLiteral("date_type")));
+        entry.type = intOrZero(row.value(QStringLiteral("type")));
+        entry.isDefault = allDay;
+        if (type == KcDefs::TIT_Trigger) {
+            entry.executableInfo =
+                executableInfosFromJson(row.value(QStringLiteral("extra")).toByteArray());
         }
     }
-    if (!allDay)
-        return entry;
-
     // Any row of the category on that day claims the whole day, found or not.
-    QSqlQuery count(database);
-    const QString countStatement =
-        dateBound ? QStringLiteral("SELECT count(id) FROM \"schedule_tbl\" WHERE date = :date "
-                                   "AND date_type = :date_type")
-                  : QStringLiteral("SELECT count(id) FROM \"schedule_tbl\" WHERE date_type = "
-                                   ":date_type");
-    if (count.prepare(countStatement)) {
-        if (dateBound)
-            count.bindValue(QStringLiteral(":date"), dateText);
-        count.bindValue(QStringLiteral(":date_type"), dateType);
-        if (countIsPositive(count)) {
-            entry.dateType = dateType;
-            entry.isBlank = true;
-            entry.date = date;
-        }
+    if (allDay && category.claimsDay) {
+        entry.dateType = category.dateType;
+        entry.isBlank = true;
+        entry.date = date;
     }
     return entry;
 }

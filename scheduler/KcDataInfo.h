@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KcExecutableInfo.h"
+#include "KcScheduleReader.h"
 
 #include <QDate>
 #include <QList>
@@ -64,11 +65,10 @@ public:
     [[nodiscard]] static QList<KcExecutableInfo> executableInfosFromJson(const QByteArray& bytes);
 
 private:
-    [[nodiscard]] static TimeInfo findTimeInfo(const QSqlDatabase& database, const QDate& date,
-                                               double minutes, int type, int dateType);
-    [[nodiscard]] static TimeInfo queryTimeInfo(const QSqlDatabase& database, const QDate& date,
-                                                double minutes, int type, int dateType,
-                                                bool allDay);
+    [[nodiscard]] static TimeInfo findTimeInfo(const KcScheduleReader::Category& category,
+                                               const QDate& date, int type);
+    [[nodiscard]] static TimeInfo queryTimeInfo(const KcScheduleReader::Category& category,
+                                                const QDate& date, int type, bool allDay);
     [[nodiscard]] static bool isHolidayInSchedule(const QSqlDatabase& database, const QDate& date,
                                                   const QLocale& locale);
     [[nodiscard]] static bool isHolidayInDatabase(const QDate& date, const QLocale& locale);

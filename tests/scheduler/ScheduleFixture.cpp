@@ -112,6 +112,19 @@ bool writeSchedule(const QString& path, const Rows& rows, const Holidays& holida
     });
 }
 
+bool execute(const QString& path, const QStringList& statements)
+{
+    return withDatabase(path, [&](QSqlDatabase& db) {
+        QSqlQuery query(db);
+        for (const QString& statement : statements) {
+            query.prepare(statement);
+            if (!run(query))
+                return false;
+        }
+        return true;
+    });
+}
+
 bool writeHolidayDatabase(const QString& path, const QList<HolidayTable>& tables)
 {
     return withDatabase(path, [&](QSqlDatabase& db) {

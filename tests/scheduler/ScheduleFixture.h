@@ -43,6 +43,9 @@ using Holidays = QList<QPair<QString, QString>>;
 [[nodiscard]] bool writeSchedule(const QString& path, const Rows& rows,
                                  const Holidays& holidays = {});
 
+// Runs statements on an existing or new file, as another program editing it would.
+[[nodiscard]] bool execute(const QString& path, const QStringList& statements);
+
 struct HolidayTable
 {
     QString name;

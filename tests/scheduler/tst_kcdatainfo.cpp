@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
+
 using namespace Plon;
 using namespace ScheduleFixture;
 
@@ -41,6 +43,10 @@ private slots:
 
     void resolves_data();
     void resolves();
+    void readsFileChangedBetweenLookups_data();
+    void readsFileChangedBetweenLookups();
+    void columnMissingFailsOnlyTheLookupsThatNeedIt_data();
+    void columnMissingFailsOnlyTheLookupsThatNeedIt();
     void reportsErrors_data();
     void reportsErrors();
     void minutesOfDay_data();
@@ -210,6 +216,91 @@ void TestKcDataInfo::resolves()
     const KcDataInfo::TimeInfo found = entries.value(KcDefs::TIT_Trigger);
     QCOMPARE(found.name, trigger);
     QCOMPARE(found.isValid(), !trigger.isEmpty());
+}
+
+void TestKcDataInfo::readsFileChangedBetweenLookups_data()
+{
+    QTest::addColumn<bool>("replaceByRename");
+
+    QTest::newRow("edited in place") << false;
+    QTest::newRow("replaced by a file renamed over it") << true;
+}
+
+void TestKcDataInfo::readsFileChangedBetweenLookups()
+{
+    QFETCH(bool, replaceByRename);
+
+    const QDateTime noon(QDate(2024, 5, 15), QTime(12, 0));
+    QVERIFY(writeSchedule(schedulePath(), {urlRow(Default, {}, "/old", 0, 1440)}));
+    QCOMPARE(KcDataInfo::timeInfos(noon, schedulePath(), QLocale(), true).value(1).url, "/old");
+
+    if (replaceByRename) {
+        const QString next = m_dir.filePath("next.tvscd");
+        QVERIFY(writeSchedule(next, {urlRow(Default, {}, "/new", 0, 1440)}));
+        QVERIFY(::rename(QFile::encodeName(next), QFile::encodeName(schedulePath())) == 0);
+    } else {
+        QVERIFY(execute(schedulePath(), {"UPDATE schedule_tbl SET url = '/new'"}));
+    }
+    QCOMPARE(KcDataInfo::timeInfos(noon, schedulePath(), QLocale(), true).value(1).url, "/new");
+}
+
+void TestKcDataInfo::columnMissingFailsOnlyTheLookupsThatNeedIt_data()
+{
+    QTest::addColumn<QString>("columns");
+    QTest::addColumn<QDateTime>("moment");
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<int>("dateType");
+    QTest::addColumn<bool>("isBlank");
+
+    const QString all = "id, date, date_type, name, url, start_time, end_time, type, extra";
+    const QString withoutId = "date, date_type, name, url, start_time, end_time, type, extra";
+    const QString withoutEnd = "id, date, date_type, name, url, start_time, type, extra";
+    const QString withoutType = "id, date, date_type, name, url, start_time, end_time, extra";
+
+    const QDateTime wednesdayNoon(QDate(2024, 5, 15), QTime(12, 0));
+    const QDateTime wednesdayHalfPastTen(QDate(2024, 5, 15), QTime(10, 30));
+    const QDateTime thursdayNoon(QDate(2024, 5, 16), QTime(12, 0));
+    QTest::newRow("all columns: the date category claims its evening")
+        << all << wednesdayNoon << "" << 1 << true;
+    QTest::newRow("no id: rows still found")
+        << withoutId << wednesdayHalfPastTen << "/a" << 1 << false;
+    QTest::newRow("no id: no day claimed") << withoutId << wednesdayNoon << "/c" << 32 << false;
+    QTest::newRow("no end time: no time window, all-day rows still found")
+        << withoutEnd << thursdayNoon << "/all" << 1 << true;
+    QTest::newRow("no end time: the day still claimed")
+        << withoutEnd << wednesdayHalfPastTen << "" << 1 << true;
+    QTest::newRow("no type: nothing found, the day still claimed")
+        << withoutType << wednesdayHalfPastTen << "" << 1 << true;
+}
+
+void TestKcDataInfo::columnMissingFailsOnlyTheLookupsThatNeedIt()
+{
+    QFETCH(QString, columns);
+    QFETCH(QDateTime, moment);
+
+    // Each row as (date, date_type, url, start_time, end_time), of type URL.
+    const QStringList rows = {"'2024-05-15', 1, '/a', 600, 660", "'2024-05-16', 1, '/all', -1, -1",
+                              "NULL, 32, '/c', 0, 1440"};
+    QStringList statements = {QString("CREATE TABLE schedule_tbl (%1)").arg(columns)};
+    for (const QString& row : rows) {
+        const QStringList values = row.split(", ");
+        const QHash<QString, QString> byColumn = {
+            {"id", "NULL"},          {"date", values[0]}, {"date_type", values[1]},
+            {"name", values[2]},     {"url", values[2]},  {"start_time", values[3]},
+            {"end_time", values[4]}, {"type", "1"},       {"extra", "''"}};
+        QStringList inserted;
+        for (const QString& column : columns.split(", "))
+            inserted << (column == "id" ? QString::number(statements.size()) : byColumn[column]);
+        statements << QString("INSERT INTO schedule_tbl (%1) VALUES (%2)")
+                          .arg(columns, inserted.join(", "));
+    }
+    QVERIFY(execute(schedulePath(), statements));
+
+    const KcDataInfo::TimeInfo url =
+        KcDataInfo::timeInfos(moment, schedulePath(), QLocale(), true).value(KcDefs::TIT_Url);
+    QTEST(url.url, "url");
+    QTEST(url.dateType, "dateType");
+    QTEST(url.isBlank, "isBlank");
 }
 
 void TestKcDataInfo::reportsErrors_data()

@@ -1,0 +1,371 @@
+#include "KcDataInfo.h"
+
+#include "KcConnection.h"
+#include "TvwCom.h"
+#include "TvwLog.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace Plon {
+
+namespace {
+
+const QString DateFormat = QStringLiteral("yyyy-MM-dd");
+constexpr double EndOfDayMinutes = 1440.0;
+// Weekly rows are stored against this week: Monday 2006-07-10 to Sunday 2006-07-16.
+const QDate ReferenceMonday(2006, 7, 10);
+
+bool isDateBound(int dateType)
+{
+    return dateType == KcDefs::DIT_Date || dateType == KcDefs::DIT_DayOfWeek;
+}
+
+QString dateTextFor(const QDate& date, int dateType)
+{
+    if (dateType == KcDefs::DIT_DayOfWeek)
+        return ReferenceMonday.addDays(date.dayOfWeek() - 1).toString(DateFormat);
+    if (dateType == KcDefs::DIT_Date)
+        return date.toString(DateFormat);
+    return {};
+}
+
+QTime timeFromMinutes(double minutes)
+{
+    if (minutes >= EndOfDayMinutes)
+        return QTime(23, 59, 59, 999);
+    if (minutes < 0)
+        return {};
+    return QTime::fromMSecsSinceStartOfDay(int(minutes * 60 * 1000));
+}
+
+int intOrZero(const QVariant& value)
+{
+    bool ok = false;
+    const int number = value.toInt(&ok);
+    return ok ? number : 0;
+}
+
+// A statement that fails (missing table or column, damaged file) finds nothing by design.
+bool countIsPositive(QSqlQuery& query)
+{
+    return query.exec() && query.next() && intOrZero(query.value(0)) > 0;
+}
+
+QString territoryCode(const QLocale& locale)
+{
+    if (locale.territory() == QLocale::AnyTerritory)
+        return {};
+    return QLocale::territoryToCode(locale.territory());
+}
+
+QString quotedIdentifier(QString name)
+{
+    return u'"' + name.replace(u'"', QLatin1String("\"\"")) + u'"';
+}
+
+void setError(KcDataInfo::ErrorInfo* error, const QString& message)
+{
+    if (!error || message.isEmpty())
+        return;
+    error->hasError = true;
+    error->message = message;
+}
+
+QString dateTypeName(int dateType)
+{
+    switch (dateType) {
+    case KcDefs::DIT_Date:
+        return QStringLiteral("DIT_Date");
+    case KcDefs::DIT_DayOfWeek:
+        return QStringLiteral("DIT_DayOfWeek");
+    case KcDefs::DIT_Holiday:
+        return QStringLiteral("DIT_Holiday");
+    case KcDefs::DIT_Default:
+        return QStringLiteral("DIT_Default");
+    case KcDefs::DIT_UserDefined:
+        return QStringLiteral("DIT_UserDefined");
+    case KcDefs::DIT_All:
+        return QStringLiteral("DIT_All");
+    default:
+        return QStringLiteral("DIT_Unknown");
+    }
+}
+
+QString timeTypeName(int type)
+{
+    switch (type) {
+    case KcDefs::TIT_Url:
+        return QStringLiteral("TIT_Url");
+    case KcDefs::TIT_Trigger:
+        return QStringLiteral("TIT_Trigger");
+    case KcDefs::TIT_Info:
+        return QStringLiteral("TIT_Info");
+    default:
+        return QStringLiteral("TIT_Unknown");
+    }
+}
+
+QString boolText(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+} // namespace
+
+bool KcDataInfo::TimeInfo::operator==(const TimeInfo& other) const
+{
+    return date == other.date && startTime == other.startTime && endTime == other.endTime &&
+           name == other.name && url == other.url && isDefault == other.isDefault &&
+           isBlank == other.isBlank && type == other.type && dateType == other.dateType &&
+           reserved == other.reserved && executableInfo == other.executableInfo;
+}
+
+bool KcDataInfo::TimeInfo::isValid() const
+{
+    return dateType != KcDefs::DIT_Unknown && (type != KcDefs::TIT_Unknown || isBlank);
+}
+
+QString KcDataInfo::TimeInfo::toString(const QString& separator) const
+{
+    QStringList items = {
+        QStringLiteral("Schedule Type: %1").arg(dateTypeName(dateType)),
+        QStringLiteral("Type: %1").arg(timeTypeName(type)),
+    };
+    if (dateType == KcDefs::DIT_Date)
+        items << QStringLiteral("Date: %1").arg(date.toString(DateFormat));
+    else if (dateType == KcDefs::DIT_DayOfWeek)
+        items << QStringLiteral("DayOfWeek: %1").arg(QLocale::c().dayName(date.dayOfWeek()));
+    const QString timeFormat = QStringLiteral("HH:mm:ss");
+    QStringList programs;
+    for (const KcExecutableInfo& program : executableInfo)
+        programs << program.toString(QStringLiteral(", "));
+    items << QStringLiteral("Time: %1 - %2")
+                 .arg(startTime.toString(timeFormat), endTime.toString(timeFormat))
+          << QStringLiteral("isDefault: %1").arg(boolText(isDefault))
+          << QStringLiteral("name: %1").arg(name) << QStringLiteral("url: %1").arg(url)
+          << QStringLiteral("isValid: %1").arg(boolText(isValid()))
+          << QStringLiteral("isBlank: %1").arg(boolText(isBlank))
+          << QStringLiteral("executableInfo: [%1]").arg(programs.join(separator));
+    return items.join(separator);
+}
+
+QMap<int, KcDataInfo::TimeInfo> KcDataInfo::timeInfos(const QDateTime& dateTime,
+                                                      const QString& schedulePath,
+                                                      const QLocale& locale,
+                                                      bool useHolidayInSchedule, ErrorInfo* error)
+{
+    if (!dateTime.isValid()) {
+        setError(error, tr("The specified date and time is invalid."));
+        return {};
+    }
+    if (schedulePath.isEmpty()) {
+        setError(error, tr("The specified data path is empty."));
+        return {};
+    }
+    if (!QFileInfo::exists(schedulePath)) {
+        setError(error, tr("The specified data path does not exist. (%1)").arg(schedulePath));
+        return {};
+    }
+    KcConnection connection(schedulePath);
+    QString openError;
+    if (!connection.open(&openError)) {
+        setError(error, tr("Unable to open the file. %1").arg(openError));
+        return {};
+    }
+    const QSqlDatabase& database = connection.database();
+    const double minutes = minutesOfDay(dateTime.time());
+    const QDate date = dateTime.date();
+
+    TimeInfo url = findTimeInfo(database, date, minutes, KcDefs::TIT_Url, KcDefs::DIT_Date);
+    if (!url.isValid()) {
+        const bool holiday = useHolidayInSchedule ? isHolidayInSchedule(database, date, locale)
+                                                  : isHolidayInDatabase(date, locale);
+        if (holiday)
+            url = findTimeInfo(database, date, minutes, KcDefs::TIT_Url, KcDefs::DIT_Holiday);
+    }
+    for (const int dateType : {KcDefs::DIT_DayOfWeek, KcDefs::DIT_Default}) {
+        if (url.isValid())
+            break;
+        url = findTimeInfo(database, date, minutes, KcDefs::TIT_Url, dateType);
+    }
+
+    QMap<int, TimeInfo> entries;
+    entries.insert(KcDefs::TIT_Url, url);
+    // Triggers only come from the category that decided the day.
+    const TimeInfo trigger =
+        findTimeInfo(database, url.date, minutes, KcDefs::TIT_Trigger, url.dateType);
+    if (!trigger.isBlank)
+        entries.insert(KcDefs::TIT_Trigger, trigger);
+    return entries;
+}
+
+KcDataInfo::TimeInfo KcDataInfo::currentTimeInfo(const QString& schedulePath, const QLocale& locale,
+                                                 bool useHolidayInSchedule)
+{
+    ErrorInfo error;
+    const QMap<int, TimeInfo> entries =
+        timeInfos(QDateTime::currentDateTime(), schedulePath, locale, useHolidayInSchedule, &error);
+    if (error.hasError) {
+        Tvwa::TvwLog::warning(error.message);
+        return {};
+    }
+    return entries.value(KcDefs::TIT_Url);
+}
+
+double KcDataInfo::minutesOfDay(const QTime& time)
+{
+    // The last instant of the day counts as its end, so that no item ending at 1440 covers it.
+    if (time == QTime(23, 59, 59, 999))
+        return EndOfDayMinutes;
+    return time.hour() * 60 + time.minute() + time.second() / 60.0;
+}
+
+QString KcDataInfo::holidaysDatabasePath(const QLocale& locale)
+{
+    return QDir(Tvwa::TvwCom::appDataPath())
+        .filePath(QStringLiteral("holidays/holidays_%1.db").arg(territoryCode(locale)));
+}
+
+QList<KcExecutableInfo> KcDataInfo::executableInfosFromJson(const QByteArray& bytes)
+{
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        return {};
+    const QJsonValue programs = document.object().value(QLatin1String("executableInfo"));
+    QList<KcExecutableInfo> result;
+    for (const QJsonValue& program : programs.toArray()) {
+        if (program.isObject())
+            result << KcExecutableInfo::fromJson(program.toObject());
+    }
+    return result;
+}
+
+KcDataInfo::TimeInfo KcDataInfo::findTimeInfo(const QSqlDatabase& database, const QDate& date,
+                                              double minutes, int type, int dateType)
+{
+    const TimeInfo timed = queryTimeInfo(database, date, minutes, type, dateType, false);
+    if (timed.isValid())
+        return timed;
+    return queryTimeInfo(database, date, minutes, type, dateType, true);
+}
+
+KcDataInfo::TimeInfo KcDataInfo::queryTimeInfo(const QSqlDatabase& database, const QDate& date,
+                                               double minutes, int type, int dateType, bool allDay)
+{
+    TimeInfo entry;
+    const bool dateBound = isDateBound(dateType);
+    const QString dateText = dateTextFor(date, dateType);
+    // A URL lookup takes the row around the moment; all-day and trigger lookups an exact start.
+    const bool window = type == KcDefs::TIT_Url && !allDay;
+
+    QString statement = QStringLiteral("SELECT * FROM \"schedule_tbl\" WHERE type = :type AND "
+                                       "date_type = :date_type");
+    if (dateBound)
+        statement += QStringLiteral(" AND date = :date");
+    statement += window ? QStringLiteral(" AND start_time <= :start_time AND end_time > "
+                                         ":end_time ORDER BY end_time DESC")
+                        : QStringLiteral(" AND start_time = :start_time");
+
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    if (query.prepare(statement)) {
+        query.bindValue(QStringLiteral(":type"), type);
+        query.bindValue(QStringLiteral(":date_type"), dateType);
+        if (dateBound)
+            query.bindValue(QStringLiteral(":date"), dateText);
+        query.bindValue(QStringLiteral(":start_time"), allDay ? -1.0 : minutes);
+        if (window)
+            query.bindValue(QStringLiteral(":end_time"), minutes);
+        if (query.exec() && query.next()) {
+            entry.startTime = timeFromMinutes(query.value(QStringLiteral("start_time")).toDouble());
+            entry.endTime = timeFromMinutes(query.value(QStringLiteral("end_time")).toDouble());
+            entry.name = query.value(QStringLiteral("name")).toString();
+            entry.url = query.value(QStringLiteral("url")).toString();
+            entry.date =
+                QDate::fromString(query.value(QStringLiteral("date")).toString(), DateFormat);
+            entry.dateType = intOrZero(query.value(QStringLiteral("date_type")));
+            entry.type = intOrZero(query.value(QStringLiteral("type")));
+            entry.isDefault = allDay;
+            if (type == KcDefs::TIT_Trigger) {
+                entry.executableInfo =
+                    executableInfosFromJson(query.value(QStringLiteral("extra")).toByteArray());
+            }
+        }
+    }
+    if (!allDay)
+        return entry;
+
+    // Any row of the category on that day claims the whole day, found or not.
+    QSqlQuery count(database);
+    const QString countStatement =
+        dateBound ? QStringLiteral("SELECT count(id) FROM \"schedule_tbl\" WHERE date = :date "
+                                   "AND date_type = :date_type")
+                  : QStringLiteral("SELECT count(id) FROM \"schedule_tbl\" WHERE date_type = "
+                                   ":date_type");
+    if (count.prepare(countStatement)) {
+        if (dateBound)
+            count.bindValue(QStringLiteral(":date"), dateText);
+        count.bindValue(QStringLiteral(":date_type"), dateType);
+        if (countIsPositive(count)) {
+            entry.dateType = dateType;
+            entry.isBlank = true;
+            entry.date = date;
+        }
+    }
+    return entry;
+}
+
+bool KcDataInfo::isHolidayInSchedule(const QSqlDatabase& database, const QDate& date,
+                                     const QLocale& locale)
+{
+    QSqlQuery query(database);
+    if (!query.prepare(QStringLiteral("SELECT count(id) FROM \"holidays_tbl\" WHERE date = :date "
+                                      "AND territory_code = :territory_code")))
+        return false;
+    query.bindValue(QStringLiteral(":date"), date.toString(DateFormat));
+    query.bindValue(QStringLiteral(":territory_code"), territoryCode(locale));
+    return countIsPositive(query);
+}
+
+bool KcDataInfo::isHolidayInDatabase(const QDate& date, const QLocale& locale)
+{
+    KcConnection connection(holidaysDatabasePath(locale));
+    if (!connection.open())
+        return false;
+    const QSqlDatabase& database = connection.database();
+
+    QString tableName;
+    QSqlQuery byLanguage(database);
+    if (byLanguage.prepare(QStringLiteral(
+            "SELECT table_name FROM \"tables_tbl\" WHERE language_code=:language_code"))) {
+        byLanguage.bindValue(QStringLiteral(":language_code"),
+                             QLocale::languageToCode(locale.language()));
+        if (byLanguage.exec() && byLanguage.next())
+            tableName = byLanguage.value(0).toString();
+    }
+    if (tableName.isEmpty()) {
+        QSqlQuery byDefault(database);
+        if (byDefault.exec(QStringLiteral(
+                "SELECT table_name FROM \"tables_tbl\" WHERE default_language=true")) &&
+            byDefault.next())
+            tableName = byDefault.value(0).toString();
+    }
+    if (tableName.isEmpty())
+        return false;
+
+    QSqlQuery count(database);
+    if (!count.prepare(QStringLiteral("SELECT count(id) FROM %1 WHERE date = :date")
+                           .arg(quotedIdentifier(tableName))))
+        return false;
+    count.bindValue(QStringLiteral(":date"), date.toString(DateFormat));
+    return countIsPositive(count);
+}
+
+} // namespace Plon

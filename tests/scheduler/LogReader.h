@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QStringList>
+
+// Starts the player's log writer in a temporary data folder and reads back its lines.
+namespace LogReader {
+
+void start(const QString& appDataPath);
+// Flushes and stops the writer, then returns every line written since start.
+[[nodiscard]] QStringList stopAndRead(const QString& appDataPath);
+
+} // namespace LogReader

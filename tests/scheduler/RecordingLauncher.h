@@ -1,0 +1,33 @@
+#pragma once
+
+#include "KcLauncher.h"
+
+#include <QList>
+#include <QMutex>
+#include <QStringList>
+
+// Records what would have started, and can refuse a number of starts first.
+class RecordingLauncher : public Plon::KcLauncher
+{
+public:
+    struct Launch
+    {
+        QString program;
+        QStringList arguments;
+        QString workingDirectory;
+    };
+
+    [[nodiscard]] std::optional<qint64> startDetached(const QString& program,
+                                                      const QStringList& arguments,
+                                                      const QString& workingDirectory) override;
+
+    void failNextStarts(int count);
+    [[nodiscard]] QList<Launch> launches() const;
+    [[nodiscard]] int attempts() const;
+
+private:
+    mutable QMutex m_lock;
+    QList<Launch> m_launches;
+    int m_failures = 0;
+    int m_attempts = 0;
+};

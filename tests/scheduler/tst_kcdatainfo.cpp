@@ -1,0 +1,337 @@
+#include "KcDataInfo.h"
+#include "ScheduleFixture.h"
+#include "TvwCom.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Plon;
+using namespace ScheduleFixture;
+
+namespace {
+
+enum HolidaySource { FromScheduleFile, FromInstalledDatabase };
+
+const QString Wednesday = weekdayDate(3);
+const QString Thursday = weekdayDate(4);
+
+// The worked example: a date row, an all-day Wednesday, a default and a Wednesday trigger.
+Rows workedExample()
+{
+    return {urlRow(Date, "2024-05-15", "/a", 540, 1020), allDayRow(DayOfWeek, Wednesday, "/b"),
+            urlRow(Default, {}, "/c", 0, 1440), triggerRow(DayOfWeek, Wednesday, "T", 600)};
+}
+
+Rows withHolidayRows()
+{
+    return workedExample() << allDayRow(Holiday, {}, "/h");
+}
+
+} // namespace
+
+class TestKcDataInfo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void resolves_data();
+    void resolves();
+    void reportsErrors_data();
+    void reportsErrors();
+    void minutesOfDay_data();
+    void minutesOfDay();
+    void pathsThatShareLatin1FormKeepTheirOwnConnections();
+    void neverCreatesOrWritesFiles();
+    void readsTriggerPrograms();
+    void describesDefaultEntry();
+
+private:
+    [[nodiscard]] QString schedulePath() const { return m_dir.filePath("schedule.tvscd"); }
+
+    QTemporaryDir m_appData;
+    QTemporaryDir m_dir;
+};
+
+void TestKcDataInfo::initTestCase()
+{
+    QVERIFY(m_appData.isValid());
+    Tvwa::TvwCom::setAppDataPath(m_appData.path());
+    QVERIFY(QDir(m_appData.path()).mkpath("holidays"));
+    // The Japanese table's name needs quoting as an identifier.
+    QVERIFY(writeHolidayDatabase(
+        KcDataInfo::holidaysDatabasePath(QLocale(QLocale::Japanese, QLocale::Japan)),
+        {{R"(ja "days"; x)", "ja", false, {"2024-05-17"}}}));
+    QVERIFY(writeHolidayDatabase(
+        KcDataInfo::holidaysDatabasePath(QLocale(QLocale::French, QLocale::Switzerland)),
+        {{"fr", "fr", false, {"2024-05-17"}}, {"common", "de", true, {"2024-05-20"}}}));
+}
+
+void TestKcDataInfo::init()
+{
+    QFile::remove(schedulePath());
+}
+
+void TestKcDataInfo::resolves_data()
+{
+    QTest::addColumn<Rows>("rows");
+    QTest::addColumn<QDateTime>("moment");
+    QTest::addColumn<int>("holidaySource");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<int>("dateType");
+    QTest::addColumn<bool>("isBlank");
+    QTest::addColumn<bool>("isDefault");
+    QTest::addColumn<QDate>("date");
+    // "-": no trigger entry; "": a default trigger entry; otherwise the trigger's name.
+    QTest::addColumn<QString>("trigger");
+
+    const QLocale japan(QLocale::Japanese, QLocale::Japan);
+    const QLocale italianSwiss(QLocale::Italian, QLocale::Switzerland);
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const auto at = [](int y, int mo, int d, int h, int mi, int s = 0, int ms = 0) {
+        return QDateTime(QDate(y, mo, d), QTime(h, mi, s, ms));
+    };
+
+    QTest::newRow("date row covers noon")
+        << workedExample() << at(2024, 5, 15, 12, 0) << int(FromScheduleFile) << japan << "/a" << 1
+        << false << false << QDate(2024, 5, 15) << "-";
+    QTest::newRow("date category claims its evening, weekly and default not consulted")
+        << workedExample() << at(2024, 5, 15, 20, 0) << int(FromScheduleFile) << japan << "" << 1
+        << true << false << QDate(2024, 5, 15) << "-";
+    QTest::newRow("weekly all-day row, trigger at its second 0")
+        << workedExample() << at(2024, 5, 22, 10, 0) << int(FromScheduleFile) << japan << "/b" << 8
+        << true << true << QDate(2024, 5, 22) << "T";
+    QTest::newRow("trigger gone one second later")
+        << workedExample() << at(2024, 5, 22, 10, 0, 1) << int(FromScheduleFile) << japan << "/b"
+        << 8 << true << true << QDate(2024, 5, 22) << "-";
+    QTest::newRow("trigger still found within its first second")
+        << workedExample() << at(2024, 5, 22, 10, 0, 0, 999) << int(FromScheduleFile) << japan
+        << "/b" << 8 << true << true << QDate(2024, 5, 22) << "T";
+    QTest::newRow("default row on a day no other category claims")
+        << workedExample() << at(2024, 5, 16, 12, 0) << int(FromScheduleFile) << japan << "/c" << 32
+        << false << false << QDate() << "-";
+    QTest::newRow("weekly time window carries the reference week's date")
+        << Rows{urlRow(DayOfWeek, Wednesday, "/w", 540, 600)} << at(2024, 5, 22, 9, 30)
+        << int(FromScheduleFile) << japan << "/w" << 8 << false << false << QDate(2006, 7, 12)
+        << "-";
+    QTest::newRow("of two rows around the moment the later ending wins")
+        << Rows{urlRow(Date, "2024-05-15", "/short", 540, 660),
+                urlRow(Date, "2024-05-15", "/long", 600, 720)}
+        << at(2024, 5, 15, 10, 30) << int(FromScheduleFile) << japan << "/long" << 1 << false
+        << false << QDate(2024, 5, 15) << "-";
+    QTest::newRow("holiday from the schedule file")
+        << withHolidayRows() << at(2024, 5, 16, 12, 0) << int(FromScheduleFile) << japan << "/h"
+        << 16 << true << true << QDate(2024, 5, 16) << "-";
+    QTest::newRow("schedule-file holiday of another territory")
+        << withHolidayRows() << at(2024, 5, 16, 12, 0) << int(FromScheduleFile) << us << "/c" << 32
+        << false << false << QDate() << "-";
+    QTest::newRow("holiday from the language's table of the installed database")
+        << withHolidayRows() << at(2024, 5, 17, 12, 0) << int(FromInstalledDatabase) << japan
+        << "/h" << 16 << true << true << QDate(2024, 5, 17) << "-";
+    QTest::newRow("language without a table falls back to the default table")
+        << withHolidayRows() << at(2024, 5, 20, 12, 0) << int(FromInstalledDatabase) << italianSwiss
+        << "/h" << 16 << true << true << QDate(2024, 5, 20) << "-";
+    QTest::newRow("a date only the other language's table holds is no holiday")
+        << withHolidayRows() << at(2024, 5, 17, 12, 0) << int(FromInstalledDatabase) << italianSwiss
+        << "/c" << 32 << false << false << QDate() << "-";
+    QTest::newRow("the schedule's holidays are ignored when the database is chosen")
+        << withHolidayRows() << at(2024, 5, 16, 12, 0) << int(FromInstalledDatabase) << japan
+        << "/c" << 32 << false << false << QDate() << "-";
+    QTest::newRow("no installed database for the territory")
+        << withHolidayRows() << at(2024, 5, 17, 12, 0) << int(FromInstalledDatabase) << us << "/c"
+        << 32 << false << false << QDate() << "-";
+    QTest::newRow("holiday without holiday rows goes on to the weekly rows")
+        << Rows{allDayRow(DayOfWeek, Thursday, "/thu"), urlRow(Default, {}, "/c", 0, 1440)}
+        << at(2024, 5, 16, 12, 0) << int(FromScheduleFile) << japan << "/thu" << 8 << true << true
+        << QDate(2024, 5, 16) << "-";
+    QTest::newRow("all-day default row")
+        << Rows{allDayRow(Default, "2020-01-01", "/all")} << at(2024, 5, 16, 12, 0)
+        << int(FromScheduleFile) << japan << "/all" << 32 << true << true << QDate(2024, 5, 16)
+        << "-";
+    QTest::newRow("end time 1440 still covers 23:59:59.998")
+        << Rows{urlRow(Date, "2024-05-15", "/late", 1380, 1440)} << at(2024, 5, 15, 23, 59, 59, 998)
+        << int(FromScheduleFile) << japan << "/late" << 1 << false << false << QDate(2024, 5, 15)
+        << "-";
+    QTest::newRow("end time 1440 no longer covers 23:59:59.999")
+        << Rows{urlRow(Date, "2024-05-15", "/late", 1380, 1440)} << at(2024, 5, 15, 23, 59, 59, 999)
+        << int(FromScheduleFile) << japan << "" << 1 << true << false << QDate(2024, 5, 15) << "-";
+    QTest::newRow("a day of date triggers only: blank entry and its trigger")
+        << Rows{triggerRow(Date, "2024-05-15", "D", 600), urlRow(Default, {}, "/c", 0, 1440)}
+        << at(2024, 5, 15, 10, 0) << int(FromScheduleFile) << japan << "" << 1 << true << false
+        << QDate(2024, 5, 15) << "D";
+    QTest::newRow("default trigger with a default entry")
+        << Rows{urlRow(Default, {}, "/c", 0, 1440), triggerRow(Default, {}, "P", 600)}
+        << at(2024, 5, 16, 10, 0) << int(FromScheduleFile) << japan << "/c" << 32 << false << false
+        << QDate() << "P";
+    QTest::newRow("trigger of another category does not fire")
+        << Rows{urlRow(Date, "2024-05-22", "/d", 0, 1440),
+                triggerRow(DayOfWeek, Wednesday, "T", 600)}
+        << at(2024, 5, 22, 10, 0) << int(FromScheduleFile) << japan << "/d" << 1 << false << false
+        << QDate(2024, 5, 22) << "-";
+    QTest::newRow("nothing found anywhere")
+        << Rows{} << at(2024, 5, 16, 10, 0) << int(FromScheduleFile) << japan << "" << 0 << false
+        << false << QDate() << "";
+}
+
+void TestKcDataInfo::resolves()
+{
+    QFETCH(Rows, rows);
+    QFETCH(QDateTime, moment);
+    QFETCH(int, holidaySource);
+    QFETCH(QLocale, locale);
+
+    QVERIFY(writeSchedule(schedulePath(), rows, {{"2024-05-16", "JP"}}));
+    KcDataInfo::ErrorInfo error;
+    const QMap<int, KcDataInfo::TimeInfo> entries = KcDataInfo::timeInfos(
+        moment, schedulePath(), locale, holidaySource == FromScheduleFile, &error);
+    QVERIFY2(!error.hasError, qPrintable(error.message));
+
+    QVERIFY(entries.contains(KcDefs::TIT_Url));
+    const KcDataInfo::TimeInfo url = entries.value(KcDefs::TIT_Url);
+    QTEST(url.url, "url");
+    QTEST(url.dateType, "dateType");
+    QTEST(url.isBlank, "isBlank");
+    QTEST(url.isDefault, "isDefault");
+    QTEST(url.date, "date");
+    if (url.isDefault) {
+        QVERIFY(!url.startTime.isValid());
+        QVERIFY(!url.endTime.isValid());
+    }
+
+    QFETCH(QString, trigger);
+    QCOMPARE(entries.contains(KcDefs::TIT_Trigger), trigger != "-");
+    if (trigger == "-")
+        return;
+    const KcDataInfo::TimeInfo found = entries.value(KcDefs::TIT_Trigger);
+    QCOMPARE(found.name, trigger);
+    QCOMPARE(found.isValid(), !trigger.isEmpty());
+}
+
+void TestKcDataInfo::reportsErrors_data()
+{
+    QTest::addColumn<QDateTime>("moment");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("message");
+
+    const QDateTime noon(QDate(2024, 5, 15), QTime(12, 0));
+    const QString missing = m_dir.filePath("missing.tvscd");
+    QTest::newRow("invalid date and time")
+        << QDateTime() << schedulePath() << "The specified date and time is invalid.";
+    QTest::newRow("empty path") << noon << QString() << "The specified data path is empty.";
+    QTest::newRow("missing file")
+        << noon << missing << QString("The specified data path does not exist. (%1)").arg(missing);
+    QTest::newRow("a folder cannot be opened")
+        << noon << m_dir.path() << "Unable to open the file. ";
+}
+
+void TestKcDataInfo::reportsErrors()
+{
+    QFETCH(QDateTime, moment);
+    QFETCH(QString, path);
+    QFETCH(QString, message);
+
+    QVERIFY(writeSchedule(schedulePath(), workedExample()));
+    KcDataInfo::ErrorInfo error;
+    const auto entries = KcDataInfo::timeInfos(moment, path, QLocale(), true, &error);
+    QVERIFY(entries.isEmpty());
+    QVERIFY(error.hasError);
+    QVERIFY2(error.message.startsWith(message), qPrintable(error.message));
+}
+
+void TestKcDataInfo::minutesOfDay_data()
+{
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<double>("minutes");
+
+    QTest::newRow("milliseconds do not count") << QTime(10, 0, 0, 999) << 600.0;
+    QTest::newRow("seconds are a fraction") << QTime(10, 30, 15, 500) << 630.25;
+    QTest::newRow("the last instant is the end of the day") << QTime(23, 59, 59, 999) << 1440.0;
+    QTest::newRow("the one before is not") << QTime(23, 59, 59, 998) << 1439 + 59 / 60.0;
+}
+
+void TestKcDataInfo::minutesOfDay()
+{
+    QFETCH(QTime, time);
+    QTEST(KcDataInfo::minutesOfDay(time), "minutes");
+}
+
+void TestKcDataInfo::pathsThatShareLatin1FormKeepTheirOwnConnections()
+{
+    // Both names read "?.tvscd" once squeezed through Latin-1.
+    const QString sun = m_dir.filePath(QString::fromUtf8("日.tvscd"));
+    const QString moon = m_dir.filePath(QString::fromUtf8("月.tvscd"));
+    QVERIFY(writeSchedule(sun, {urlRow(Default, {}, "/sun", 0, 1440)}));
+    QVERIFY(writeSchedule(moon, {urlRow(Default, {}, "/moon", 0, 1440)}));
+
+    const QDateTime noon(QDate(2024, 5, 15), QTime(12, 0));
+    for (int round = 0; round < 2; ++round) {
+        QCOMPARE(KcDataInfo::timeInfos(noon, sun, QLocale(), true).value(1).url, "/sun");
+        QCOMPARE(KcDataInfo::timeInfos(noon, moon, QLocale(), true).value(1).url, "/moon");
+    }
+}
+
+void TestKcDataInfo::neverCreatesOrWritesFiles()
+{
+    const QLocale france(QLocale::French, QLocale::France);
+    const QString holidays = KcDataInfo::holidaysDatabasePath(france);
+    QCOMPARE(holidays, m_appData.filePath("holidays/holidays_FR.db"));
+    QVERIFY(writeSchedule(schedulePath(), workedExample()));
+    QFile::setPermissions(schedulePath(), QFile::ReadOwner | QFile::ReadUser);
+    const QByteArray before = [this] {
+        QFile file(schedulePath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+
+    const QDateTime thursday(QDate(2024, 5, 16), QTime(12, 0));
+    KcDataInfo::ErrorInfo error;
+    const auto entries = KcDataInfo::timeInfos(thursday, schedulePath(), france, false, &error);
+    QVERIFY(!error.hasError);
+    QCOMPARE(entries.value(1).url, "/c");
+    QVERIFY(!QFile::exists(holidays));
+
+    QFile file(schedulePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    QVERIFY(!QFile::exists(schedulePath() + "-journal"));
+}
+
+void TestKcDataInfo::readsTriggerPrograms()
+{
+    const QString extra = R"({"executableInfo": [{"type": 127, "path": "/bin/one"}, 7,
+        {"type": 1, "path": "/bin/two", "arguments": "-x"}]})";
+    QVERIFY(writeSchedule(schedulePath(), {urlRow(Default, {}, "/c", 0, 1440),
+                                           triggerRow(Default, {}, "P", 600.5, extra),
+                                           triggerRow(Default, {}, "Broken", 601, "{not json")}));
+
+    const QDateTime halfPast(QDate(2024, 5, 16), QTime(10, 0, 30));
+    const KcDataInfo::TimeInfo trigger =
+        KcDataInfo::timeInfos(halfPast, schedulePath(), QLocale(), true).value(2);
+    QCOMPARE(trigger.type, int(KcDefs::TIT_Trigger));
+    QCOMPARE(trigger.startTime, QTime(10, 0, 30));
+    QCOMPARE(trigger.executableInfo.size(), 2);
+    QCOMPARE(trigger.executableInfo.at(0).path(), "/bin/one");
+    QCOMPARE(trigger.executableInfo.at(1).type(), KcDefs::TRG_Shutdown);
+    QCOMPARE(trigger.executableInfo.at(1).arguments(), "-x");
+
+    const QDateTime broken(QDate(2024, 5, 16), QTime(10, 1));
+    const KcDataInfo::TimeInfo empty =
+        KcDataInfo::timeInfos(broken, schedulePath(), QLocale(), true).value(2);
+    QCOMPARE(empty.name, "Broken");
+    QVERIFY(empty.isValid());
+    QVERIFY(empty.executableInfo.isEmpty());
+}
+
+void TestKcDataInfo::describesDefaultEntry()
+{
+    QCOMPARE(KcDataInfo::TimeInfo().toString(", "),
+             "Schedule Type: DIT_Unknown, Type: TIT_Unknown, Time:  - , isDefault: false, "
+             "name: , url: , isValid: false, isBlank: false, executableInfo: []");
+}
+
+QTEST_GUILESS_MAIN(TestKcDataInfo)
+#include "tst_kcdatainfo.moc"

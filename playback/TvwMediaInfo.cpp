@@ -197,6 +197,11 @@ void TvwMediaInfo::rescan()
         if (m_type != Folder) {
             m_type = TvwCommon::mediaTypeOfPath(m_path);
             m_children.clear();
+        } else {
+            // A missing folder keeps its last listing, but a shown placeholder must go, or
+            // the walk would hand it out again and again.
+            m_children.removeIf(
+                [](const Pointer& child) { return child->m_extra && child->m_extraShown; });
         }
         return;
     }

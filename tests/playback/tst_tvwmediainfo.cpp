@@ -40,6 +40,7 @@ private slots:
     void keepsNodeIdentityAcrossRescans();
     void handsOutLogoOnceAsFirstChild();
     void dropsLogoOfFolderWithoutEntries();
+    void showsLogoOfMissingFolderOnce();
     void indexPathNamesPlacesFromRoot();
     void shufflePlaysEveryNodeOncePerRound();
     void shuffleAlternatesTwoFiles();
@@ -260,6 +261,19 @@ void TestTvwMediaInfo::dropsLogoOfFolderWithoutEntries()
 
     QCOMPARE(m_root->firstPlayable(), Node());
     QVERIFY(m_root->children().isEmpty());
+}
+
+void TestTvwMediaInfo::showsLogoOfMissingFolderOnce()
+{
+    m_root = makeRoot();
+    m_root->setPath(m_dir->filePath("missing"));
+    Node logo = TvwMediaInfo::create();
+    logo->setExtra(true);
+    m_root->appendChild(logo);
+
+    QCOMPARE(m_root->firstPlayable(), logo);
+    QCOMPARE(next(logo), Node());
+    QCOMPARE(m_root->firstPlayable(), Node());
 }
 
 void TestTvwMediaInfo::indexPathNamesPlacesFromRoot()

@@ -1,0 +1,114 @@
+// Times the content tree on a folder of 10,000 files and on one of 100 subfolders of 100
+// files played at depth 2: the first scan (a new root and its first node) and one step to
+// the next node, which lists the folder again, in folder order and shuffled. Prints medians.
+
+#include "TvwConfig.h"
+#include "TvwMediaInfo.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace Tvwa;
+
+namespace {
+
+constexpr int ScanRuns = 15;
+constexpr int Steps = 101;
+
+bool fillFlat(const QString& folderPath, int count)
+{
+    QDir().mkpath(folderPath);
+    for (int i = 0; i < count; ++i) {
+        QFile file(folderPath + QStringLiteral("/img%1.jpg").arg(i));
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+    }
+    return true;
+}
+
+bool fillNested(const QString& folderPath)
+{
+    for (int folder = 0; folder < 100; ++folder) {
+        if (!fillFlat(folderPath + QStringLiteral("/set%1").arg(folder), 100))
+            return false;
+    }
+    return true;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+TvwMediaInfo::Pointer makeRoot(const QString& path, TvwConfig* config)
+{
+    TvwMediaInfo::Pointer root = TvwMediaInfo::create();
+    root->setType(TvwMediaInfo::Folder);
+    root->setConfig(config);
+    root->setPath(path);
+    return root;
+}
+
+void measure(const char* layout, const QString& path, TvwConfig* config)
+{
+    std::vector<double> scans;
+    for (int run = 0; run < ScanRuns; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        const TvwMediaInfo::Pointer root = makeRoot(path, config);
+        const TvwMediaInfo::Pointer first = root->firstPlayable();
+        scans.push_back(double(timer.nsecsElapsed()) / 1e6);
+        if (!first)
+            std::printf("%s: no node found\n", layout);
+    }
+
+    const TvwMediaInfo::Pointer root = makeRoot(path, config);
+    TvwMediaInfo::Pointer node = root->firstPlayable();
+    std::vector<double> steps;
+    for (int step = 0; step < Steps && node; ++step) {
+        QElapsedTimer timer;
+        timer.start();
+        const TvwMediaInfo::Pointer parent = node->parentNode();
+        node = parent ? parent->nextAfter(node, false) : root->firstPlayable();
+        steps.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::printf("%-34s %-9s first scan %7.2f ms   next step %7.2f ms\n", layout,
+                config->shufflePlayback() ? "shuffled" : "in order", median(scans), median(steps));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    // Every dropped node writes a debug line.
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+
+    QTemporaryDir dir;
+    const QString flat = dir.filePath(QStringLiteral("flat"));
+    const QString nested = dir.filePath(QStringLiteral("nested"));
+    if (!dir.isValid() || !fillFlat(flat, 10000) || !fillNested(nested)) {
+        std::printf("could not create the folders\n");
+        return 1;
+    }
+
+    TvwConfig config;
+    for (const bool shuffle : {false, true}) {
+        config.setShufflePlayback(shuffle);
+        config.setDirectoryHierarchyDepth(1);
+        measure("10,000 files", flat, &config);
+        config.setDirectoryHierarchyDepth(2);
+        measure("100 folders of 100 files, depth 2", nested, &config);
+    }
+    return 0;
+}

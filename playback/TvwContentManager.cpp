@@ -1,0 +1,477 @@
+#include "TvwContentManager.h"
+
+#include "TvPdfCache.h"
+#include "TvwConfig.h"
+#include "TvwDisplayTime.h"
+#include "TvwLog.h"
+#include "TvwSystemTimerSource.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QLocale>
+#include <QTimer>
+
+#include <limits>
+
+namespace Tvwa {
+
+namespace {
+
+constexpr int ExtraDisplayDuration = 2000;
+constexpr int RetryInterval = 100;
+// A folder change waiting for the playing state is applied this long after it is reached.
+constexpr int PendingPathDelay = 500;
+const QString LogoPath = QStringLiteral("qrc:///images/tessaview_a08.svg");
+
+int clampedInterval(qint64 msec)
+{
+    return int(qBound<qint64>(0, msec, qint64(std::numeric_limits<int>::max())));
+}
+
+} // namespace
+
+TvwContentManager::TvwContentManager(QObject* parent)
+    : QObject(parent)
+    , m_timerSource(std::make_shared<TvwSystemTimerSource>())
+{
+    TvwMediaInfo::registerMetaType();
+    qRegisterMetaType<TvwDefs::PlayingStates>("TvwDefs::PlayingStates");
+    qRegisterMetaType<TvwDefs::MediaContainer>("TvwDefs::MediaContainer");
+    qRegisterMetaType<Plon::KcDataInfo::TimeInfo>("Plon::KcDataInfo::TimeInfo");
+    connect(this, &TvwContentManager::stateChanged, this, &TvwContentManager::onStateChanged,
+            Qt::DirectConnection);
+}
+
+TvwContentManager::~TvwContentManager()
+{
+    stopTimers();
+}
+
+void TvwContentManager::setConfig(TvwConfig* config)
+{
+    m_config = config;
+}
+
+void TvwContentManager::setTimerSource(std::shared_ptr<TvwTimerSource> source)
+{
+    m_timerSource = std::move(source);
+}
+
+qint64 TvwContentManager::now() const
+{
+    return m_timerSource->currentMSecsSinceEpoch();
+}
+
+void TvwContentManager::setState(TvwDefs::PlayingStates state)
+{
+    if (m_state == state)
+        return;
+    m_state = state;
+    emit stateChanged(state);
+    if (state.testFlag(TvwDefs::PS_Paused))
+        emit paused();
+    if (state.testFlag(TvwDefs::PS_Stopped))
+        emit stopped();
+}
+
+// Tree and walk
+
+TvwContentManager::Node TvwContentManager::makeLogoItem()
+{
+    Node logo = makeBlankItem();
+    logo->setPath(LogoPath);
+    return logo;
+}
+
+TvwContentManager::Node TvwContentManager::makeBlankItem()
+{
+    Node blank = TvwMediaInfo::create();
+    blank->setType(TvwMediaInfo::Image);
+    blank->setExtra(true);
+    blank->setDisplayDuration(ExtraDisplayDuration);
+    return blank;
+}
+
+TvwContentManager::Node TvwContentManager::buildRoot(const QString& path)
+{
+    Node root = TvwMediaInfo::create();
+    root->setType(TvwMediaInfo::Folder);
+    root->setConfig(m_config);
+    root->setPath(QDir(QDir::fromNativeSeparators(path)).absolutePath());
+    if (m_freshStart) {
+        m_freshStart = false;
+        root->appendChild(makeLogoItem());
+    }
+    root->rescan();
+    return root;
+}
+
+TvwContentManager::Node TvwContentManager::firstNode() const
+{
+    if (!m_root)
+        return {};
+    Node first = m_root->firstPlayable();
+    return first ? first : makeBlankItem();
+}
+
+TvwContentManager::Node TvwContentManager::firstNodeOrBlank() const
+{
+    Node first = firstNode();
+    return first ? first : makeBlankItem();
+}
+
+TvwContentManager::Node TvwContentManager::nextNode(const Node& node) const
+{
+    if (m_abortRequested)
+        return {};
+    const Node parent = node ? node->parentNode() : Node();
+    if (!parent)
+        return firstNode();
+    Node next = parent->nextAfter(node, false);
+    return next ? next : makeBlankItem();
+}
+
+// Timers
+
+void TvwContentManager::startNextItemTimer(qint64 msec)
+{
+    if (!m_nextItemTimer)
+        m_nextItemTimer = m_timerSource->createTimer(this, QStringLiteral("nextItem"));
+    m_nextItemTimer->start(clampedInterval(msec), [this] { changeToNext(); });
+}
+
+void TvwContentManager::startPreloadTimer(qint64 msec)
+{
+    if (!m_preloadTimer)
+        m_preloadTimer = m_timerSource->createTimer(this, QStringLiteral("preload"));
+    m_preloadTimer->start(clampedInterval(msec), [this] { onPreloadContentTimerTimeout(); });
+}
+
+void TvwContentManager::stopTimers()
+{
+    if (m_nextItemTimer)
+        m_nextItemTimer->stop();
+    if (m_preloadTimer)
+        m_preloadTimer->stop();
+    m_nextItemRemaining = -1;
+    m_preloadRemaining = -1;
+}
+
+// Set-up, start, pause, stop
+
+void TvwContentManager::setup()
+{
+    if (!m_config)
+        m_config = TvwConfig::global();
+    if (!m_config) {
+        emit errorOccured(tr("The configuration dose not exist at Content Manager."),
+                          TvwCommon::Critical);
+        return;
+    }
+    setState(TvwDefs::PS_Unknown);
+    m_startTime = now();
+    m_pausedTotal = 0;
+
+    const QString path =
+        m_config->usingSchedule() ? contentPathOfSchedule() : m_config->dataDirPath();
+    // An empty path would read as the working directory; it plays the blank item instead.
+    if (path.isEmpty()) {
+        TvwLog::warning(tr("Data folder path is empty at startup."));
+    } else {
+        TvwLog::notice(tr("Data folder path has been set at startup. Path: %1")
+                           .arg(QDir::toNativeSeparators(path)));
+        m_root = buildRoot(path);
+    }
+
+    connect(m_config, &TvwConfig::dataDirPathChanged, this,
+            &TvwContentManager::onDefaultDataDirPathChanged, Qt::QueuedConnection);
+    connect(m_config, &TvwConfig::usingScheduleChanged, this,
+            &TvwContentManager::onUsingScheduleChanged, Qt::QueuedConnection);
+    connect(m_config, &TvwConfig::useDefaultPathIfEmptyScheduleChanged, this,
+            &TvwContentManager::onUsingScheduleChanged, Qt::QueuedConnection);
+
+    setState(TvwDefs::PS_Ready);
+    emit setupCompleted();
+}
+
+void TvwContentManager::start()
+{
+    if (m_state == TvwDefs::PS_Unknown) {
+        if (!m_abortRequested)
+            QTimer::singleShot(RetryInterval, this, &TvwContentManager::start);
+        return;
+    }
+    if (!m_currentNode) {
+        if (m_abortRequested)
+            return;
+        m_preloadingNode = firstNodeOrBlank();
+        setState(TvwDefs::PS_Starting);
+        emit requestCreateMediaItem(m_preloadingNode, false, false, false);
+        return;
+    }
+    if (m_state.testFlag(TvwDefs::PS_Paused)) {
+        emit requestStartMediaItem(m_currentNode, true);
+        m_pausedTotal += now() - m_pauseStart;
+        if (m_preloadTimer && m_preloadRemaining > 0)
+            startPreloadTimer(m_preloadRemaining);
+        else if (m_nextItemTimer && m_nextItemRemaining > 0)
+            startNextItemTimer(m_nextItemRemaining);
+        return;
+    }
+    if (m_state.testFlag(TvwDefs::PS_Stopped)) {
+        setState(TvwDefs::PS_Starting);
+        emit requestCreateMediaItem(m_currentNode, false, false, false);
+    }
+}
+
+void TvwContentManager::pause()
+{
+    if (!m_state.testFlag(TvwDefs::PS_Playing) ||
+        (m_state & (TvwDefs::PS_Pausing | TvwDefs::PS_Paused | TvwDefs::PS_Stopping)))
+        return;
+    setState(TvwDefs::PS_Pausing);
+    if (m_preloadTimer) {
+        m_preloadRemaining = m_preloadTimer->remainingTime();
+        m_preloadTimer->stop();
+    }
+    if (m_nextItemTimer) {
+        m_nextItemRemaining = m_nextItemTimer->remainingTime();
+        m_nextItemTimer->stop();
+    }
+    m_pauseStart = now();
+    emit requestPauseMediaItem(m_currentNode);
+    setState(TvwDefs::PS_Paused);
+}
+
+void TvwContentManager::stop()
+{
+    setState(TvwDefs::PS_Stopping);
+    stopTimers();
+    if (m_quitting)
+        QTimer::singleShot(0, this, &QObject::deleteLater);
+    else
+        emit requestStopMediaItem(m_currentNode);
+    setState(TvwDefs::PS_Stopped);
+}
+
+void TvwContentManager::quit()
+{
+    m_quitting = true;
+    stop();
+}
+
+void TvwContentManager::abort()
+{
+    m_abortRequested = true;
+}
+
+// The item cycle
+
+void TvwContentManager::preloadContent(const Node& mediaInfo, bool immediatry)
+{
+    if (!mediaInfo) {
+        startPreloadTimer(RetryInterval);
+        return;
+    }
+    m_preloadingNode = mediaInfo;
+    emit requestCreateMediaItem(mediaInfo, false, false, immediatry);
+}
+
+void TvwContentManager::onMediaItemCreated(const Node& mediaInfo, bool immediatry)
+{
+    if (mediaInfo != m_preloadingNode && !immediatry) {
+        // A report for a node no longer wanted: look for the next one again.
+        startPreloadTimer(0);
+        return;
+    }
+    m_nextCreatedNode = m_preloadingNode;
+    m_preloadingNode.reset();
+    emit requestChangeNextMediaItem(mediaInfo, false, immediatry);
+}
+
+void TvwContentManager::onNextMediaItemChanged(const Node& mediaInfo, bool immediatry)
+{
+    if (!m_nextCreatedNode || m_nextCreatedNode != mediaInfo) {
+        startPreloadTimer(0);
+        return;
+    }
+    m_nextReadyNode = m_nextCreatedNode;
+    m_nextCreatedNode.reset();
+
+    if (immediatry || !m_currentNode || m_switchWhenReady) {
+        switchToNextReady();
+        return;
+    }
+    const qint64 elapsed = now() - m_startTime - m_pausedTotal;
+    startNextItemTimer(TvwDisplayTime::changeDelay(*m_currentNode, *m_config, elapsed));
+}
+
+void TvwContentManager::changeToNext()
+{
+    const Node current = m_currentNode;
+    if (current && !m_currentEnded && TvwDisplayTime::endDecides(*current, *m_config)) {
+        // The video's end switches; should the rule change before it comes, its end still does.
+        m_currentTimeUp = true;
+        return;
+    }
+    switchToNextReady();
+}
+
+void TvwContentManager::switchToNextReady()
+{
+    if (!m_nextReadyNode) {
+        m_switchWhenReady = true;
+        return;
+    }
+    m_switchWhenReady = false;
+    emit requestChangeCurrentMediaItem(m_nextReadyNode, false);
+}
+
+void TvwContentManager::onCurrentMediaItemChanged(const Node& mediaInfo)
+{
+    if (!mediaInfo || mediaInfo != m_nextReadyNode)
+        return;
+    m_currentNode = m_nextReadyNode;
+    m_nextReadyNode.reset();
+    m_switchWhenReady = false;
+    m_currentEnded = false;
+    m_currentTimeUp = false;
+    m_freshStart = true;
+    emit requestStartMediaItem(mediaInfo, true);
+}
+
+void TvwContentManager::onMediaItemStarted(const Node& mediaInfo)
+{
+    if (!m_config || mediaInfo != m_currentNode)
+        return;
+    if (m_freshStart) {
+        m_freshStart = false;
+        m_startTime = now();
+        m_pausedTotal = 0;
+    }
+    setState(TvwDefs::PS_Playing);
+    startPreloadTimer(qMax<qint64>(0, TvwDisplayTime::preloadBase(*mediaInfo, *m_config) / 2));
+}
+
+void TvwContentManager::onPreloadContentTimerTimeout()
+{
+    preloadContent(nextNode(m_currentNode), false);
+}
+
+void TvwContentManager::onMediaItemMediaEnded(const Node& mediaInfo)
+{
+    if (!mediaInfo || mediaInfo != m_currentNode)
+        return;
+    qDebug() << "Media Ended";
+    if (!m_currentTimeUp && !TvwDisplayTime::endDecides(*mediaInfo, *m_config)) {
+        // Its time decides: the next-item timer switches.
+        m_currentEnded = true;
+        return;
+    }
+    if (m_nextItemTimer)
+        m_nextItemTimer->stop();
+    switchToNextReady();
+}
+
+void TvwContentManager::onMediaItemErrorOccured(const Node& mediaInfo, TvwDefs::MediaContainer type)
+{
+    if (!mediaInfo)
+        return;
+    qDebug() << "TvwContentManager::onMediaItemErrorOccured, " << type << mediaInfo->path();
+    emit errorOccured(tr("An error occurred while processing the media. Switching to the next "
+                         "item. (%1)")
+                          .arg(mediaInfo->nativePath()),
+                      TvwCommon::Warning);
+    stopTimers();
+    if (type == TvwDefs::MC_Current && mediaInfo == m_currentNode) {
+        // A failed item moves on whatever decides its time.
+        switchToNextReady();
+        if (!m_switchWhenReady)
+            return;
+    }
+    preloadContent(nextNode(mediaInfo), false);
+}
+
+// The content folder
+
+QString TvwContentManager::contentPathOfSchedule()
+{
+    m_scheduleEntry = Plon::KcDataInfo::currentTimeInfo(m_config->effectiveSchedulePath(),
+                                                        QLocale(), m_config->holidayInSchedule());
+    if (!m_scheduleEntry.url.isEmpty())
+        return m_scheduleEntry.url;
+    return m_config->useDefaultPathIfEmptySchedule() ? m_config->dataDirPath() : QString();
+}
+
+void TvwContentManager::onDataDirPathChanged(const QString& path, bool immediatry)
+{
+    if (path.isEmpty()) {
+        m_root.reset();
+    } else if (m_root && QDir(m_root->path()) == QDir(path)) {
+        return;
+    } else {
+        m_root = buildRoot(QDir(path).absolutePath());
+    }
+    const Node first = firstNodeOrBlank();
+    stopTimers();
+    if (path.isEmpty()) {
+        TvwLog::warning(tr("Modified data folder path is empty; resulting display is black."));
+    } else {
+        TvwLog::notice(tr("Data folder path has been changed. New path: %1")
+                           .arg(QDir::toNativeSeparators(QDir(path).absolutePath())));
+    }
+    preloadContent(first, immediatry);
+}
+
+void TvwContentManager::applyOrDeferPath(const QString& path)
+{
+    if (m_state == TvwDefs::PS_Playing) {
+        onDataDirPathChanged(path, true);
+        return;
+    }
+    m_pendingPath = path;
+    m_pendingPathSet = true;
+}
+
+void TvwContentManager::changeDataDirPath(const QString& path)
+{
+    applyOrDeferPath(path);
+}
+
+void TvwContentManager::onDefaultDataDirPathChanged(const QString& path)
+{
+    if (!m_config || m_config->usingSchedule())
+        return;
+    applyOrDeferPath(path);
+}
+
+void TvwContentManager::onCurrentScheduleTimeInfoChanged(const Plon::KcDataInfo::TimeInfo& timeInfo)
+{
+    if (timeInfo == m_scheduleEntry)
+        return;
+    m_scheduleEntry = timeInfo;
+    qDebug() << "CurrentShceduleTimeInfoChanged on ContentManager: " << timeInfo.url;
+    QString path = timeInfo.url;
+    if (path.isEmpty() && m_config && m_config->useDefaultPathIfEmptySchedule())
+        path = m_config->dataDirPath();
+    applyOrDeferPath(path);
+}
+
+void TvwContentManager::onUsingScheduleChanged()
+{
+    if (!m_config)
+        return;
+    applyOrDeferPath(m_config->usingSchedule() ? contentPathOfSchedule() : m_config->dataDirPath());
+}
+
+void TvwContentManager::onStateChanged(TvwDefs::PlayingStates states)
+{
+    if (states != TvwDefs::PS_Playing || !m_pendingPathSet)
+        return;
+    const QString path = m_pendingPath;
+    m_pendingPathSet = false;
+    m_pendingPath.clear();
+    QTimer::singleShot(PendingPathDelay, this, [this, path] { onDataDirPathChanged(path, true); });
+}
+
+} // namespace Tvwa

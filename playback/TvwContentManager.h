@@ -1,0 +1,134 @@
+#pragma once
+
+#include "KcDataInfo.h"
+#include "TvwCommon.h"
+#include "TvwDefs.h"
+#include "TvwMediaInfo.h"
+
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <memory>
+
+namespace Tvwa {
+
+class TvwConfig;
+class TvwSingleShotTimer;
+class TvwTimerSource;
+
+// The content-thread half of a window's playback: owns the content tree, chooses the content
+// folder (settings or schedule entry), decides which node plays next and when, and asks the
+// screen manager on the GUI thread to create, promote, switch, start, pause and stop items.
+// Every exchange with the screen manager is a queued signal carrying the node.
+class TvwContentManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Node = TvwMediaInfo::Pointer;
+
+    explicit TvwContentManager(QObject* parent = nullptr);
+    ~TvwContentManager() override;
+
+    // Both before the object moves to its thread.
+    void setConfig(TvwConfig* config);
+    void setTimerSource(std::shared_ptr<TvwTimerSource> source);
+
+    [[nodiscard]] TvwDefs::PlayingStates state() const { return m_state; }
+
+signals:
+    void setupCompleted();
+    void paused();
+    void stopped();
+    void stateChanged(Tvwa::TvwDefs::PlayingStates state);
+    void errorOccured(const QString& message, Tvwa::TvwCommon::ErrorCode errorCode);
+
+    void requestCreateMediaItem(const QSharedPointer<TvwMediaInfo>& mediaInfo, bool noSignal,
+                                bool skipCheckUpdate, bool immediatry);
+    void requestStartMediaItem(const QSharedPointer<TvwMediaInfo>& mediaInfo, bool show);
+    void requestPauseMediaItem(const QSharedPointer<TvwMediaInfo>& mediaInfo);
+    void requestStopMediaItem(const QSharedPointer<TvwMediaInfo>& mediaInfo);
+    void requestChangeNextMediaItem(const QSharedPointer<TvwMediaInfo>& mediaInfo, bool noSignal,
+                                    bool immediatry);
+    void requestChangeCurrentMediaItem(const QSharedPointer<TvwMediaInfo>& mediaInfo,
+                                       bool noSignal);
+
+public slots:
+    void setup();
+    void start();
+    void pause();
+    void stop();
+    void quit();
+    void abort();
+    void changeToNext();
+
+    void onMediaItemCreated(const QSharedPointer<TvwMediaInfo>& mediaInfo, bool immediatry);
+    void onNextMediaItemChanged(const QSharedPointer<TvwMediaInfo>& mediaInfo, bool immediatry);
+    void onCurrentMediaItemChanged(const QSharedPointer<TvwMediaInfo>& mediaInfo);
+    void onMediaItemStarted(const QSharedPointer<TvwMediaInfo>& mediaInfo);
+    void onMediaItemMediaEnded(const QSharedPointer<TvwMediaInfo>& mediaInfo);
+    void onMediaItemErrorOccured(const QSharedPointer<TvwMediaInfo>& mediaInfo,
+                                 Tvwa::TvwDefs::MediaContainer type);
+    void onPreloadContentTimerTimeout();
+    void preloadContent(const QSharedPointer<TvwMediaInfo>& mediaInfo, bool immediatry);
+
+    void onDataDirPathChanged(const QString& path, bool immediatry);
+    void changeDataDirPath(const QString& path);
+    void onDefaultDataDirPathChanged(const QString& path);
+    void onCurrentScheduleTimeInfoChanged(const Plon::KcDataInfo::TimeInfo& timeInfo);
+    void onUsingScheduleChanged();
+
+private:
+    void onStateChanged(TvwDefs::PlayingStates states);
+    void setState(TvwDefs::PlayingStates state);
+
+    [[nodiscard]] Node buildRoot(const QString& path);
+    [[nodiscard]] static Node makeLogoItem();
+    [[nodiscard]] static Node makeBlankItem();
+    [[nodiscard]] Node firstNode() const;
+    [[nodiscard]] Node firstNodeOrBlank() const;
+    [[nodiscard]] Node nextNode(const Node& node) const;
+    [[nodiscard]] QString contentPathOfSchedule();
+    void applyOrDeferPath(const QString& path);
+
+    void startNextItemTimer(qint64 msec);
+    void startPreloadTimer(qint64 msec);
+    void stopTimers();
+    void switchToNextReady();
+    [[nodiscard]] qint64 now() const;
+
+    std::shared_ptr<TvwTimerSource> m_timerSource;
+    std::unique_ptr<TvwSingleShotTimer> m_nextItemTimer;
+    std::unique_ptr<TvwSingleShotTimer> m_preloadTimer;
+
+    std::atomic<bool> m_abortRequested = false;
+    bool m_quitting = false;
+    TvwDefs::PlayingStates m_state = TvwDefs::PS_Unknown;
+    TvwConfig* m_config = nullptr;
+    Node m_root;
+    Node m_currentNode;
+    Node m_preloadingNode;
+    Node m_nextCreatedNode;
+    Node m_nextReadyNode;
+
+    // The current node is done (its video ended while its end decides, or it failed): the next
+    // node replaces it as soon as it is ready.
+    bool m_switchWhenReady = false;
+    // The current video's end came while its time decides, or its time ran out while its end
+    // decides: whichever rule applies when the other event comes, the node is then done.
+    bool m_currentEnded = false;
+    bool m_currentTimeUp = false;
+
+    qint64 m_startTime = 0;
+    int m_nextItemRemaining = -1;
+    int m_preloadRemaining = -1;
+    qint64 m_pauseStart = 0;
+    qint64 m_pausedTotal = 0;
+    bool m_freshStart = true;
+    Plon::KcDataInfo::TimeInfo m_scheduleEntry;
+    bool m_pendingPathSet = false;
+    QString m_pendingPath;
+};
+
+} // namespace Tvwa

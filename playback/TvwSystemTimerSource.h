@@ -1,0 +1,16 @@
+#pragma once
+
+#include "TvwTimerSource.h"
+
+namespace Tvwa {
+
+// The wall clock and QTimer.
+class TvwSystemTimerSource : public TvwTimerSource
+{
+public:
+    [[nodiscard]] qint64 currentMSecsSinceEpoch() const override;
+    [[nodiscard]] std::unique_ptr<TvwSingleShotTimer> createTimer(QObject* owner,
+                                                                  const QString& name) override;
+};
+
+} // namespace Tvwa

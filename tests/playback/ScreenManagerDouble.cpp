@@ -1,0 +1,189 @@
+#include "ScreenManagerDouble.h"
+
+#include "TvwContentManager.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+using namespace Tvwa;
+
+ScreenManagerDouble::ScreenManagerDouble(TvwConfig* config, std::shared_ptr<TvwTimerSource> timers,
+                                         const QString& contentRoot)
+    : m_config(config)
+    , m_timers(std::move(timers))
+    , m_contentRoot(contentRoot)
+{}
+
+ScreenManagerDouble::~ScreenManagerDouble()
+{
+    quitContent();
+}
+
+void ScreenManagerDouble::setupContent()
+{
+    m_content = new TvwContentManager;
+    m_content->setConfig(m_config);
+    m_content->setTimerSource(m_timers);
+    TvwContentManager* content = m_content;
+    constexpr auto queued = Qt::QueuedConnection;
+
+    connect(content, &TvwContentManager::setupCompleted, this, &ScreenManagerDouble::startContent,
+            queued);
+    connect(
+        content, &TvwContentManager::stateChanged, this,
+        [this](TvwDefs::PlayingStates state) { m_contentState = state; }, queued);
+    connect(content, &TvwContentManager::errorOccured, this,
+            &ScreenManagerDouble::contentErrorOccured, queued);
+    connect(content, &TvwContentManager::requestCreateMediaItem, this,
+            &ScreenManagerDouble::createMediaItem, queued);
+    connect(content, &TvwContentManager::requestChangeNextMediaItem, this,
+            &ScreenManagerDouble::changeNextMediaItem, queued);
+    connect(content, &TvwContentManager::requestChangeCurrentMediaItem, this,
+            &ScreenManagerDouble::changeCurrentMediaItem, queued);
+    connect(content, &TvwContentManager::requestStartMediaItem, this,
+            &ScreenManagerDouble::startMediaItem, queued);
+    connect(
+        content, &TvwContentManager::requestPauseMediaItem, this,
+        [this](const Node& node) { record("pause", node); }, queued);
+    connect(
+        content, &TvwContentManager::requestStopMediaItem, this,
+        [this](const Node& node) { record("stop", node); }, queued);
+
+    connect(this, &ScreenManagerDouble::startContent, content, &TvwContentManager::start, queued);
+    connect(this, &ScreenManagerDouble::pauseContent, content, &TvwContentManager::pause, queued);
+    connect(this, &ScreenManagerDouble::stopContent, content, &TvwContentManager::stop, queued);
+    connect(this, &ScreenManagerDouble::quitContentRequested, content, &TvwContentManager::quit,
+            queued);
+    connect(this, &ScreenManagerDouble::mediaItemCreated, content,
+            &TvwContentManager::onMediaItemCreated, queued);
+    connect(this, &ScreenManagerDouble::nextMediaItemChanged, content,
+            &TvwContentManager::onNextMediaItemChanged, queued);
+    connect(this, &ScreenManagerDouble::currentMediaItemChanged, content,
+            &TvwContentManager::onCurrentMediaItemChanged, queued);
+    connect(this, &ScreenManagerDouble::mediaItemStarted, content,
+            &TvwContentManager::onMediaItemStarted, queued);
+    connect(this, &ScreenManagerDouble::mediaItemMediaEnded, content,
+            &TvwContentManager::onMediaItemMediaEnded, queued);
+    connect(this, &ScreenManagerDouble::mediaItemErrorOccured, content,
+            &TvwContentManager::onMediaItemErrorOccured, queued);
+    connect(this, &ScreenManagerDouble::currentScheduleTimeInfoChanged, content,
+            &TvwContentManager::onCurrentScheduleTimeInfoChanged, queued);
+
+    connect(&m_thread, &QThread::started, content, &TvwContentManager::setup);
+    // Direct: quitContent blocks this thread until the thread has ended.
+    connect(content, &QObject::destroyed, &m_thread, &QThread::quit, Qt::DirectConnection);
+    content->moveToThread(&m_thread);
+    m_thread.start();
+}
+
+void ScreenManagerDouble::quitContent()
+{
+    if (!m_thread.isRunning())
+        return;
+    emit quitContentRequested();
+    m_thread.wait();
+    m_content = nullptr;
+}
+
+void ScreenManagerDouble::settle()
+{
+    for (int round = 0; round < 5; ++round) {
+        QMetaObject::invokeMethod(
+            m_content, [] {}, Qt::BlockingQueuedConnection);
+        QCoreApplication::processEvents();
+    }
+}
+
+QString ScreenManagerDouble::label(const Node& node) const
+{
+    if (!node)
+        return QStringLiteral("(none)");
+    if (node->isExtra())
+        return node->path().isEmpty() ? QStringLiteral("blank") : QStringLiteral("logo");
+    QString name = QDir(m_contentRoot).relativeFilePath(node->path());
+    if (node->type() == TvwMediaInfo::Pdf)
+        name += u'#' + QString::number(node->pageNumber());
+    return name;
+}
+
+void ScreenManagerDouble::record(const QString& what, const Node& node)
+{
+    m_events << what + u' ' + label(node);
+}
+
+void ScreenManagerDouble::createMediaItem(const Node& node, bool noSignal, bool, bool immediatry)
+{
+    record("create", node);
+    if (!node)
+        return;
+    m_new = node;
+    if (m_failingNames.contains(QFileInfo(node->path()).fileName())) {
+        emit mediaItemErrorOccured(node, TvwDefs::MC_New);
+        return;
+    }
+    if (node->type() == TvwMediaInfo::Video)
+        node->setMediaDuration(m_videoDuration);
+    if (!noSignal) {
+        record("created", node);
+        emit mediaItemCreated(node, immediatry);
+    }
+}
+
+void ScreenManagerDouble::changeNextMediaItem(const Node& node, bool noSignal, bool immediatry)
+{
+    record("next", node);
+    if (!m_new)
+        return;
+    if (m_new != node)
+        createMediaItem(node, true, false, false);
+    m_next = m_new;
+    m_new.reset();
+    if (!noSignal)
+        emit nextMediaItemChanged(node, immediatry);
+}
+
+void ScreenManagerDouble::changeCurrentMediaItem(const Node& node, bool noSignal)
+{
+    record("current", node);
+    if (m_next == node) {
+        m_current = m_next;
+        m_next.reset();
+    } else {
+        createMediaItem(node, true, false, false);
+        m_current = m_new;
+        m_new.reset();
+    }
+    if (!noSignal)
+        emit currentMediaItemChanged(node);
+}
+
+void ScreenManagerDouble::startMediaItem(const Node& node, bool)
+{
+    record("start", node);
+    if (m_current != node)
+        changeCurrentMediaItem(node, true);
+    if (!m_current)
+        return;
+    record("started", m_current);
+    emit mediaItemStarted(m_current);
+}
+
+// The end is forwarded whatever the settings: the content manager decides what it means.
+void ScreenManagerDouble::endCurrentVideo()
+{
+    if (m_current)
+        emit mediaItemMediaEnded(m_current);
+}
+
+void ScreenManagerDouble::failCurrentItem()
+{
+    if (m_current)
+        emit mediaItemErrorOccured(m_current, TvwDefs::MC_Current);
+}
+
+void ScreenManagerDouble::failNextItem()
+{
+    if (m_next)
+        emit mediaItemErrorOccured(m_next, TvwDefs::MC_Next);
+}

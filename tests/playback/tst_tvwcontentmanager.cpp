@@ -1,0 +1,494 @@
+#include "FakeTimerSource.h"
+#include "ScreenManagerDouble.h"
+
+#include "TvwConfig.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Tvwa;
+
+class TestTvwContentManager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void runsOneCycleInOrder_data();
+    void runsOneCycleInOrder();
+    void timesItems_data();
+    void timesItems();
+    void switchesVideoAtItsEndOnceNextIsReady();
+    void switchesVideoThatEndsBeforeNextIsReady();
+    void followsDurationRuleChangedDuringPlay_data();
+    void followsDurationRuleChangedDuringPlay();
+    void movesOnFromFailingCurrentVideo_data();
+    void movesOnFromFailingCurrentVideo();
+    void excludesPausesFromChangeDelay();
+    void restartsAfterStop();
+    void appliesFolderChangeAtOnceWhilePlaying();
+    void defersFolderChangeWhilePaused();
+    void switchesFolderOnScheduleEntryChange();
+    void skipsFailingItems();
+    void playsBlankForEmptyOrMissingFolder_data();
+    void playsBlankForEmptyOrMissingFolder();
+    void followsFolderThatDisappearsAndReturns();
+
+private:
+    [[nodiscard]] QString contentPath(const QString& name = {}) const;
+    [[nodiscard]] QString otherPath(const QString& name = {}) const;
+    void addFiles(const QString& folder, const QStringList& names);
+    void startAndPlay(const QString& label);
+    [[nodiscard]] bool hasEvent(const QString& event) const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TvwConfig> m_config;
+    std::shared_ptr<FakeTimerSource> m_timers;
+    std::unique_ptr<ScreenManagerDouble> m_screen;
+};
+
+void TestTvwContentManager::initTestCase()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+}
+
+void TestTvwContentManager::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(QDir(m_dir->path()).mkdir("content"));
+    QVERIFY(QDir(m_dir->path()).mkdir("other"));
+    m_config = std::make_unique<TvwConfig>();
+    m_config->setDataDirPath(contentPath());
+    m_config->setDuration(10000);
+    m_timers = std::make_shared<FakeTimerSource>();
+    m_screen = std::make_unique<ScreenManagerDouble>(m_config.get(), m_timers, contentPath());
+}
+
+void TestTvwContentManager::cleanup()
+{
+    m_screen.reset();
+    m_timers.reset();
+    m_config.reset();
+    m_dir.reset();
+}
+
+QString TestTvwContentManager::contentPath(const QString& name) const
+{
+    return m_dir->filePath(QStringLiteral("content/") + name);
+}
+
+QString TestTvwContentManager::otherPath(const QString& name) const
+{
+    return m_dir->filePath(QStringLiteral("other/") + name);
+}
+
+void TestTvwContentManager::addFiles(const QString& folder, const QStringList& names)
+{
+    for (const QString& name : names) {
+        QFile file(QDir(folder).filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+}
+
+bool TestTvwContentManager::hasEvent(const QString& event) const
+{
+    return m_screen->events().contains(event);
+}
+
+// Starts the content and plays past the logo (next item ready at half of 10000 ms, when the
+// logo's 2000 ms are over) until the given item has started.
+void TestTvwContentManager::startAndPlay(const QString& label)
+{
+    m_screen->setupContent();
+    QTRY_VERIFY(hasEvent("started logo"));
+    m_screen->settle();
+    m_timers->advance(5000);
+    QTRY_VERIFY(hasEvent("next " + label));
+    m_screen->settle();
+    m_timers->advance(0);
+    QTRY_VERIFY(hasEvent("started " + label));
+    m_screen->settle();
+    m_screen->clearEvents();
+}
+
+void TestTvwContentManager::runsOneCycleInOrder_data()
+{
+    QTest::addColumn<int>("duration");
+    QTest::addColumn<int>("preload");
+    QTest::addColumn<int>("logoRest");
+
+    QTest::newRow("logo stays its 2000 ms") << 3000 << 1500 << 500;
+    QTest::newRow("logo stays until the next item is ready") << 10000 << 5000 << 0;
+}
+
+void TestTvwContentManager::runsOneCycleInOrder()
+{
+    QFETCH(int, duration);
+    QFETCH(int, preload);
+    QFETCH(int, logoRest);
+    addFiles(contentPath(), {"a.jpg", "b.jpg"});
+    m_config->setDuration(duration);
+
+    m_screen->setupContent();
+    const QStringList logoCycle{"create logo",  "created logo", "next logo",
+                                "current logo", "start logo",   "started logo"};
+    QTRY_COMPARE(m_screen->events(), logoCycle);
+    QTRY_COMPARE(m_timers->lastInterval("preload"), preload);
+    QTRY_COMPARE(m_screen->contentState(), TvwDefs::PlayingStates(TvwDefs::PS_Playing));
+    m_screen->clearEvents();
+
+    m_timers->advance(preload);
+    QTRY_COMPARE(m_timers->lastInterval("nextItem"), logoRest);
+    m_screen->settle();
+    QCOMPARE(m_screen->events(), (QStringList{"create a.jpg", "created a.jpg", "next a.jpg"}));
+
+    m_timers->advance(logoRest);
+    QTRY_COMPARE(m_screen->events().size(), 6);
+    QCOMPARE(m_screen->events().mid(3),
+             (QStringList{"current a.jpg", "start a.jpg", "started a.jpg"}));
+}
+
+void TestTvwContentManager::timesItems_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("ownDuration");
+    QTest::addColumn<bool>("nameTokens");
+    QTest::addColumn<int>("preload");
+    QTest::addColumn<int>("changeDelay");
+
+    // Settings time 10000 ms; videos report 8000 ms; the delay is taken when the next item is
+    // ready, that is once the preload time has passed.
+    QTest::newRow("image plays the settings time") << "a.jpg" << false << true << 5000 << 5000;
+    QTest::newRow("image named 4 s") << "a@t4.jpg" << false << true << 2000 << 2000;
+    QTest::newRow("name token ignored when switched off")
+        << "a@t4.jpg" << false << false << 5000 << 5000;
+    QTest::newRow("image named t-2 plays the settings time")
+        << "a@t-2.jpg" << false << true << 0 << 10000;
+    QTest::newRow("video with own duration ends itself") << "a.mp4" << true << true << 4000 << 0;
+    QTest::newRow("video plays the settings time") << "a.mp4" << false << true << 5000 << 5000;
+    QTest::newRow("video named 15 s keeps its time despite own duration")
+        << "a@t15.mp4" << true << true << 7500 << 7500;
+    QTest::newRow("video named t-2 ends itself") << "a@t-2.mp4" << false << true << 4000 << 0;
+}
+
+void TestTvwContentManager::timesItems()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, ownDuration);
+    QFETCH(bool, nameTokens);
+    QFETCH(int, preload);
+    QFETCH(int, changeDelay);
+    addFiles(contentPath(), {name, "z.jpg"});
+    m_config->setVideoUseOwnDuration(ownDuration);
+    m_config->setExtractingDurationEmbeddedInName(nameTokens);
+    m_screen->setVideoDuration(8000);
+
+    startAndPlay(name);
+    QCOMPARE(m_timers->lastInterval("preload"), preload);
+
+    m_timers->advance(preload);
+    QTRY_VERIFY(hasEvent("next z.jpg"));
+    m_screen->settle();
+    QCOMPARE(m_timers->lastInterval("nextItem"), changeDelay);
+}
+
+void TestTvwContentManager::switchesVideoAtItsEndOnceNextIsReady()
+{
+    addFiles(contentPath(), {"v.mp4", "z.jpg"});
+    m_config->setVideoUseOwnDuration(true);
+    m_screen->setVideoDuration(8000);
+    startAndPlay("v.mp4");
+
+    m_timers->advance(4000);
+    QTRY_VERIFY(hasEvent("next z.jpg"));
+    m_screen->settle();
+    m_timers->advance(0);
+    m_screen->settle();
+    QVERIFY(!hasEvent("current z.jpg"));
+
+    m_screen->endCurrentVideo();
+    QTRY_VERIFY(hasEvent("started z.jpg"));
+}
+
+void TestTvwContentManager::switchesVideoThatEndsBeforeNextIsReady()
+{
+    addFiles(contentPath(), {"v.mp4", "z.jpg"});
+    m_config->setVideoUseOwnDuration(true);
+    m_screen->setVideoDuration(8000);
+    startAndPlay("v.mp4");
+
+    m_screen->endCurrentVideo();
+    m_screen->settle();
+    QVERIFY(!hasEvent("current (none)"));
+
+    m_timers->advance(4000);
+    QTRY_VERIFY(hasEvent("started z.jpg"));
+    QVERIFY(!hasEvent("current (none)"));
+}
+
+void TestTvwContentManager::followsDurationRuleChangedDuringPlay_data()
+{
+    QTest::addColumn<bool>("ownAtStart");
+    QTest::addColumn<bool>("timeUpBeforeChange");
+    QTest::addColumn<bool>("videoEnds");
+
+    QTest::newRow("own end switched off before the time is up") << true << false << false;
+    QTest::newRow("own end switched off while waiting for the end") << true << true << true;
+    QTest::newRow("own end switched on during play") << false << false << true;
+}
+
+void TestTvwContentManager::followsDurationRuleChangedDuringPlay()
+{
+    QFETCH(bool, ownAtStart);
+    QFETCH(bool, timeUpBeforeChange);
+    QFETCH(bool, videoEnds);
+    addFiles(contentPath(), {"v.mp4", "z.jpg"});
+    m_config->setVideoUseOwnDuration(ownAtStart);
+    m_screen->setVideoDuration(8000);
+    startAndPlay("v.mp4");
+
+    const int preload = m_timers->lastInterval("preload");
+    if (timeUpBeforeChange) {
+        m_timers->advance(preload);
+        QTRY_VERIFY(hasEvent("next z.jpg"));
+        m_screen->settle();
+        m_timers->advance(0);
+        m_screen->settle();
+    }
+    m_config->setVideoUseOwnDuration(!ownAtStart);
+    if (!timeUpBeforeChange) {
+        m_timers->advance(preload);
+        QTRY_VERIFY(hasEvent("next z.jpg"));
+        m_screen->settle();
+    }
+    m_timers->advance(m_timers->lastInterval("nextItem"));
+    m_screen->settle();
+    if (videoEnds) {
+        QVERIFY(!hasEvent("current z.jpg"));
+        m_screen->endCurrentVideo();
+    }
+    QTRY_VERIFY(hasEvent("started z.jpg"));
+}
+
+void TestTvwContentManager::movesOnFromFailingCurrentVideo_data()
+{
+    QTest::addColumn<bool>("nextReady");
+
+    QTest::newRow("next item ready") << true;
+    QTest::newRow("next item not prepared yet") << false;
+}
+
+void TestTvwContentManager::movesOnFromFailingCurrentVideo()
+{
+    QFETCH(bool, nextReady);
+    addFiles(contentPath(), {"v.mp4", "z.jpg"});
+    m_config->setVideoUseOwnDuration(true);
+    m_screen->setVideoDuration(8000);
+    startAndPlay("v.mp4");
+    if (nextReady) {
+        m_timers->advance(4000);
+        QTRY_VERIFY(hasEvent("next z.jpg"));
+        m_screen->settle();
+    }
+    QSignalSpy errors(m_screen.get(), &ScreenManagerDouble::contentErrorOccured);
+
+    m_screen->failCurrentItem();
+    QTRY_VERIFY(hasEvent("started z.jpg"));
+    QCOMPARE(errors.size(), 1);
+    QVERIFY(errors.at(0).at(0).toString().contains(QDir::toNativeSeparators(contentPath("v.mp4"))));
+}
+
+void TestTvwContentManager::excludesPausesFromChangeDelay()
+{
+    addFiles(contentPath(), {"a.jpg", "z.jpg"});
+    startAndPlay("a.jpg");
+
+    m_timers->advance(2000);
+    emit m_screen->pauseContent();
+    QTRY_VERIFY(hasEvent("pause a.jpg"));
+    QTRY_COMPARE(m_screen->contentState(), TvwDefs::PlayingStates(TvwDefs::PS_Paused));
+    QVERIFY(!m_timers->isActive("preload"));
+
+    m_timers->advance(4000);
+    emit m_screen->startContent();
+    QTRY_VERIFY(hasEvent("started a.jpg"));
+    m_screen->settle();
+    const QList<FakeTimerSource::Arming> armings = m_timers->armings();
+    QVERIFY(armings.size() >= 2);
+    QCOMPARE(armings.at(armings.size() - 2).interval, 3000);
+    QCOMPARE(m_timers->lastInterval("preload"), 5000);
+    QTRY_COMPARE(m_screen->contentState(), TvwDefs::PlayingStates(TvwDefs::PS_Playing));
+
+    m_timers->advance(5000);
+    QTRY_VERIFY(hasEvent("next z.jpg"));
+    m_screen->settle();
+    // 10000 ms less the 7000 ms played; the 4000 ms paused do not count.
+    QCOMPARE(m_timers->lastInterval("nextItem"), 3000);
+}
+
+void TestTvwContentManager::restartsAfterStop()
+{
+    addFiles(contentPath(), {"a.jpg", "z.jpg"});
+    startAndPlay("a.jpg");
+
+    emit m_screen->stopContent();
+    QTRY_VERIFY(hasEvent("stop a.jpg"));
+    QTRY_COMPARE(m_screen->contentState(), TvwDefs::PlayingStates(TvwDefs::PS_Stopped));
+    QVERIFY(!m_timers->isActive("preload"));
+
+    emit m_screen->startContent();
+    QTRY_VERIFY(hasEvent("created a.jpg"));
+    m_screen->settle();
+    m_timers->advance(0);
+    QTRY_VERIFY(hasEvent("next z.jpg"));
+    m_screen->settle();
+    m_timers->advance(m_timers->lastInterval("nextItem"));
+    QTRY_VERIFY(hasEvent("started z.jpg"));
+    QTRY_COMPARE(m_screen->contentState(), TvwDefs::PlayingStates(TvwDefs::PS_Playing));
+}
+
+void TestTvwContentManager::appliesFolderChangeAtOnceWhilePlaying()
+{
+    addFiles(contentPath(), {"a.jpg", "z.jpg"});
+    addFiles(otherPath(), {"b.jpg"});
+    startAndPlay("a.jpg");
+
+    m_config->setDataDirPath(otherPath());
+    QTRY_VERIFY(hasEvent("started ../other/b.jpg"));
+
+    // The same folder again changes nothing.
+    m_screen->clearEvents();
+    m_config->setDataDirPath(QDir::toNativeSeparators(otherPath() + "/"));
+    m_screen->settle();
+    QVERIFY(m_screen->events().isEmpty());
+}
+
+void TestTvwContentManager::defersFolderChangeWhilePaused()
+{
+    addFiles(contentPath(), {"a.jpg", "z.jpg"});
+    addFiles(otherPath(), {"b.jpg"});
+    startAndPlay("a.jpg");
+    emit m_screen->pauseContent();
+    QTRY_COMPARE(m_screen->contentState(), TvwDefs::PlayingStates(TvwDefs::PS_Paused));
+
+    m_config->setDataDirPath(otherPath());
+    m_screen->settle();
+    QVERIFY(!hasEvent("create ../other/b.jpg"));
+
+    emit m_screen->startContent();
+    QTRY_VERIFY(hasEvent("started ../other/b.jpg"));
+}
+
+void TestTvwContentManager::switchesFolderOnScheduleEntryChange()
+{
+    addFiles(contentPath(), {"a.jpg", "z.jpg"});
+    addFiles(otherPath(), {"b.jpg"});
+    m_config->setUseDefaultScheduleFile(false);
+    m_config->setSchedulePath(m_dir->filePath("missing.db"));
+    m_config->setUseDefaultPathIfEmptySchedule(true);
+    m_config->setUsingSchedule(true);
+    startAndPlay("a.jpg");
+
+    Plon::KcDataInfo::TimeInfo entry;
+    entry.name = QStringLiteral("Other");
+    entry.url = otherPath();
+    emit m_screen->currentScheduleTimeInfoChanged(entry);
+    QTRY_VERIFY(hasEvent("started ../other/b.jpg"));
+
+    // With the schedule in charge, the settings' folder is not followed.
+    m_screen->clearEvents();
+    m_config->setDataDirPath(contentPath("sub"));
+    m_screen->settle();
+    QVERIFY(m_screen->events().isEmpty());
+}
+
+void TestTvwContentManager::skipsFailingItems()
+{
+    addFiles(contentPath(), {"a.jpg", "b.jpg", "c.jpg", "d.jpg"});
+    m_screen->setFailingNames({"b.jpg"});
+    startAndPlay("a.jpg");
+    QSignalSpy errors(m_screen.get(), &ScreenManagerDouble::contentErrorOccured);
+
+    // Failing on creation: the node after it is prepared, the current item plays on.
+    m_timers->advance(5000);
+    QTRY_VERIFY(hasEvent("next c.jpg"));
+    QCOMPARE(errors.size(), 1);
+    const QString expected =
+        QStringLiteral("An error occurred while processing the media. Switching to the next "
+                       "item. (%1)")
+            .arg(QDir::toNativeSeparators(contentPath("b.jpg")));
+    QCOMPARE(errors.at(0).at(0).toString(), expected);
+    QVERIFY(!hasEvent("current c.jpg"));
+
+    // Failing as the next item: it is skipped as well.
+    m_screen->failNextItem();
+    QTRY_VERIFY(hasEvent("next d.jpg"));
+    QCOMPARE(errors.size(), 2);
+    QCOMPARE(m_screen->currentLabel(), "a.jpg");
+}
+
+void TestTvwContentManager::playsBlankForEmptyOrMissingFolder_data()
+{
+    QTest::addColumn<QString>("folder");
+
+    QTest::newRow("empty path") << "";
+    QTest::newRow("missing folder") << "missing";
+    QTest::newRow("folder without playable files") << "other";
+}
+
+void TestTvwContentManager::playsBlankForEmptyOrMissingFolder()
+{
+    QFETCH(QString, folder);
+    addFiles(otherPath(), {"notes.txt"});
+    m_config->setDataDirPath(folder.isEmpty() ? QString() : m_dir->filePath(folder));
+
+    m_screen->setupContent();
+    // A folder that lists nothing drops the logo; a missing one shows it once.
+    QTRY_VERIFY(hasEvent("started blank") || hasEvent("started logo"));
+    if (hasEvent("started logo")) {
+        m_screen->settle();
+        m_timers->advance(5000);
+        QTRY_VERIFY(hasEvent("next blank"));
+        m_screen->settle();
+        m_timers->advance(0);
+        QTRY_VERIFY(hasEvent("started blank"));
+    }
+    QTRY_COMPARE(m_screen->contentState(), TvwDefs::PlayingStates(TvwDefs::PS_Playing));
+
+    // A folder set later is applied as usual.
+    addFiles(contentPath(), {"a.jpg"});
+    m_config->setDataDirPath(contentPath());
+    QTRY_VERIFY(hasEvent("started a.jpg"));
+}
+
+void TestTvwContentManager::followsFolderThatDisappearsAndReturns()
+{
+    addFiles(contentPath(), {"a.jpg", "b.jpg"});
+    startAndPlay("a.jpg");
+
+    QVERIFY(QDir(contentPath()).removeRecursively());
+    m_timers->advance(5000);
+    QTRY_VERIFY(hasEvent("next b.jpg"));
+    m_screen->settle();
+    m_timers->advance(5000);
+    QTRY_VERIFY(hasEvent("started b.jpg"));
+    m_screen->clearEvents();
+
+    QVERIFY(QDir(m_dir->path()).mkdir("content"));
+    addFiles(contentPath(), {"n.jpg"});
+    m_timers->advance(5000);
+    QTRY_VERIFY(hasEvent("next n.jpg"));
+    m_screen->settle();
+    m_timers->advance(5000);
+    QTRY_VERIFY(hasEvent("started n.jpg"));
+}
+
+QTEST_MAIN(TestTvwContentManager)
+#include "tst_tvwcontentmanager.moc"

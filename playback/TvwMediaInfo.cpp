@@ -1,0 +1,385 @@
+#include "TvwMediaInfo.h"
+
+#include "TvwCommon.h"
+#include "TvwConfig.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QHash>
+#include <QMutexLocker>
+#include <QRandomGenerator>
+#include <QRandomGenerator64>
+
+namespace Tvwa {
+
+namespace {
+
+// A fresh, securely seeded generator per draw, so shuffle orders are not reproducible
+// between windows or runs.
+int drawIndex(int count)
+{
+    QRandomGenerator generator(QRandomGenerator64::securelySeeded());
+    return int(generator.bounded(count));
+}
+
+} // namespace
+
+TvwMediaInfo::TvwMediaInfo(QObject* parent)
+    : QObject(parent)
+{}
+
+TvwMediaInfo::~TvwMediaInfo()
+{
+    for (const Pointer& child : std::as_const(m_children))
+        child->setParent(nullptr);
+    m_children.clear();
+    qDebug() << "Destroyed:" << this;
+}
+
+TvwMediaInfo::Pointer TvwMediaInfo::create()
+{
+    Pointer node(new TvwMediaInfo);
+    node->setSelf(node);
+    return node;
+}
+
+void TvwMediaInfo::registerMetaType()
+{
+    qRegisterMetaType<Pointer>("QSharedPointer<TvwMediaInfo>");
+}
+
+QString TvwMediaInfo::nativePath() const
+{
+    return QDir::toNativeSeparators(m_path);
+}
+
+QString TvwMediaInfo::typeName() const
+{
+    switch (m_type) {
+    case Image:
+        return tr("Image");
+    case Video:
+        return tr("Video");
+    case Text:
+        return tr("Text");
+    case Web:
+        return tr("Web");
+    case Folder:
+        return tr("Folder");
+    case Extra:
+        return tr("Extra");
+    case Pdf:
+        return tr("PDF");
+    default:
+        return tr("Unknown");
+    }
+}
+
+qint64 TvwMediaInfo::mediaDuration() const
+{
+    QMutexLocker locker(&m_sharedLock);
+    return m_mediaDuration;
+}
+
+void TvwMediaInfo::setMediaDuration(qint64 duration)
+{
+    QMutexLocker locker(&m_sharedLock);
+    m_mediaDuration = duration;
+}
+
+int TvwMediaInfo::position() const
+{
+    QMutexLocker locker(&m_sharedLock);
+    return m_position;
+}
+
+void TvwMediaInfo::setPosition(int position)
+{
+    QMutexLocker locker(&m_sharedLock);
+    m_position = position;
+}
+
+QString TvwMediaInfo::url() const
+{
+    QMutexLocker locker(&m_sharedLock);
+    return m_url;
+}
+
+void TvwMediaInfo::setUrl(const QString& url)
+{
+    QMutexLocker locker(&m_sharedLock);
+    m_url = url;
+}
+
+TvwMediaInfo::Pointer TvwMediaInfo::parentNode() const
+{
+    QMutexLocker locker(&m_sharedLock);
+    return m_parent.toStrongRef();
+}
+
+void TvwMediaInfo::setParentNode(const Pointer& parent)
+{
+    QMutexLocker locker(&m_sharedLock);
+    m_parent = parent;
+}
+
+void TvwMediaInfo::setConfig(TvwConfig* config)
+{
+    if (m_config == config)
+        return;
+    m_config = config;
+    for (const Pointer& child : std::as_const(m_children))
+        child->setConfig(config);
+}
+
+void TvwMediaInfo::appendChild(const Pointer& child)
+{
+    if (child->m_depth == 0)
+        child->m_depth = m_depth + 1;
+    m_children.append(child);
+    child->setParentNode(m_self.toStrongRef());
+    child->setPosition(int(m_children.size()));
+    child->setConfig(m_config);
+}
+
+void TvwMediaInfo::copySettingsFrom(const TvwMediaInfo& source)
+{
+    m_type = source.m_type;
+    m_displayDuration = source.m_displayDuration;
+    m_path = source.m_path;
+    m_transition = source.m_transition;
+    m_motionEffect.assign(source.m_motionEffect);
+    m_depth = source.m_depth;
+    setPosition(source.position());
+    setMediaDuration(source.mediaDuration());
+    m_pageNumber = source.m_pageNumber;
+    m_pageCount = source.m_pageCount;
+    m_extra = source.m_extra;
+    m_config = source.m_config;
+    m_fileSize = source.m_fileSize;
+    m_modified = source.m_modified;
+    setUrl(source.url());
+}
+
+QString TvwMediaInfo::indexPath() const
+{
+    QString path = QString::number(position());
+    for (Pointer parent = parentNode(); parent && parent->m_depth > 0;
+         parent = parent->parentNode())
+        path.prepend(QString::number(parent->position()) + u'_');
+    return path;
+}
+
+bool TvwMediaInfo::playsPdfPages() const
+{
+    return m_config && !m_config->pdfOnlyFirstPage();
+}
+
+int TvwMediaInfo::hierarchyDepth() const
+{
+    return m_config ? m_config->directoryHierarchyDepth() : 1;
+}
+
+void TvwMediaInfo::addToShufflePool(const Pointer& node)
+{
+    if (!m_played.contains(node.data()))
+        m_shufflePool.append(node);
+}
+
+void TvwMediaInfo::rescan()
+{
+    if (m_type == Pdf) {
+        buildPdfPages();
+        return;
+    }
+    const QFileInfo folderInfo(m_path);
+    if (!folderInfo.isDir()) {
+        if (m_type != Folder) {
+            m_type = TvwCommon::mediaTypeOfPath(m_path);
+            m_children.clear();
+        }
+        return;
+    }
+
+    QHash<QString, Pointer> byPath;
+    QHash<int, Pointer> unshownExtras;
+    byPath.reserve(m_children.size());
+    for (const Pointer& child : std::as_const(m_children)) {
+        if (!child->m_extra)
+            byPath.insert(child->m_path, child);
+        else if (!child->m_extraShown)
+            unshownExtras.insert(child->position(), child);
+    }
+    m_children.clear();
+    m_shufflePool.clear();
+
+    const QList<QFileInfo> entries = TvwCommon::mediaEntryInfoList(
+        m_path, QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot, true);
+    const bool withPages = playsPdfPages();
+    const bool isRoot = m_depth == 0;
+    m_children.reserve(entries.size() + unshownExtras.size());
+    int place = 1;
+    for (const QFileInfo& entry : entries) {
+        if (const Pointer extra = unshownExtras.take(place)) {
+            appendChild(extra);
+            ++place;
+        }
+        const QString path = entry.absoluteFilePath();
+        Pointer child = byPath.value(path);
+        if (child) {
+            child->m_pageNumber = 0;
+        } else {
+            child = create();
+            child->m_type = entry.isDir() ? Folder : TvwCommon::mediaTypeOfPath(path);
+            child->m_pageCount = child->m_type == Pdf && entry.isFile() && withPages
+                                     ? TvwCommon::pdfPageCount(path)
+                                     : 1;
+            child->m_depth = m_depth + 1;
+            child->m_fileSize = entry.size();
+            child->m_modified = entry.lastModified();
+            child->m_path = path;
+        }
+        appendChild(child);
+
+        if (isRoot && child->m_type != Folder) {
+            addToShufflePool(child);
+            if (child->m_type == Pdf) {
+                child->buildPdfPages();
+                for (const Pointer& page : std::as_const(child->m_children))
+                    addToShufflePool(page);
+            }
+        }
+        ++place;
+    }
+}
+
+void TvwMediaInfo::buildPdfPages()
+{
+    if (m_type != Pdf || !playsPdfPages())
+        return;
+    const int count = TvwCommon::pdfPageCount(m_path);
+    m_pageCount = count;
+    if (count < 2) {
+        m_children.clear();
+        return;
+    }
+    QHash<int, Pointer> byPage;
+    for (const Pointer& page : std::as_const(m_children))
+        byPage.insert(page->m_pageNumber, page);
+    m_children.clear();
+    for (int number = 1; number < count; ++number) {
+        Pointer page = byPage.value(number);
+        if (!page) {
+            page = create();
+            page->copySettingsFrom(*this);
+            page->m_pageCount = count;
+            page->m_pageNumber = number;
+            page->m_depth = m_depth + 1;
+        }
+        appendChild(page);
+    }
+}
+
+TvwMediaInfo::Pointer TvwMediaInfo::firstPlayable()
+{
+    if (m_type == Pdf) {
+        if (m_pageNumber != 0 || !playsPdfPages() || m_pageCount == 0)
+            return {};
+        buildPdfPages();
+        return m_children.isEmpty() ? Pointer() : m_children.first();
+    }
+    if (m_type != Folder)
+        return {};
+
+    rescan();
+    if (m_children.isEmpty())
+        return {};
+    if (const Pointer first = m_children.first(); first->m_extra) {
+        first->m_extraShown = true;
+        rescan();
+        return first;
+    }
+    const int limit = hierarchyDepth();
+    const QList<Pointer> children = m_children;
+    for (const Pointer& child : children) {
+        if (child->m_type != Folder)
+            return child;
+        if (child->m_depth < limit) {
+            if (Pointer found = child->firstPlayable())
+                return found;
+        }
+    }
+    return {};
+}
+
+TvwMediaInfo::Pointer TvwMediaInfo::nextAfter(const Pointer& child, bool leavingPdf)
+{
+    rescan();
+    if (m_config && m_config->shufflePlayback())
+        return nextShuffled(child);
+
+    if (child->isPdfOwnNode() && !leavingPdf && playsPdfPages() && child->m_pageCount > 1) {
+        if (Pointer page = child->firstPlayable())
+            return page;
+    }
+
+    // A child no longer listed keeps its old position, which now names its follower.
+    qsizetype index = child->position();
+    if (index - 1 >= 0 && index - 1 < m_children.size() &&
+        m_children.at(index - 1)->m_path != child->m_path)
+        --index;
+
+    if (index < m_children.size()) {
+        const Pointer next = m_children.at(index);
+        if (next->m_extra)
+            next->m_extraShown = true;
+        if (next->m_type != Folder)
+            return next;
+        if (m_config && next->m_depth < m_config->directoryHierarchyDepth()) {
+            if (Pointer found = next->firstPlayable())
+                return found;
+        }
+        return nextAfter(next, false);
+    }
+
+    if (child->m_depth == 1)
+        return firstPlayable();
+    const Pointer parent = parentNode();
+    if (!parent)
+        return {};
+    return parent->nextAfter(m_self.toStrongRef(), m_type == Pdf);
+}
+
+TvwMediaInfo::Pointer TvwMediaInfo::nextShuffled(const Pointer& shown)
+{
+    // The draw happens at the root; a deeper node stands for its ancestor below the root.
+    Pointer node = shown;
+    while (node && node->m_depth > 1)
+        node = node->parentNode();
+    if (!node)
+        return {};
+    const Pointer nodeParent = node->parentNode();
+    if (nodeParent.data() != this)
+        return nodeParent ? nodeParent->nextShuffled(shown) : Pointer();
+
+    if (m_shufflePool.isEmpty()) {
+        m_played.clear();
+        rescan();
+        if (m_shufflePool.isEmpty())
+            return {};
+    }
+
+    const int first = drawIndex(int(m_shufflePool.size()));
+    Pointer result = m_shufflePool.takeAt(first);
+    // A new cycle must not open with the node just shown, a PDF page included.
+    if (result == shown && !m_shufflePool.isEmpty()) {
+        const int second = drawIndex(int(m_shufflePool.size()));
+        Pointer replacement = m_shufflePool.takeAt(second);
+        m_shufflePool.insert(qMin(first, int(m_shufflePool.size())), result);
+        result = replacement;
+    }
+    m_played.insert(result.data(), result);
+    return result;
+}
+
+} // namespace Tvwa

@@ -1,0 +1,335 @@
+#include "TvwConfig.h"
+#include "TvwMediaInfo.h"
+
+#include "../core/TestPdfFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Tvwa;
+
+namespace {
+
+using Node = TvwMediaInfo::Pointer;
+
+bool touch(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
+}
+
+} // namespace
+
+class TestTvwMediaInfo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void walksInPlayingOrder_data();
+    void walksInPlayingOrder();
+    void followsFolderChangesBetweenSteps_data();
+    void followsFolderChangesBetweenSteps();
+    void keepsNodeIdentityAcrossRescans();
+    void handsOutLogoOnceAsFirstChild();
+    void dropsLogoOfFolderWithoutEntries();
+    void indexPathNamesPlacesFromRoot();
+    void shufflePlaysEveryNodeOncePerRound();
+    void shuffleAlternatesTwoFiles();
+    void shuffleRepeatsSingleFile();
+
+private:
+    [[nodiscard]] QString label(const Node& node) const;
+    [[nodiscard]] Node makeRoot();
+    [[nodiscard]] static Node next(const Node& node);
+    [[nodiscard]] QStringList walk(int steps);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TvwConfig> m_config;
+    Node m_root;
+};
+
+void TestTvwMediaInfo::initTestCase()
+{
+    // Every dropped node writes a debug line; they would bury the results.
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+}
+
+void TestTvwMediaInfo::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_config = std::make_unique<TvwConfig>();
+}
+
+void TestTvwMediaInfo::cleanup()
+{
+    m_root.reset();
+    m_config.reset();
+    m_dir.reset();
+}
+
+QString TestTvwMediaInfo::label(const Node& node) const
+{
+    if (!node)
+        return QStringLiteral("(none)");
+    if (node->isExtra())
+        return QStringLiteral("logo");
+    QString name = QDir(m_dir->path()).relativeFilePath(node->path());
+    if (node->type() == TvwMediaInfo::Pdf)
+        name += u'#' + QString::number(node->pageNumber());
+    return name;
+}
+
+TvwMediaInfo::Pointer TestTvwMediaInfo::makeRoot()
+{
+    Node root = TvwMediaInfo::create();
+    root->setType(TvwMediaInfo::Folder);
+    root->setPath(m_dir->path());
+    root->setConfig(m_config.get());
+    return root;
+}
+
+TvwMediaInfo::Pointer TestTvwMediaInfo::next(const Node& node)
+{
+    const Node parent = node->parentNode();
+    return parent ? parent->nextAfter(node, false) : Node();
+}
+
+QStringList TestTvwMediaInfo::walk(int steps)
+{
+    QStringList labels;
+    Node node = m_root->firstPlayable();
+    labels << label(node);
+    for (int step = 1; step < steps && node; ++step) {
+        node = next(node);
+        labels << label(node);
+    }
+    return labels;
+}
+
+void TestTvwMediaInfo::walksInPlayingOrder_data()
+{
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<bool>("firstPageOnly");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("depth 1 plays the pages and skips the subfolder")
+        << 1 << false << QStringList{"a.jpg", "b.pdf#0", "b.pdf#1", "b.pdf#2", "a.jpg"};
+    QTest::newRow("depth 2 enters the subfolder after the pages")
+        << 2 << false
+        << QStringList{"a.jpg", "b.pdf#0", "b.pdf#1", "b.pdf#2", "sub/c.jpg", "a.jpg"};
+    QTest::newRow("first page only plays the PDF as one node")
+        << 1 << true << QStringList{"a.jpg", "b.pdf#0", "a.jpg"};
+    QTest::newRow("first page only at depth 2")
+        << 2 << true << QStringList{"a.jpg", "b.pdf#0", "sub/c.jpg", "a.jpg"};
+}
+
+void TestTvwMediaInfo::walksInPlayingOrder()
+{
+    QFETCH(int, depth);
+    QFETCH(bool, firstPageOnly);
+    QFETCH(QStringList, expected);
+
+    QVERIFY(touch(m_dir->filePath("a.jpg")));
+    QVERIFY(writePdf(m_dir->filePath("b.pdf"), 3));
+    QVERIFY(QDir(m_dir->path()).mkdir("sub"));
+    QVERIFY(touch(m_dir->filePath("sub/c.jpg")));
+    QVERIFY(QDir(m_dir->path()).mkdir("empty"));
+    QVERIFY(touch(m_dir->filePath("notes.txt")));
+    m_config->setDirectoryHierarchyDepth(depth);
+    m_config->setPdfOnlyFirstPage(firstPageOnly);
+    m_root = makeRoot();
+
+    QCOMPARE(walk(int(expected.size())), expected);
+}
+
+void TestTvwMediaInfo::followsFolderChangesBetweenSteps_data()
+{
+    QTest::addColumn<QString>("played");
+    QTest::addColumn<QString>("removed");
+    QTest::addColumn<QString>("added");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("file just played deleted") << "b.jpg"
+                                              << "b.jpg"
+                                              << ""
+                                              << "c.jpg";
+    QTest::newRow("file before it deleted") << "b.jpg"
+                                            << "a.jpg"
+                                            << ""
+                                            << "c.jpg";
+    QTest::newRow("file added before it") << "b.jpg"
+                                          << ""
+                                          << "ab.jpg"
+                                          << "c.jpg";
+    QTest::newRow("file added after it") << "b.jpg"
+                                         << ""
+                                         << "bb.jpg"
+                                         << "bb.jpg";
+    QTest::newRow("file just played renamed") << "b.jpg"
+                                              << "b.jpg"
+                                              << "z.jpg"
+                                              << "c.jpg";
+    QTest::newRow("following file renamed") << "b.jpg"
+                                            << "c.jpg"
+                                            << "bz.jpg"
+                                            << "bz.jpg";
+    QTest::newRow("last file deleted, walk starts over") << "c.jpg"
+                                                         << "d.jpg"
+                                                         << ""
+                                                         << "a.jpg";
+}
+
+void TestTvwMediaInfo::followsFolderChangesBetweenSteps()
+{
+    QFETCH(QString, played);
+    QFETCH(QString, removed);
+    QFETCH(QString, added);
+    QFETCH(QString, expected);
+
+    const QStringList names{"a.jpg", "b.jpg", "c.jpg", "d.jpg"};
+    for (const QString& name : names)
+        QVERIFY(touch(m_dir->filePath(name)));
+    m_root = makeRoot();
+    Node node = m_root->firstPlayable();
+    while (node && label(node) != played)
+        node = next(node);
+    QVERIFY(node);
+
+    if (!removed.isEmpty() && !added.isEmpty())
+        QVERIFY(QFile::rename(m_dir->filePath(removed), m_dir->filePath(added)));
+    else if (!removed.isEmpty())
+        QVERIFY(QFile::remove(m_dir->filePath(removed)));
+    else
+        QVERIFY(touch(m_dir->filePath(added)));
+
+    QCOMPARE(label(next(node)), expected);
+}
+
+void TestTvwMediaInfo::keepsNodeIdentityAcrossRescans()
+{
+    QVERIFY(touch(m_dir->filePath("a.jpg")));
+    QVERIFY(writePdf(m_dir->filePath("b.pdf"), 2));
+    m_root = makeRoot();
+    const Node a = m_root->firstPlayable();
+    const Node pdf = next(a);
+    const Node page = next(pdf);
+    QCOMPARE(label(page), "b.pdf#1");
+
+    QVERIFY(touch(m_dir->filePath("0.jpg")));
+    m_root->rescan();
+    QCOMPARE(m_root->children().size(), 3);
+    QCOMPARE(m_root->children().at(1), a);
+    QCOMPARE(m_root->children().at(2), pdf);
+    QCOMPARE(pdf->children().value(0), page);
+    QCOMPARE(a->position(), 2);
+    QCOMPARE(a->parentNode(), m_root);
+    QCOMPARE(page->depth(), 2);
+    QCOMPARE(page->pageCount(), 2);
+}
+
+void TestTvwMediaInfo::handsOutLogoOnceAsFirstChild()
+{
+    QVERIFY(touch(m_dir->filePath("a.jpg")));
+    QVERIFY(touch(m_dir->filePath("b.jpg")));
+    m_root = makeRoot();
+    Node logo = TvwMediaInfo::create();
+    logo->setType(TvwMediaInfo::Image);
+    logo->setExtra(true);
+    m_root->appendChild(logo);
+
+    QCOMPARE(walk(4), (QStringList{"logo", "a.jpg", "b.jpg", "a.jpg"}));
+    QCOMPARE(m_root->children().size(), 2);
+    QVERIFY(!m_root->children().contains(logo));
+}
+
+void TestTvwMediaInfo::dropsLogoOfFolderWithoutEntries()
+{
+    m_root = makeRoot();
+    Node logo = TvwMediaInfo::create();
+    logo->setExtra(true);
+    m_root->appendChild(logo);
+
+    QCOMPARE(m_root->firstPlayable(), Node());
+    QVERIFY(m_root->children().isEmpty());
+}
+
+void TestTvwMediaInfo::indexPathNamesPlacesFromRoot()
+{
+    QVERIFY(touch(m_dir->filePath("a.jpg")));
+    QVERIFY(touch(m_dir->filePath("b.jpg")));
+    QVERIFY(writePdf(m_dir->filePath("c.pdf"), 3));
+    m_root = makeRoot();
+    m_root->rescan();
+    const Node pdf = m_root->children().at(2);
+    pdf->buildPdfPages();
+
+    QCOMPARE(pdf->indexPath(), "3");
+    QCOMPARE(pdf->children().at(1)->indexPath(), "3_2");
+    QCOMPARE(TvwMediaInfo::create()->indexPath(), "0");
+}
+
+void TestTvwMediaInfo::shufflePlaysEveryNodeOncePerRound()
+{
+    for (const char* name : {"1.jpg", "2.png", "3.mp4", "4.jpg", "5.gif"})
+        QVERIFY(touch(m_dir->filePath(QString::fromLatin1(name))));
+    QVERIFY(writePdf(m_dir->filePath("6.pdf"), 3));
+    QVERIFY(QDir(m_dir->path()).mkdir("sub"));
+    QVERIFY(touch(m_dir->filePath("sub/7.jpg")));
+    m_config->setShufflePlayback(true);
+    m_config->setDirectoryHierarchyDepth(2);
+    const QSet<QString> everyNode{"1.jpg", "2.png",   "3.mp4",   "4.jpg",
+                                  "5.gif", "6.pdf#0", "6.pdf#1", "6.pdf#2"};
+    const int roundSize = int(everyNode.size());
+
+    // Draws are random: several walks give the repeat rule at round ends a fair chance to fail.
+    for (int walkNumber = 0; walkNumber < 20; ++walkNumber) {
+        m_root = makeRoot();
+        Node node = m_root->firstPlayable();
+        QString previous = label(node);
+        for (int round = 0; round < 4; ++round) {
+            QSet<QString> seen;
+            for (int draw = 0; draw < roundSize; ++draw) {
+                node = next(node);
+                const QString current = label(node);
+                QVERIFY2(current != previous, qPrintable(current + " twice in a row"));
+                QVERIFY2(!seen.contains(current), qPrintable(current + " twice in a round"));
+                seen.insert(current);
+                previous = current;
+            }
+            QCOMPARE(seen, everyNode);
+        }
+    }
+}
+
+void TestTvwMediaInfo::shuffleAlternatesTwoFiles()
+{
+    QVERIFY(touch(m_dir->filePath("x.jpg")));
+    QVERIFY(touch(m_dir->filePath("y.jpg")));
+    m_config->setShufflePlayback(true);
+    m_root = makeRoot();
+
+    const QStringList labels = walk(12);
+    for (qsizetype index = 1; index < labels.size(); ++index)
+        QVERIFY2(labels.at(index) != labels.at(index - 1), qPrintable(labels.join(", ")));
+}
+
+void TestTvwMediaInfo::shuffleRepeatsSingleFile()
+{
+    QVERIFY(touch(m_dir->filePath("only.jpg")));
+    m_config->setShufflePlayback(true);
+    m_root = makeRoot();
+
+    QCOMPARE(walk(4), QStringList(4, "only.jpg"));
+}
+
+QTEST_MAIN(TestTvwMediaInfo)
+#include "tst_tvwmediainfo.moc"

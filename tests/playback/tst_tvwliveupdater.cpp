@@ -1,4 +1,7 @@
+#include "../core/TestPdfFiles.h"
+#include "TvPdfCache.h"
 #include "TvwCom.h"
+#include "TvwCommon.h"
 #include "TvwDefs.h"
 #include "TvwFileOperations.h"
 #include "TvwLiveUpdater.h"
@@ -122,6 +125,7 @@ private slots:
     void failedRenameKeepsOldFile();
     void abortWhileWaitingKeepsUpdate();
     void neverKeepsDestroyedItemAlive();
+    void announcesNewPdfPageCount();
 
 private:
     [[nodiscard]] QString filePath(const QString& name) const;
@@ -344,5 +348,24 @@ void TestTvwLiveUpdater::neverKeepsDestroyedItemAlive()
     QVERIFY(!QFile::exists(m_update));
 }
 
-QTEST_GUILESS_MAIN(TestTvwLiveUpdater)
+void TestTvwLiveUpdater::announcesNewPdfPageCount()
+{
+    const QString target = filePath(QStringLiteral("deck.pdf"));
+    QVERIFY(writePdf(target, 1));
+    QCOMPARE(TvwCommon::pdfPageCount(target), 1);
+    QVERIFY(writePdf(target + QStringLiteral("._tvu"), 3));
+    const Node node = makeNode(target, TvwMediaInfo::Pdf);
+    QSignalSpy pageCountChanged(Tvwc::TvPdfCache::instance(), &Tvwc::TvPdfCache::pageCountChanged);
+
+    runUpdate(new TvwLiveUpdater(node, nullptr, nullptr), node);
+
+    QCOMPARE(pageCountChanged.size(), 1);
+    QCOMPARE(pageCountChanged.at(0).at(0).toString(), target);
+    QCOMPARE(pageCountChanged.at(0).at(1).toUInt(), 3u);
+    QCOMPARE(Tvwc::TvPdfCache::entry(target).pageCount, 3);
+    // The node keeps its count until its parent is rebuilt.
+    QCOMPARE(node->pageCount(), 1);
+}
+
+QTEST_MAIN(TestTvwLiveUpdater)
 #include "tst_tvwliveupdater.moc"

@@ -1,0 +1,12 @@
+#include "TvwReleasableItem.h"
+
+namespace Tvwa {
+
+TvwReleasableItem::TvwReleasableItem(QObject* parent)
+    : QObject(parent)
+{}
+
+void TvwReleasableItem::releaseResources()
+{}
+
+} // namespace Tvwa

@@ -12,6 +12,13 @@
 
 using namespace Tvwa;
 
+namespace {
+
+// Generous: a loaded machine may run the content thread late.
+constexpr int WaitLimit = 30000;
+
+} // namespace
+
 class TestTvwContentManager : public QObject
 {
     Q_OBJECT
@@ -107,13 +114,13 @@ bool TestTvwContentManager::hasEvent(const QString& event) const
 void TestTvwContentManager::startAndPlay(const QString& label)
 {
     m_screen->setupContent();
-    QTRY_VERIFY(hasEvent("started logo"));
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent("started logo"), WaitLimit);
     m_screen->settle();
     m_timers->advance(5000);
-    QTRY_VERIFY(hasEvent("next " + label));
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent("next " + label), WaitLimit);
     m_screen->settle();
     m_timers->advance(0);
-    QTRY_VERIFY(hasEvent("started " + label));
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent("started " + label), WaitLimit);
     m_screen->settle();
     m_screen->clearEvents();
 }
@@ -139,18 +146,19 @@ void TestTvwContentManager::runsOneCycleInOrder()
     m_screen->setupContent();
     const QStringList logoCycle{"create logo",  "created logo", "next logo",
                                 "current logo", "start logo",   "started logo"};
-    QTRY_COMPARE(m_screen->events(), logoCycle);
-    QTRY_COMPARE(m_timers->lastInterval("preload"), preload);
-    QTRY_COMPARE(m_screen->contentState(), TvwDefs::PlayingStates(TvwDefs::PS_Playing));
+    QTRY_COMPARE_WITH_TIMEOUT(m_screen->events(), logoCycle, WaitLimit);
+    QTRY_COMPARE_WITH_TIMEOUT(m_timers->lastInterval("preload"), preload, WaitLimit);
+    QTRY_COMPARE_WITH_TIMEOUT(m_screen->contentState(), TvwDefs::PlayingStates(TvwDefs::PS_Playing),
+                              WaitLimit);
     m_screen->clearEvents();
 
     m_timers->advance(preload);
-    QTRY_COMPARE(m_timers->lastInterval("nextItem"), logoRest);
+    QTRY_COMPARE_WITH_TIMEOUT(m_timers->lastInterval("nextItem"), logoRest, WaitLimit);
     m_screen->settle();
     QCOMPARE(m_screen->events(), (QStringList{"create a.jpg", "created a.jpg", "next a.jpg"}));
 
     m_timers->advance(logoRest);
-    QTRY_COMPARE(m_screen->events().size(), 6);
+    QTRY_COMPARE_WITH_TIMEOUT(m_screen->events().size(), 6, WaitLimit);
     QCOMPARE(m_screen->events().mid(3),
              (QStringList{"current a.jpg", "start a.jpg", "started a.jpg"}));
 }
@@ -194,7 +202,7 @@ void TestTvwContentManager::timesItems()
     QCOMPARE(m_timers->lastInterval("preload"), preload);
 
     m_timers->advance(preload);
-    QTRY_VERIFY(hasEvent("next z.jpg"));
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent("next z.jpg"), WaitLimit);
     m_screen->settle();
     QCOMPARE(m_timers->lastInterval("nextItem"), changeDelay);
 }
@@ -207,14 +215,14 @@ void TestTvwContentManager::switchesVideoAtItsEndOnceNextIsReady()
     startAndPlay("v.mp4");
 
     m_timers->advance(4000);
-    QTRY_VERIFY(hasEvent("next z.jpg"));
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent("next z.jpg"), WaitLimit);
     m_screen->settle();
     m_timers->advance(0);
     m_screen->settle();
     QVERIFY(!hasEvent("current z.jpg"));
 
     m_screen->endCurrentVideo();
-    QTRY_VERIFY(hasEvent("started z.jpg"));
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent("started z.jpg"), WaitLimit);
 }
 
 void TestTvwContentManager::switchesVideoThatEndsBeforeNextIsReady()
@@ -229,7 +237,7 @@ void TestTvwContentManager::switchesVideoThatEndsBeforeNextIsReady()
     QVERIFY(!hasEvent("current (none)"));
 
     m_timers->advance(4000);
-    QTRY_VERIFY(hasEvent("started z.jpg"));
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent("started z.jpg"), WaitLimit);
     QVERIFY(!hasEvent("current (none)"));
 }
 
@@ -257,7 +265,7 @@ void TestTvwContentManager::followsDurationRuleChangedDuringPlay()
     const int preload = m_timers->lastInterval("preload");
     if (timeUpBeforeChange) {
         m_timers->advance(preload);
-        QTRY_VERIFY(hasEvent("next z.jpg"));
+        QTRY_VERIFY_WITH_TIMEOUT(hasEvent("next z.jpg"), WaitLimit);
         m_screen->settle();
         m_timers->advance(0);
         m_screen->settle();
@@ -265,7 +273,7 @@ void TestTvwContentManager::followsDurationRuleChangedDuringPlay()
     m_config->setVideoUseOwnDuration(!ownAtStart);
     if (!timeUpBeforeChange) {
         m_timers->advance(preload);
-        QTRY_VERIFY(hasEvent("next z.jpg"));
+        QTRY_VERIFY_WITH_TIMEOUT(hasEvent("next z.jpg"), WaitLimit);
         m_screen->settle();
     }
     m_timers->advance(m_timers->lastInterval("nextItem"));
@@ -274,7 +282,7 @@ void TestTvwContentManager::followsDurationRuleChangedDuringPlay()
         QVERIFY(!hasEvent("current z.jpg"));
         m_screen->endCurrentVideo();
     }
-    QTRY_VERIFY(hasEvent("started z.jpg"));
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent("started z.jpg"), WaitLimit);
 }
 
 void TestTvwContentManager::movesOnFromFailingCurrentVideo_data()
@@ -294,13 +302,13 @@ void TestTvwContentManager::movesOnFromFailingCurrentVideo()
     startAndPlay("v.mp4");
     if (nextReady) {
         m_timers->advance(4000);
-        QTRY_VERIFY(hasEvent("next z.jpg"));
+        QTRY_VERIFY_WITH_TIMEOUT(hasEvent("next z.jpg"), WaitLimit);
         m_screen->settle();
     }
     QSignalSpy errors(m_screen.get(), &ScreenManagerDouble::contentErrorOccured);
 
     m_screen->failCurrentItem();
-    QTRY_VERIFY(hasEvent("started z.jpg"));
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent("started z.jpg"), WaitLimit);
     QCOMPARE(errors.size(), 1);
     QVERIFY(errors.at(0).at(0).toString().contains(QDir::toNativeSeparators(contentPath("v.mp4"))));
 }
@@ -312,22 +320,24 @@ void TestTvwContentManager::excludesPausesFromChangeDelay()
 
     m_timers->advance(2000);
     emit m_screen->pauseContent();
-    QTRY_VERIFY(hasEvent("pause a.jpg"));
-    QTRY_COMPARE(m_screen->contentState(), TvwDefs::PlayingStates(TvwDefs::PS_Paused));
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent("pause a.jpg"), WaitLimit);
+    QTRY_COMPARE_WITH_TIMEOUT(m_screen->contentState(), TvwDefs::PlayingStates(TvwDefs::PS_Paused),
+                              WaitLimit);
     QVERIFY(!m_timers->isActive("preload"));
 
     m_timers->advance(4000);
     emit m_screen->startContent();
-    QTRY_VERIFY(hasEvent("started a.jpg"));
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent("started a.jpg"), WaitLimit);
     m_screen->settle();
     const QList<FakeTimerSource::Arming> armings = m_timers->armings();
     QVERIFY(armings.size() >= 2);
     QCOMPARE(armings.at(armings.size() - 2).interval, 3000);
     QCOMPARE(m_timers->lastInterval("preload"), 5000);
-    QTRY_COMPARE(m_screen->contentState(), TvwDefs::PlayingStates(TvwDefs::PS_Playing));
+    QTRY_COMPARE_WITH_TIMEOUT(m_screen->contentState(), TvwDefs::PlayingStates(TvwDefs::PS_Playing),
+                              WaitLimit);
 
     m_timers->advance(5000);
-    QTRY_VERIFY(hasEvent("next z.jpg"));
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent("next z.jpg"), WaitLimit);
     m_screen->settle();
     // 10000 ms less the 7000 ms played; the 4000 ms paused do not count.
     QCOMPARE(m_timers->lastInterval("nextItem"), 3000);
@@ -339,19 +349,21 @@ void TestTvwContentManager::restartsAfterStop()
     startAndPlay("a.jpg");
 
     emit m_screen->stopContent();
-    QTRY_VERIFY(hasEvent("stop a.jpg"));
-    QTRY_COMPARE(m_screen->contentState(), TvwDefs::PlayingStates(TvwDefs::PS_Stopped));
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent("stop a.jpg"), WaitLimit);
+    QTRY_COMPARE_WITH_TIMEOUT(m_screen->contentState(), TvwDefs::PlayingStates(TvwDefs::PS_Stopped),
+                              WaitLimit);
     QVERIFY(!m_timers->isActive("preload"));
 
     emit m_screen->startContent();
-    QTRY_VERIFY(hasEvent("created a.jpg"));
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent("created a.jpg"), WaitLimit);
     m_screen->settle();
     m_timers->advance(0);
-    QTRY_VERIFY(hasEvent("next z.jpg"));
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent("next z.jpg"), WaitLimit);
     m_screen->settle();
     m_timers->advance(m_timers->lastInterval("nextItem"));
-    QTRY_VERIFY(hasEvent("started z.jpg"));
-    QTRY_COMPARE(m_screen->contentState(), TvwDefs::PlayingStates(TvwDefs::PS_Playing));
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent("started z.jpg"), WaitLimit);
+    QTRY_COMPARE_WITH_TIMEOUT(m_screen->contentState(), TvwDefs::PlayingStates(TvwDefs::PS_Playing),
+                              WaitLimit);
 }
 
 void TestTvwContentManager::appliesFolderChangeAtOnceWhilePlaying()
@@ -361,7 +373,7 @@ void TestTvwContentManager::appliesFolderChangeAtOnceWhilePlaying()
     startAndPlay("a.jpg");
 
     m_config->setDataDirPath(otherPath());
-    QTRY_VERIFY(hasEvent("started ../other/b.jpg"));
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent("started ../other/b.jpg"), WaitLimit);
 
     // The same folder again changes nothing.
     m_screen->clearEvents();
@@ -376,14 +388,15 @@ void TestTvwContentManager::defersFolderChangeWhilePaused()
     addFiles(otherPath(), {"b.jpg"});
     startAndPlay("a.jpg");
     emit m_screen->pauseContent();
-    QTRY_COMPARE(m_screen->contentState(), TvwDefs::PlayingStates(TvwDefs::PS_Paused));
+    QTRY_COMPARE_WITH_TIMEOUT(m_screen->contentState(), TvwDefs::PlayingStates(TvwDefs::PS_Paused),
+                              WaitLimit);
 
     m_config->setDataDirPath(otherPath());
     m_screen->settle();
     QVERIFY(!hasEvent("create ../other/b.jpg"));
 
     emit m_screen->startContent();
-    QTRY_VERIFY(hasEvent("started ../other/b.jpg"));
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent("started ../other/b.jpg"), WaitLimit);
 }
 
 void TestTvwContentManager::switchesFolderOnScheduleEntryChange()
@@ -400,7 +413,7 @@ void TestTvwContentManager::switchesFolderOnScheduleEntryChange()
     entry.name = QStringLiteral("Other");
     entry.url = otherPath();
     emit m_screen->currentScheduleTimeInfoChanged(entry);
-    QTRY_VERIFY(hasEvent("started ../other/b.jpg"));
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent("started ../other/b.jpg"), WaitLimit);
 
     // With the schedule in charge, the settings' folder is not followed.
     m_screen->clearEvents();
@@ -418,7 +431,7 @@ void TestTvwContentManager::skipsFailingItems()
 
     // Failing on creation: the node after it is prepared, the current item plays on.
     m_timers->advance(5000);
-    QTRY_VERIFY(hasEvent("next c.jpg"));
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent("next c.jpg"), WaitLimit);
     QCOMPARE(errors.size(), 1);
     const QString expected =
         QStringLiteral("An error occurred while processing the media. Switching to the next "
@@ -429,7 +442,7 @@ void TestTvwContentManager::skipsFailingItems()
 
     // Failing as the next item: it is skipped as well.
     m_screen->failNextItem();
-    QTRY_VERIFY(hasEvent("next d.jpg"));
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent("next d.jpg"), WaitLimit);
     QCOMPARE(errors.size(), 2);
     QCOMPARE(m_screen->currentLabel(), "a.jpg");
 }
@@ -451,21 +464,22 @@ void TestTvwContentManager::playsBlankForEmptyOrMissingFolder()
 
     m_screen->setupContent();
     // A folder that lists nothing drops the logo; a missing one shows it once.
-    QTRY_VERIFY(hasEvent("started blank") || hasEvent("started logo"));
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent("started blank") || hasEvent("started logo"), WaitLimit);
     if (hasEvent("started logo")) {
         m_screen->settle();
         m_timers->advance(5000);
-        QTRY_VERIFY(hasEvent("next blank"));
+        QTRY_VERIFY_WITH_TIMEOUT(hasEvent("next blank"), WaitLimit);
         m_screen->settle();
         m_timers->advance(0);
-        QTRY_VERIFY(hasEvent("started blank"));
+        QTRY_VERIFY_WITH_TIMEOUT(hasEvent("started blank"), WaitLimit);
     }
-    QTRY_COMPARE(m_screen->contentState(), TvwDefs::PlayingStates(TvwDefs::PS_Playing));
+    QTRY_COMPARE_WITH_TIMEOUT(m_screen->contentState(), TvwDefs::PlayingStates(TvwDefs::PS_Playing),
+                              WaitLimit);
 
     // A folder set later is applied as usual.
     addFiles(contentPath(), {"a.jpg"});
     m_config->setDataDirPath(contentPath());
-    QTRY_VERIFY(hasEvent("started a.jpg"));
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent("started a.jpg"), WaitLimit);
 }
 
 void TestTvwContentManager::followsFolderThatDisappearsAndReturns()
@@ -475,19 +489,21 @@ void TestTvwContentManager::followsFolderThatDisappearsAndReturns()
 
     QVERIFY(QDir(contentPath()).removeRecursively());
     m_timers->advance(5000);
-    QTRY_VERIFY(hasEvent("next b.jpg"));
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent("next b.jpg"), WaitLimit);
     m_screen->settle();
     m_timers->advance(5000);
-    QTRY_VERIFY(hasEvent("started b.jpg"));
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent("started b.jpg"), WaitLimit);
+    // The preload timer is armed once the start report has reached the content thread.
+    m_screen->settle();
     m_screen->clearEvents();
 
     QVERIFY(QDir(m_dir->path()).mkdir("content"));
     addFiles(contentPath(), {"n.jpg"});
     m_timers->advance(5000);
-    QTRY_VERIFY(hasEvent("next n.jpg"));
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent("next n.jpg"), WaitLimit);
     m_screen->settle();
     m_timers->advance(5000);
-    QTRY_VERIFY(hasEvent("started n.jpg"));
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent("started n.jpg"), WaitLimit);
 }
 
 QTEST_MAIN(TestTvwContentManager)

@@ -134,10 +134,17 @@ void TvwMediaInfo::setConfig(TvwConfig* config)
 
 void TvwMediaInfo::appendChild(const Pointer& child)
 {
+    // A child from outside may stand for a listed entry: the next rebuild lists again.
+    m_listingStamp = {};
+    attachChild(child, m_self.toStrongRef());
+}
+
+void TvwMediaInfo::attachChild(const Pointer& child, const Pointer& self)
+{
     if (child->m_depth == 0)
         child->m_depth = m_depth + 1;
     m_children.append(child);
-    child->setParentNode(m_self.toStrongRef());
+    child->setParentNode(self);
     child->setPosition(int(m_children.size()));
     child->setConfig(m_config);
 }
@@ -192,8 +199,10 @@ void TvwMediaInfo::rescan()
         buildPdfPages();
         return;
     }
-    const QFileInfo folderInfo(m_path);
-    if (!folderInfo.isDir()) {
+    // Taken before listing: a change made while listing then shows at the next rescan.
+    const TvwFolderStamp stamp = TvwFolderStamp::of(m_path);
+    if (!stamp.isFolder()) {
+        m_listingStamp = {};
         if (m_type != Folder) {
             m_type = TvwCommon::mediaTypeOfPath(m_path);
             m_children.clear();
@@ -205,35 +214,32 @@ void TvwMediaInfo::rescan()
         }
         return;
     }
+    // Every step of the walk rescans; an unchanged folder is not listed again.
+    const QList<Pointer> listed = stamp == m_listingStamp ? listedChildren() : listFolder();
+    m_listingStamp = stamp.isSettled() ? stamp : TvwFolderStamp();
+    rebuildChildren(listed);
+}
 
+// The folder's playable entries in playing order, as nodes: those of the current children
+// by path, new ones for the rest.
+QList<TvwMediaInfo::Pointer> TvwMediaInfo::listFolder() const
+{
     QHash<QString, Pointer> byPath;
-    QHash<int, Pointer> unshownExtras;
     byPath.reserve(m_children.size());
     for (const Pointer& child : std::as_const(m_children)) {
         if (!child->m_extra)
             byPath.insert(child->m_path, child);
-        else if (!child->m_extraShown)
-            unshownExtras.insert(child->position(), child);
     }
-    m_children.clear();
-    m_shufflePool.clear();
 
     const QList<QFileInfo> entries = TvwCommon::mediaEntryInfoList(
         m_path, QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot, true);
     const bool withPages = playsPdfPages();
-    const bool isRoot = m_depth == 0;
-    m_children.reserve(entries.size() + unshownExtras.size());
-    int place = 1;
+    QList<Pointer> listed;
+    listed.reserve(entries.size());
     for (const QFileInfo& entry : entries) {
-        if (const Pointer extra = unshownExtras.take(place)) {
-            appendChild(extra);
-            ++place;
-        }
         const QString path = entry.absoluteFilePath();
         Pointer child = byPath.value(path);
-        if (child) {
-            child->m_pageNumber = 0;
-        } else {
+        if (!child) {
             child = create();
             child->m_type = entry.isDir() ? Folder : TvwCommon::mediaTypeOfPath(path);
             child->m_pageCount = child->m_type == Pdf && entry.isFile() && withPages
@@ -244,7 +250,46 @@ void TvwMediaInfo::rescan()
             child->m_modified = entry.lastModified();
             child->m_path = path;
         }
-        appendChild(child);
+        listed.append(child);
+    }
+    return listed;
+}
+
+// The nodes of the last listing, which only a rebuild puts among the children.
+QList<TvwMediaInfo::Pointer> TvwMediaInfo::listedChildren() const
+{
+    QList<Pointer> listed;
+    listed.reserve(m_children.size());
+    for (const Pointer& child : std::as_const(m_children)) {
+        if (!child->m_extra)
+            listed.append(child);
+    }
+    return listed;
+}
+
+void TvwMediaInfo::rebuildChildren(const QList<Pointer>& listed)
+{
+    QHash<int, Pointer> unshownExtras;
+    for (const Pointer& child : std::as_const(m_children)) {
+        if (child->m_extra && !child->m_extraShown)
+            unshownExtras.insert(child->position(), child);
+    }
+    m_children.clear();
+    m_shufflePool.clear();
+
+    const Pointer self = m_self.toStrongRef();
+    const bool isRoot = m_depth == 0;
+    m_children.reserve(listed.size() + unshownExtras.size());
+    int place = 1;
+    for (const Pointer& child : listed) {
+        if (!unshownExtras.isEmpty()) {
+            if (const Pointer extra = unshownExtras.take(place)) {
+                attachChild(extra, self);
+                ++place;
+            }
+        }
+        child->m_pageNumber = 0;
+        attachChild(child, self);
 
         if (isRoot && child->m_type != Folder) {
             addToShufflePool(child);
@@ -272,6 +317,7 @@ void TvwMediaInfo::buildPdfPages()
     for (const Pointer& page : std::as_const(m_children))
         byPage.insert(page->m_pageNumber, page);
     m_children.clear();
+    const Pointer self = m_self.toStrongRef();
     for (int number = 1; number < count; ++number) {
         Pointer page = byPage.value(number);
         if (!page) {
@@ -281,7 +327,7 @@ void TvwMediaInfo::buildPdfPages()
             page->m_pageNumber = number;
             page->m_depth = m_depth + 1;
         }
-        appendChild(page);
+        attachChild(page, self);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TvwFolderStamp.h"
 #include "TvwMotionEffect.h"
 #include "TvwTransition.h"
 
@@ -94,6 +95,10 @@ private:
     [[nodiscard]] int hierarchyDepth() const;
     void setPosition(int position);
     void addToShufflePool(const Pointer& node);
+    void attachChild(const Pointer& child, const Pointer& self);
+    [[nodiscard]] QList<Pointer> listFolder() const;
+    [[nodiscard]] QList<Pointer> listedChildren() const;
+    void rebuildChildren(const QList<Pointer>& listed);
 
     int m_type = Unknown;
     int m_displayDuration = -1;
@@ -116,6 +121,8 @@ private:
     TvwConfig* m_config = nullptr;
     qint64 m_fileSize = 0;
     QDateTime m_modified;
+    // The folder as it was when the listed children were read; equal again, they still hold.
+    TvwFolderStamp m_listingStamp;
 
     // Guards what the GUI thread reads or writes while the content thread rebuilds.
     mutable QMutex m_sharedLock;

@@ -1,4 +1,5 @@
 #include "TvwConfig.h"
+#include "TvwFolderStamp.h"
 #include "TvwMediaInfo.h"
 
 #include "TestPdfFiles.h"
@@ -22,6 +23,25 @@ bool touch(const QString& path)
     return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
 }
 
+// "+name" adds a file, "-name" deletes one, "old>new" renames one.
+bool applyChange(const QDir& folder, const QString& change)
+{
+    if (change.startsWith(u'+'))
+        return touch(folder.filePath(change.mid(1)));
+    if (change.startsWith(u'-'))
+        return QFile::remove(folder.filePath(change.mid(1)));
+    const QStringList names = change.split(u'>');
+    return names.size() == 2 &&
+           QFile::rename(folder.filePath(names.at(0)), folder.filePath(names.at(1)));
+}
+
+// Long enough for a rescan to trust the folder's stamp: within one timestamp tick of its last
+// change, a further change could leave its times as they were.
+bool waitUntilQuiet(const QString& path)
+{
+    return QTest::qWaitFor([&path] { return TvwFolderStamp::of(path).isSettled(); }, 30000);
+}
+
 } // namespace
 
 class TestTvwMediaInfo : public QObject
@@ -37,6 +57,10 @@ private slots:
     void walksInPlayingOrder();
     void followsFolderChangesBetweenSteps_data();
     void followsFolderChangesBetweenSteps();
+    void followsChangesToQuietFolder_data();
+    void followsChangesToQuietFolder();
+    void followsQuietFolderReplaced();
+    void followsPdfRewrittenInQuietFolder();
     void keepsNodeIdentityAcrossRescans();
     void handsOutLogoOnceAsFirstChild();
     void dropsLogoOfFolderWithoutEntries();
@@ -213,6 +237,92 @@ void TestTvwMediaInfo::followsFolderChangesBetweenSteps()
         QVERIFY(touch(m_dir->filePath(added)));
 
     QCOMPARE(label(next(node)), expected);
+}
+
+void TestTvwMediaInfo::followsChangesToQuietFolder_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("secondChange");
+    QTest::addColumn<QString>("secondExpected");
+
+    // The second change follows the step that saw the first at once, within one tick.
+    for (const QString& folder : {QString(), QStringLiteral("sub")}) {
+        const QString at = folder.isEmpty() ? QString() : folder + u'/';
+        const QByteArray where = folder.isEmpty() ? "content folder" : "subfolder at depth 2";
+        QTest::addRow("%s: added", where.constData()) << folder << "+bb.jpg" << at + "bb.jpg"
+                                                      << "+bc.jpg" << at + "bc.jpg";
+        QTest::addRow("%s: deleted", where.constData()) << folder << "-c.jpg" << at + "d.jpg"
+                                                        << "+da.jpg" << at + "da.jpg";
+        QTest::addRow("%s: renamed", where.constData()) << folder << "c.jpg>bz.jpg" << at + "bz.jpg"
+                                                        << "d.jpg>bzz.jpg" << at + "bzz.jpg";
+    }
+}
+
+void TestTvwMediaInfo::followsChangesToQuietFolder()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, change);
+    QFETCH(QString, expected);
+    QFETCH(QString, secondChange);
+    QFETCH(QString, secondExpected);
+
+    const QDir files(m_dir->filePath(folder));
+    QVERIFY(files.mkpath("."));
+    for (const QString& name : {"a.jpg", "b.jpg", "c.jpg", "d.jpg"})
+        QVERIFY(touch(files.filePath(name)));
+    m_config->setDirectoryHierarchyDepth(2);
+    QVERIFY(waitUntilQuiet(m_dir->path()));
+    QVERIFY(waitUntilQuiet(files.path()));
+    m_root = makeRoot();
+    // Two rounds, the second from remembered listings.
+    const QString at = folder.isEmpty() ? QString() : folder + u'/';
+    const QStringList round{at + "a.jpg", at + "b.jpg", at + "c.jpg", at + "d.jpg"};
+    QCOMPARE(walk(9), round + round + QStringList{at + "a.jpg"});
+    Node node = m_root->firstPlayable();
+    node = next(node);
+    QCOMPARE(label(node), at + "b.jpg");
+
+    QVERIFY(applyChange(files, change));
+    node = next(node);
+    QCOMPARE(label(node), expected);
+    QVERIFY(applyChange(files, secondChange));
+    QCOMPARE(label(next(node)), secondExpected);
+}
+
+void TestTvwMediaInfo::followsQuietFolderReplaced()
+{
+    const QDir sub(m_dir->filePath("sub"));
+    QVERIFY(sub.mkpath("."));
+    for (const QString& name : {"a.jpg", "b.jpg", "c.jpg"})
+        QVERIFY(touch(sub.filePath(name)));
+    m_config->setDirectoryHierarchyDepth(2);
+    QVERIFY(waitUntilQuiet(sub.path()));
+    m_root = makeRoot();
+    const Node node = next(m_root->firstPlayable());
+    QCOMPARE(label(node), "sub/b.jpg");
+
+    // Gone and back at once with other files, perhaps under the same inode number.
+    QVERIFY(QDir(sub.path()).removeRecursively());
+    QVERIFY(sub.mkpath("."));
+    for (const QString& name : {"a.jpg", "b.jpg", "bb.jpg"})
+        QVERIFY(touch(sub.filePath(name)));
+    QCOMPARE(label(next(node)), "sub/bb.jpg");
+}
+
+void TestTvwMediaInfo::followsPdfRewrittenInQuietFolder()
+{
+    QVERIFY(touch(m_dir->filePath("a.jpg")));
+    QVERIFY(writePdf(m_dir->filePath("b.pdf"), 2));
+    QVERIFY(waitUntilQuiet(m_dir->path()));
+    m_root = makeRoot();
+    const Node page = next(next(m_root->firstPlayable()));
+    QCOMPARE(label(page), "b.pdf#1");
+
+    // Written over in place, which leaves the folder's times alone.
+    QVERIFY(writePdf(m_dir->filePath("b.pdf"), 3));
+    QCOMPARE(label(next(page)), "b.pdf#2");
 }
 
 void TestTvwMediaInfo::keepsNodeIdentityAcrossRescans()

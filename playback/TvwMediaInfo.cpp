@@ -159,8 +159,8 @@ void TvwMediaInfo::copySettingsFrom(const TvwMediaInfo& source)
     m_depth = source.m_depth;
     setPosition(source.position());
     setMediaDuration(source.mediaDuration());
-    m_pageNumber = source.m_pageNumber;
-    m_pageCount = source.m_pageCount;
+    m_pageNumber = source.m_pageNumber.load();
+    m_pageCount = source.m_pageCount.load();
     m_extra = source.m_extra;
     m_config = source.m_config;
     m_fileSize = source.m_fileSize;

@@ -14,6 +14,8 @@
 #include <QString>
 #include <QWeakPointer>
 
+#include <atomic>
+
 namespace Tvwa {
 
 class TvwConfig;
@@ -108,8 +110,9 @@ private:
     int m_depth = 0;
     int m_position = 0;
     qint64 m_mediaDuration = 0;
-    int m_pageNumber = 0;
-    int m_pageCount = 1;
+    // Rewritten by rescans on the content thread while the GUI thread reads them.
+    std::atomic<int> m_pageNumber = 0;
+    std::atomic<int> m_pageCount = 1;
     bool m_extra = false;
     bool m_extraShown = false;
     QString m_url;

@@ -1,16 +1,14 @@
 // Median time of resolving one date and time against a schedule file of 10,000 rows.
+#include "BenchTiming.h"
 #include "KcDataInfo.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
-#include <vector>
 
 namespace {
 
@@ -67,18 +65,13 @@ int main(int argc, char** argv)
 
     const QLocale locale(QLocale::Japanese, QLocale::Japan);
     const QDateTime moment(QDate(2024, 5, 15), QTime(12, 0));
-    std::vector<qint64> nanoseconds;
-    for (int run = 0; run < Runs; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        const auto entries = Plon::KcDataInfo::timeInfos(moment, path, locale, true);
-        nanoseconds.push_back(timer.nsecsElapsed());
-        if (entries.isEmpty())
-            return 1;
-    }
-    std::sort(nanoseconds.begin(), nanoseconds.end());
+    bool resolved = true;
+    const BenchTimings timings = timeRuns(Runs, [&] {
+        resolved = resolved && !Plon::KcDataInfo::timeInfos(moment, path, locale, true).isEmpty();
+    });
+    if (!resolved)
+        return 1;
     std::printf("timeInfos over %d rows: median %.3f ms (min %.3f, max %.3f, %d runs)\n", RowCount,
-                nanoseconds[Runs / 2] / 1e6, nanoseconds.front() / 1e6, nanoseconds.back() / 1e6,
-                Runs);
+                timings.median, timings.min, timings.max, Runs);
     return 0;
 }

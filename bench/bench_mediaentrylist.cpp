@@ -2,17 +2,15 @@
 // Usage: bench_mediaentrylist [folder]; an empty or missing folder is filled first and
 // kept, so other tools can list the same files.
 
+#include "BenchTiming.h"
 #include "TvwCommon.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
-#include <vector>
 
 namespace {
 
@@ -49,16 +47,10 @@ int main(int argc, char* argv[])
     const QDir::Filters filters = QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot;
     qsizetype listed = Tvwa::TvwCommon::mediaEntryInfoList(folderPath, filters, true).size();
 
-    std::vector<double> milliseconds;
-    for (int run = 0; run < Runs; ++run) {
-        QElapsedTimer timer;
-        timer.start();
+    const BenchTimings timings = timeRuns(Runs, [&] {
         listed = Tvwa::TvwCommon::mediaEntryInfoList(folderPath, filters, true).size();
-        milliseconds.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(milliseconds.begin(), milliseconds.end());
+    });
     std::printf("%lld entries listed, %d runs: median %.1f ms, min %.1f ms, max %.1f ms\n",
-                static_cast<long long>(listed), Runs, milliseconds[Runs / 2], milliseconds.front(),
-                milliseconds.back());
+                static_cast<long long>(listed), Runs, timings.median, timings.min, timings.max);
     return 0;
 }

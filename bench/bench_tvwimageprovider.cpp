@@ -2,10 +2,10 @@
 // it at screen size, against a bare QImageReader read of the same file; prints the
 // medians and their ratio.
 
+#include "BenchTiming.h"
 #include "TvwImageProvider.h"
 #include "TvwImageUrl.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QImageWriter>
@@ -16,9 +16,6 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QUrl>
-
-#include <algorithm>
-#include <vector>
 
 using namespace Tvwa;
 
@@ -44,20 +41,6 @@ QImage photo()
     return image;
 }
 
-template <typename Operation> double medianMs(Operation operation)
-{
-    std::vector<double> times;
-    times.reserve(Runs);
-    for (int i = 0; i < Runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        operation();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times.at(times.size() / 2);
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -75,16 +58,16 @@ int main(int argc, char* argv[])
     const QString id = QUrl(url).toString(QUrl::RemoveScheme | QUrl::RemoveAuthority).mid(1);
     const QSize screenSize = QGuiApplication::primaryScreen()->size();
 
-    const double bare = medianMs([&path] {
-        QImageReader reader(path);
-        if (reader.read().isNull())
-            qFatal("bare read failed");
-    });
-    const double throughProvider = medianMs([&] {
-        QSize size;
-        if (provider.requestImage(id, &size, screenSize).isNull())
-            qFatal("provider read failed");
-    });
+    const double bare = timeRuns(Runs, [&path] {
+                            QImageReader reader(path);
+                            if (reader.read().isNull())
+                                qFatal("bare read failed");
+                        }).median;
+    const double throughProvider = timeRuns(Runs, [&] {
+                                       QSize size;
+                                       if (provider.requestImage(id, &size, screenSize).isNull())
+                                           qFatal("provider read failed");
+                                   }).median;
 
     QTextStream(stdout) << "3840x2160 JPEG: provider median " << throughProvider
                         << " ms, bare QImageReader median " << bare << " ms, ratio "

@@ -10,8 +10,6 @@
 #include <QTest>
 #include <QThread>
 
-#include <csignal>
-
 using namespace Tvwa;
 
 class TestTvwIpcManager : public QObject

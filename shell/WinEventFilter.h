@@ -2,7 +2,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QObject>
-#include <QWindow>
+#include <QtGui/qwindowdefs.h>
 
 #include <array>
 

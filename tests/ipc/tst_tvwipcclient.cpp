@@ -2,6 +2,7 @@
 #include "TvwIpcAddress.h"
 #include "TvwIpcClient.h"
 #include "TvwIpcServerAsync.h"
+#include "TvwWindowIds.h"
 
 #include <QFile>
 #include <QLocalServer>
@@ -65,8 +66,7 @@ private:
 void TestTvwIpcClient::init()
 {
     static int counter = 200;
-    m_name =
-        TvwIpcAddress::serverName(QStringLiteral("WID%1").arg(++counter, 9, 10, QLatin1Char('0')));
+    m_name = TvwIpcAddress::serverName(TvwWindowIds::windowIdFromNumber(++counter));
     m_path = TvwIpcAddress::socketPath(m_name);
 }
 

@@ -2,7 +2,7 @@
 #include "TvwIpcAddress.h"
 #include "TvwIpcServer.h"
 #include "TvwIpcServerAsync.h"
-#include "TvwUserScope.h"
+#include "TvwWindowIds.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -49,7 +49,7 @@ private:
 void TestTvwIpcServer::init()
 {
     static int counter = 100;
-    m_id = QStringLiteral("WID%1").arg(++counter, 9, 10, QLatin1Char('0'));
+    m_id = TvwWindowIds::windowIdFromNumber(++counter);
     const QString name = TvwIpcAddress::serverName(m_id);
     m_path = TvwIpcAddress::socketPath(name);
     m_server = std::make_unique<TvwIpcServerAsync>(name, m_id);

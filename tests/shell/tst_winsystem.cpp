@@ -1,8 +1,8 @@
 #include "WinSystem.h"
 
 #include "TestChild.h"
-#include "XvfbServer.h"
 #include "WinProcess.h"
+#include "XvfbServer.h"
 
 #include <QGuiApplication>
 #include <QProcess>

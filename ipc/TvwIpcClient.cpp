@@ -37,6 +37,7 @@ bool TvwIpcClient::send(const QString& message, const QString& name)
         return false;
     }
     m_queue.enqueue(message);
+    // Not waiting while the earlier connection is dropped, so that its abort reports no error.
     m_waiting = false;
     m_socket->abort();
     m_reply = TvwIpcFrame();

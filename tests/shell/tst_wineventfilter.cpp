@@ -1,4 +1,5 @@
 #include "WinEventFilter.h"
+#include "XcbAtom.h"
 #include "XvfbTestMain.h"
 
 #include <QGuiApplication>
@@ -12,15 +13,6 @@
 #include <cstdlib>
 
 namespace {
-
-xcb_atom_t atomNamed(xcb_connection_t* connection, const QByteArray& name)
-{
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, false, name.size(), name.constData()), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
-}
 
 xcb_connection_t* applicationConnection()
 {
@@ -89,7 +81,7 @@ void TestWinEventFilter::clientMessages()
     WinEventFilter filter;
     QSignalSpy moveSpy(&filter, &WinEventFilter::moveToScreenAtCursor);
     xcb_client_message_event_t event =
-        clientMessage(atomNamed(applicationConnection(), atom), 32, message, wParam);
+        clientMessage(xcbAtomNamed(applicationConnection(), atom), 32, message, wParam);
     if (sentByClient)
         event.response_type |= 0x80;
 
@@ -102,7 +94,7 @@ void TestWinEventFilter::otherEventsPassThrough()
     WinEventFilter filter;
     QSignalSpy moveSpy(&filter, &WinEventFilter::moveToScreenAtCursor);
     xcb_client_message_event_t mover =
-        clientMessage(atomNamed(applicationConnection(), "_TESSAVIEW_WM_APP"), 32, 0x800B, 0xA1);
+        clientMessage(xcbAtomNamed(applicationConnection(), "_TESSAVIEW_WM_APP"), 32, 0x800B, 0xA1);
     xcb_expose_event_t expose{};
     expose.response_type = XCB_EXPOSE;
 
@@ -124,7 +116,7 @@ void TestWinEventFilter::messageFromAnotherClientReachesInstalledFilter()
     xcb_connection_t* sender = xcb_connect(nullptr, nullptr);
     QVERIFY(!xcb_connection_has_error(sender));
     xcb_client_message_event_t event =
-        clientMessage(atomNamed(sender, "_TESSAVIEW_WM_APP"), 32, 0x800B, 0xA1);
+        clientMessage(xcbAtomNamed(sender, "_TESSAVIEW_WM_APP"), 32, 0x800B, 0xA1);
     event.window = xcb_window_t(window.winId());
     xcb_send_event(sender, false, event.window, XCB_EVENT_MASK_NO_EVENT,
                    reinterpret_cast<const char*>(&event));

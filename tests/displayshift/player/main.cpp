@@ -1,6 +1,7 @@
 // A player stand-in for the window mover's tests: one window with the real native event
 // filter; it reports on standard output what the test needs to see.
 #include "WinEventFilter.h"
+#include "XcbAtom.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCursor>
@@ -13,7 +14,6 @@
 #include <xcb/xcb.h>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -25,13 +25,8 @@ void say(const QString& line)
 
 xcb_atom_t atomNamed(const QByteArray& name)
 {
-    xcb_connection_t* connection =
-        qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, false, name.size(), name.constData()), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
+    return xcbAtomNamed(qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection(),
+                        name);
 }
 
 // Installed before the player's filter, so it sees only what that filter passes on.

@@ -8,16 +8,14 @@
 #include "WinShortcutInfo.h"
 #include "WinSmbios.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QCoreApplication>
 #include <QFont>
 #include <QGuiApplication>
 #include <QStandardPaths>
-
-#include <cmath>
 
 namespace Tvwa {
 
@@ -45,11 +43,6 @@ template <typename T> bool changeValue(T& member, const T& value)
         return false;
     member = value;
     return true;
-}
-
-bool fuzzyEqual(double a, double b)
-{
-    return std::abs(a - b) * 1000000000000. <= std::min(std::abs(a), std::abs(b));
 }
 
 } // namespace
@@ -362,7 +355,7 @@ void TvwConfig::setMotionEffectResizeType(MotionEffect::ResizeType type)
 
 void TvwConfig::setMotionEffectScalingFactor(double factor)
 {
-    if (fuzzyEqual(m_motionEffect.scalingFactor(), factor))
+    if (qFuzzyCompare(m_motionEffect.scalingFactor(), factor))
         return;
     m_motionEffect.setScalingFactor(factor);
     emit motionEffectScalingFactorChanged(factor);

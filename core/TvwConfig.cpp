@@ -5,6 +5,7 @@
 #include "TvwDatabase.h"
 #include "TvwLog.h"
 #include "TvwVersionInfo.h"
+#include "TvwWindowIds.h"
 #include "WinShortcutInfo.h"
 #include "WinSmbios.h"
 
@@ -21,7 +22,6 @@ namespace Tvwa {
 
 namespace {
 
-const QString MainWindowId = QStringLiteral("WID000000001");
 const QString DatabaseFileName = QStringLiteral("AppConfig.db");
 const QString DefaultScheduleFileName = QStringLiteral("schedule.tvscd");
 
@@ -78,7 +78,7 @@ TvwConfig* TvwConfig::global()
 
 bool TvwConfig::isMainWindowId(const QString& id)
 {
-    return id.isEmpty() || id.compare(MainWindowId, Qt::CaseInsensitive) == 0;
+    return id.isEmpty() || id.compare(TvwWindowIds::mainWindowId(), Qt::CaseInsensitive) == 0;
 }
 
 bool TvwConfig::isSubWindowId(const QString& id)

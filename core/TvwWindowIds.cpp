@@ -57,6 +57,12 @@ QString TvwWindowIds::windowIdFromNumber(int number)
     return IdPrefix + QStringLiteral("%1").arg(number, 9, 10, QLatin1Char('0'));
 }
 
+QString TvwWindowIds::mainWindowId()
+{
+    static const QString id = windowIdFromNumber(1);
+    return id;
+}
+
 QString TvwWindowIds::allocateWindowId(bool insert)
 {
     QSqlDatabase db = TvwDatabase::database();

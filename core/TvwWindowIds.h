@@ -23,6 +23,8 @@ public:
 
     // "WID" followed by the number in nine digits.
     [[nodiscard]] static QString windowIdFromNumber(int number);
+    // The id of the main window's row, number 1.
+    [[nodiscard]] static QString mainWindowId();
 };
 
 } // namespace Tvwa

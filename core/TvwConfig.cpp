@@ -168,10 +168,8 @@ void TvwConfig::setAspectMode(Qt::AspectRatioMode aspectMode)
 
 void TvwConfig::setBackgroundColor(const QColor& color)
 {
-    if (m_backgroundColor != color) {
-        m_backgroundColor = color;
+    if (changeValue(m_backgroundColor, color))
         emit backgroundColorChanged(color);
-    }
 }
 
 void TvwConfig::setBackgroundColorText(const QString& colorText)

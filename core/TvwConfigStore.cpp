@@ -78,8 +78,7 @@ bool TvwConfigStore::loadRecord(QString* message, bool create, bool force)
 
     const TvwConnectionScope scope(db);
     if (!scope.isOpen()) {
-        setConfigMessage(message, QT_TRANSLATE_NOOP("Tvwa::TvwConfig",
-                                                    "Unable to open the database of the config."));
+        setConfigMessage(message, ConfigMessage::OpenForLoadFailed);
         return false;
     }
     if (create && !TvwConfigTable::createTables(message))

@@ -83,11 +83,7 @@ bool TvwConfig::isMainWindowId(const QString& id)
 
 bool TvwConfig::isSubWindowId(const QString& id)
 {
-    if (!id.startsWith(QLatin1String("WID"), Qt::CaseInsensitive) || id.size() != 12)
-        return false;
-    bool ok = false;
-    const int number = id.mid(3).toInt(&ok, 10);
-    return ok && number >= 11 && number <= 999999999;
+    return TvwWindowIds::isSubWindowId(id);
 }
 
 void TvwConfig::setThemeStyle(int style)

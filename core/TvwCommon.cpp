@@ -188,7 +188,7 @@ QList<QFileInfo> TvwCommon::mediaEntryInfoList(const QString& folderPath, QDir::
     for (const QFileInfo& info : all) {
         const QString suffix = info.suffix().toUpper();
         const bool keep = withFolders && info.isDir() ? !excludedFolderSuffixes().contains(suffix)
-                                                      : typeOfSuffix(suffix) != 0;
+                                                      : typesBySuffix().contains(suffix);
         if (keep)
             playable.append(info);
     }

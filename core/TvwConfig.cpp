@@ -5,25 +5,23 @@
 #include "TvwDatabase.h"
 #include "TvwLog.h"
 #include "TvwVersionInfo.h"
+#include "TvwWindowIds.h"
 #include "WinShortcutInfo.h"
 #include "WinSmbios.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QCoreApplication>
 #include <QFont>
 #include <QGuiApplication>
 #include <QStandardPaths>
-
-#include <cmath>
 
 namespace Tvwa {
 
 namespace {
 
-const QString MainWindowId = QStringLiteral("WID000000001");
 const QString DatabaseFileName = QStringLiteral("AppConfig.db");
 const QString DefaultScheduleFileName = QStringLiteral("schedule.tvscd");
 
@@ -45,11 +43,6 @@ template <typename T> bool changeValue(T& member, const T& value)
         return false;
     member = value;
     return true;
-}
-
-bool fuzzyEqual(double a, double b)
-{
-    return std::abs(a - b) * 1000000000000. <= std::min(std::abs(a), std::abs(b));
 }
 
 } // namespace
@@ -85,16 +78,12 @@ TvwConfig* TvwConfig::global()
 
 bool TvwConfig::isMainWindowId(const QString& id)
 {
-    return id.isEmpty() || id.compare(MainWindowId, Qt::CaseInsensitive) == 0;
+    return id.isEmpty() || id.compare(TvwWindowIds::mainWindowId(), Qt::CaseInsensitive) == 0;
 }
 
 bool TvwConfig::isSubWindowId(const QString& id)
 {
-    if (!id.startsWith(QLatin1String("WID"), Qt::CaseInsensitive) || id.size() != 12)
-        return false;
-    bool ok = false;
-    const int number = id.mid(3).toInt(&ok, 10);
-    return ok && number >= 11 && number <= 999999999;
+    return TvwWindowIds::isSubWindowId(id);
 }
 
 void TvwConfig::setThemeStyle(int style)
@@ -175,10 +164,8 @@ void TvwConfig::setAspectMode(Qt::AspectRatioMode aspectMode)
 
 void TvwConfig::setBackgroundColor(const QColor& color)
 {
-    if (m_backgroundColor != color) {
-        m_backgroundColor = color;
+    if (changeValue(m_backgroundColor, color))
         emit backgroundColorChanged(color);
-    }
 }
 
 void TvwConfig::setBackgroundColorText(const QString& colorText)
@@ -362,7 +349,7 @@ void TvwConfig::setMotionEffectResizeType(MotionEffect::ResizeType type)
 
 void TvwConfig::setMotionEffectScalingFactor(double factor)
 {
-    if (fuzzyEqual(m_motionEffect.scalingFactor(), factor))
+    if (qFuzzyCompare(m_motionEffect.scalingFactor(), factor))
         return;
     m_motionEffect.setScalingFactor(factor);
     emit motionEffectScalingFactorChanged(factor);

@@ -18,6 +18,8 @@ inline constexpr const char* ScriptUnreadable =
 inline constexpr const char* CreateTableFailed =
     QT_TRANSLATE_NOOP("Tvwa::TvwConfig", "Unable to create the table of database for config.");
 inline constexpr const char* IdEmpty = QT_TRANSLATE_NOOP("Tvwa::TvwConfig", "Id is empty.");
+inline constexpr const char* OpenForLoadFailed =
+    QT_TRANSLATE_NOOP("Tvwa::TvwConfig", "Unable to open the database of the config.");
 inline constexpr const char* OpenForSelectFailed =
     QT_TRANSLATE_NOOP("Tvwa::TvwConfig", "Failed to open the database.");
 inline constexpr const char* RecordNotFound =

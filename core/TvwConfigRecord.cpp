@@ -19,7 +19,7 @@ namespace Tvwa {
 
 QVariantMap TvwConfigRecord::buildRecord(const TvwConfig& config)
 {
-    const QString id = config.id().isEmpty() ? TvwWindowIds::windowIdFromNumber(1) : config.id();
+    const QString id = config.id().isEmpty() ? TvwWindowIds::mainWindowId() : config.id();
     return {
         {AppConfigColumn::Id, id},
         {AppConfigColumn::Enabled, 1},

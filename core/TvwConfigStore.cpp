@@ -22,7 +22,6 @@ namespace Tvwa {
 
 namespace {
 
-const QString MainWindowId = QStringLiteral("WID000000001");
 // Rows before this version stored the window rectangle in whole-number screen scale.
 const QString ExactScaleVersion = QStringLiteral("2.7.0.0");
 // Rows before this version may carry switches that later proved harmful when left on.
@@ -79,15 +78,14 @@ bool TvwConfigStore::loadRecord(QString* message, bool create, bool force)
 
     const TvwConnectionScope scope(db);
     if (!scope.isOpen()) {
-        setConfigMessage(message, QT_TRANSLATE_NOOP("Tvwa::TvwConfig",
-                                                    "Unable to open the database of the config."));
+        setConfigMessage(message, ConfigMessage::OpenForLoadFailed);
         return false;
     }
     if (create && !TvwConfigTable::createTables(message))
         return false;
 
     if (m_config.id().isEmpty())
-        m_config.setId(MainWindowId);
+        m_config.setId(TvwWindowIds::mainWindowId());
     const QString key = m_config.id();
 
     bool found = false;
@@ -133,7 +131,8 @@ void TvwConfigStore::applyRow(const QVariantMap& row, QSqlDatabase db, bool forc
 void TvwConfigStore::applyMainPlaybackSections(QSqlDatabase db, bool force)
 {
     bool found = false;
-    const QVariantMap mainRow = TvwConfigTable::selectRecord(db, MainWindowId, nullptr, &found);
+    const QVariantMap mainRow =
+        TvwConfigTable::selectRecord(db, TvwWindowIds::mainWindowId(), nullptr, &found);
     if (!found)
         return;
     const QDateTime mainUpdateTime = updateTimeOf(mainRow);
@@ -164,7 +163,7 @@ void TvwConfigStore::upgrade()
 
 bool TvwConfigStore::insertMissingRow(const QString& key, QSqlDatabase db, QString* message)
 {
-    if (key == MainWindowId)
+    if (key == TvwWindowIds::mainWindowId())
         TvwLegacyImport::importLegacySettings(m_config);
     if (m_config.isSubType()) {
         if (m_config.m_name.isEmpty()) {
@@ -230,7 +229,8 @@ bool TvwConfigStore::saveAutoStart()
 
 bool TvwConfigStore::saveColumns(QVariantMap record, QString* message, bool insertIfMissing)
 {
-    record.insert(AppConfigColumn::Id, m_config.id().isEmpty() ? MainWindowId : m_config.id());
+    record.insert(AppConfigColumn::Id,
+                  m_config.id().isEmpty() ? TvwWindowIds::mainWindowId() : m_config.id());
     record.insert(AppConfigColumn::UpdateTime, TvwConfigRecord::currentTimeText());
     return TvwConfigRecord::updateRecord(m_config, record, TvwDatabase::database(), message,
                                          insertIfMissing);

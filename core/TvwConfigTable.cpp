@@ -28,6 +28,12 @@ QString placeholder(const QString& column)
     return u':' + column;
 }
 
+// "column=:column", as used both in SET lists and in the row condition.
+QString binding(const QString& column)
+{
+    return column + u'=' + placeholder(column);
+}
+
 bool executeWithRecord(QSqlQuery& query, const QString& statement, const QVariantMap& record)
 {
     if (!query.prepare(statement))
@@ -101,9 +107,8 @@ QVariantMap TvwConfigTable::selectRecord(QSqlDatabase db, const QString& id, QSt
 
     QVariantMap record;
     QSqlQuery query(db);
-    query.prepare(
-        QStringLiteral("SELECT * FROM %1 WHERE %2=%3")
-            .arg(AppConfigColumn::Table, AppConfigColumn::Id, placeholder(AppConfigColumn::Id)));
+    query.prepare(QStringLiteral("SELECT * FROM %1 WHERE %2")
+                      .arg(AppConfigColumn::Table, binding(AppConfigColumn::Id)));
     query.bindValue(placeholder(AppConfigColumn::Id), id);
     if (query.exec() && query.next()) {
         for (const QString& column : AppConfigColumn::all())
@@ -126,14 +131,15 @@ bool TvwConfigTable::insertRecord(const QVariantMap& record, QSqlDatabase db, QS
         return false;
     }
 
+    const QStringList columns = record.keys();
     QStringList placeholders;
-    for (const QString& column : record.keys())
+    for (const QString& column : columns)
         placeholders.append(placeholder(column));
     QSqlQuery query(db);
     const bool done = executeWithRecord(
         query,
         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-            .arg(AppConfigColumn::Table, record.keys().join(u','), placeholders.join(u',')),
+            .arg(AppConfigColumn::Table, columns.join(u','), placeholders.join(u',')),
         record);
     if (!done) {
         setConfigMessage(message, ConfigMessage::InsertFailed);
@@ -153,12 +159,12 @@ bool TvwConfigTable::updateRow(const QVariantMap& record, QSqlDatabase db, QStri
     QStringList assignments;
     for (const QString& column : record.keys()) {
         if (column != AppConfigColumn::Id)
-            assignments.append(QStringLiteral("%1=%2").arg(column, placeholder(column)));
+            assignments.append(binding(column));
     }
     QSqlQuery query(db);
-    const QString statement = QStringLiteral("UPDATE %1 SET %2 WHERE %3=%4")
-                                  .arg(AppConfigColumn::Table, assignments.join(u','),
-                                       AppConfigColumn::Id, placeholder(AppConfigColumn::Id));
+    const QString statement =
+        QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+            .arg(AppConfigColumn::Table, assignments.join(u','), binding(AppConfigColumn::Id));
     if (!executeWithRecord(query, statement, record)) {
         setConfigMessage(message, ConfigMessage::StatementFailed, query.lastError().text());
         return false;
@@ -180,9 +186,8 @@ bool TvwConfigTable::rowExists(const QString& id, QSqlDatabase db, bool* exists,
     }
 
     QSqlQuery query(db);
-    query.prepare(
-        QStringLiteral("SELECT COUNT(*) AS size FROM %1 WHERE %2=%3")
-            .arg(AppConfigColumn::Table, AppConfigColumn::Id, placeholder(AppConfigColumn::Id)));
+    query.prepare(QStringLiteral("SELECT COUNT(*) AS size FROM %1 WHERE %2")
+                      .arg(AppConfigColumn::Table, binding(AppConfigColumn::Id)));
     query.bindValue(placeholder(AppConfigColumn::Id), id);
     if (!query.exec() || !query.next()) {
         setConfigMessage(message, ConfigMessage::StatementFailed, query.lastError().text());

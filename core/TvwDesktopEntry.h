@@ -24,8 +24,8 @@ public:
     [[nodiscard]] QStringList groups() const;
     void setValue(const QString& group, const QString& key, const QString& value);
 
-    // An Exec value that runs exactly these arguments: each one quoted where the
-    // specification asks for it, literal percent signs doubled.
+    // An Exec value that runs exactly these arguments: each one quoted when empty or holding
+    // a reserved character, literal percent signs doubled.
     [[nodiscard]] static QString execLine(const QStringList& arguments);
     // The arguments of an Exec value; field codes such as %f expand to nothing.
     [[nodiscard]] static QStringList execArguments(const QString& exec);

@@ -214,12 +214,23 @@ QString TvwLog::windowFolderPath() const
 
 void TvwLog::writeEntry(const Entry& entry)
 {
+    writeEntries({entry});
+}
+
+void TvwLog::writeEntries(const QList<Entry>& entries)
+{
     if (!m_running)
         return;
-    const QString line =
-        QStringLiteral("%1\t[%2]\t%3\n")
-            .arg(entry.time.toString(Qt::ISODate), levelName(entry.level), entry.message);
-    qDebug().noquote() << QStringLiteral("log: ") + line.chopped(1);
+    QByteArray lines;
+    for (const Entry& entry : entries) {
+        const QString line =
+            QStringLiteral("%1\t[%2]\t%3\n")
+                .arg(entry.time.toString(Qt::ISODate), levelName(entry.level), entry.message);
+        qDebug().noquote() << QStringLiteral("log: ") + line.chopped(1);
+        lines += line.toUtf8();
+    }
+    if (lines.isEmpty())
+        return;
 
     const QString folderPath = windowFolderPath();
     const QString filePath =
@@ -227,13 +238,13 @@ void TvwLog::writeEntry(const Entry& entry)
             .absoluteFilePath(
                 QStringLiteral("logs_%1.log").arg(now().date().toString(Qt::ISODate)));
     QMutexLocker locker(&m_fileLock);
-    // A folder removed while running comes back with the next line; a line that cannot be
-    // written is dropped, as there is nowhere left to report it.
+    // A folder removed while running comes back with the next write; lines that cannot be
+    // written are dropped, as there is nowhere left to report them.
     QDir().mkpath(folderPath);
     QFile file(filePath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
         return;
-    file.write(line.toUtf8());
+    file.write(lines);
     file.close();
 }
 
@@ -244,10 +255,9 @@ void TvwLog::writeQueued()
         QMutexLocker locker(&m_queueLock);
         entries.swap(m_queue);
     }
-    for (const Entry& entry : std::as_const(entries)) {
-        if (!entry.message.isEmpty())
-            writeEntry(entry);
-    }
+    entries.removeIf([](const Entry& entry) { return entry.message.isEmpty(); });
+    // One open of the day file per cycle, not one per line.
+    writeEntries(entries);
 }
 
 void TvwLog::removeExpiredLogs()

@@ -84,6 +84,7 @@ private:
     [[nodiscard]] QDateTime now() const;
     [[nodiscard]] QString windowFolderPath() const;
     void writeEntry(const Entry& entry);
+    void writeEntries(const QList<Entry>& entries);
     void writeQueued();
     void removeExpiredLogs();
 

@@ -1,5 +1,6 @@
 #include "TvwSharedCounter.h"
 
+#include "TvwConstants.h"
 #include "TvwUserScope.h"
 
 #include <cstring>
@@ -8,7 +9,6 @@ namespace Tvwa {
 
 namespace {
 
-const QString CounterKey = QStringLiteral("com.morlande.tessaview.counter");
 constexpr qsizetype SegmentSize = sizeof(qint32);
 
 qint32 storedCount(const QSharedMemory& memory)
@@ -51,7 +51,7 @@ int TvwSharedCounter::readCount()
 
 int TvwSharedCounter::countUp()
 {
-    m_memory.setKey(TvwUserScope::sharedMemoryKey(CounterKey));
+    m_memory.setKey(TvwUserScope::sharedMemoryKey(SharedCounterKey));
     bool created = false;
     if (!attachOrCreate(&created) || !m_memory.lock())
         return 0;

@@ -16,6 +16,7 @@ namespace {
 const QString IdPrefix = QStringLiteral("WID");
 constexpr int FirstSubWindowNumber = 11;
 constexpr int LastWindowNumber = 999999999;
+constexpr int NumberDigits = 9;
 
 // The number after the prefix of the largest id, 0 when the table is empty or the tail is
 // not a number; nothing when the query fails.
@@ -54,7 +55,24 @@ std::optional<int> countRows(QSqlQuery& query, const QString& value)
 
 QString TvwWindowIds::windowIdFromNumber(int number)
 {
-    return IdPrefix + QStringLiteral("%1").arg(number, 9, 10, QLatin1Char('0'));
+    return IdPrefix + QStringLiteral("%1").arg(number, NumberDigits, 10, QLatin1Char('0'));
+}
+
+bool TvwWindowIds::isSubWindowId(const QString& id)
+{
+    if (!id.startsWith(IdPrefix, Qt::CaseInsensitive) ||
+        id.size() != IdPrefix.size() + NumberDigits) {
+        return false;
+    }
+    bool ok = false;
+    const int number = id.mid(IdPrefix.size()).toInt(&ok, 10);
+    return ok && number >= FirstSubWindowNumber && number <= LastWindowNumber;
+}
+
+QString TvwWindowIds::mainWindowId()
+{
+    static const QString id = windowIdFromNumber(1);
+    return id;
 }
 
 QString TvwWindowIds::allocateWindowId(bool insert)

@@ -23,6 +23,10 @@ public:
 
     // "WID" followed by the number in nine digits.
     [[nodiscard]] static QString windowIdFromNumber(int number);
+    // The id of the main window's row, number 1.
+    [[nodiscard]] static QString mainWindowId();
+    // Whether the id has the form of a sub window's, any letter case of the prefix.
+    [[nodiscard]] static bool isSubWindowId(const QString& id);
 };
 
 } // namespace Tvwa

@@ -7,6 +7,8 @@
 #include <QLoggingCategory>
 #include <QProcess>
 
+#include <algorithm>
+
 namespace Tvwa {
 
 namespace {

@@ -4,14 +4,9 @@
 #include "TvwIpcAddress.h"
 #include "TvwIpcServerAsync.h"
 #include "TvwLog.h"
+#include "TvwWindowIds.h"
 
 namespace Tvwa {
-
-namespace {
-
-const QString MainWindowId = QStringLiteral("WID000000001");
-
-} // namespace
 
 TvwIpcManager::TvwIpcManager(TvwConfig* config, QObject* parent)
     : QObject(parent)
@@ -28,7 +23,7 @@ void TvwIpcManager::startServer()
     if (windowId.isEmpty()) {
         if (m_config->isSubType())
             return;
-        windowId = MainWindowId;
+        windowId = TvwWindowIds::mainWindowId();
     }
     if (!TvwIpcAddress::isWindowId(windowId)) {
         TvwLog::warning(

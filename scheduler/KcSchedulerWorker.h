@@ -61,7 +61,6 @@ private:
     void evaluate(const QDateTime& now, const Settings& settings);
     [[nodiscard]] bool resolve(const QDateTime& moment, const Settings& settings,
                                QMap<int, KcDataInfo::TimeInfo>* entries);
-    void reportError(const QString& message);
     void setCurrentTimeInfo(const KcDataInfo::TimeInfo& timeInfo);
     void runTrigger(const KcDataInfo::TimeInfo& trigger, const QDateTime& second);
     void finishStopping();

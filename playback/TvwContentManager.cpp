@@ -106,18 +106,15 @@ TvwContentManager::Node TvwContentManager::buildRoot(const QString& path)
     return root;
 }
 
-TvwContentManager::Node TvwContentManager::firstNode() const
+TvwContentManager::Node TvwContentManager::orBlank(Node node)
 {
-    if (!m_root)
-        return {};
-    Node first = m_root->firstPlayable();
-    return first ? first : makeBlankItem();
+    return node ? node : makeBlankItem();
 }
 
-TvwContentManager::Node TvwContentManager::firstNodeOrBlank() const
+// Null only without a content folder, so that the walk after a blank item keeps looking.
+TvwContentManager::Node TvwContentManager::firstNode() const
 {
-    Node first = firstNode();
-    return first ? first : makeBlankItem();
+    return m_root ? orBlank(m_root->firstPlayable()) : Node();
 }
 
 TvwContentManager::Node TvwContentManager::nextNode(const Node& node) const
@@ -127,8 +124,7 @@ TvwContentManager::Node TvwContentManager::nextNode(const Node& node) const
     const Node parent = node ? node->parentNode() : Node();
     if (!parent)
         return firstNode();
-    Node next = parent->nextAfter(node, false);
-    return next ? next : makeBlankItem();
+    return orBlank(parent->nextAfter(node, false));
 }
 
 // Timers
@@ -204,7 +200,7 @@ void TvwContentManager::start()
     if (!m_currentNode) {
         if (m_abortRequested)
             return;
-        m_preloadingNode = firstNodeOrBlank();
+        m_preloadingNode = orBlank(firstNode());
         setState(TvwDefs::PS_Starting);
         emit requestCreateMediaItem(m_preloadingNode, false, false, false);
         return;
@@ -412,7 +408,7 @@ void TvwContentManager::onDataDirPathChanged(const QString& path, bool immediatr
     } else {
         m_root = buildRoot(QDir(path).absolutePath());
     }
-    const Node first = firstNodeOrBlank();
+    const Node first = orBlank(firstNode());
     stopTimers();
     if (path.isEmpty()) {
         TvwLog::warning(tr("Modified data folder path is empty; resulting display is black."));

@@ -86,8 +86,8 @@ private:
     [[nodiscard]] Node buildRoot(const QString& path);
     [[nodiscard]] static Node makeLogoItem();
     [[nodiscard]] static Node makeBlankItem();
+    [[nodiscard]] static Node orBlank(Node node);
     [[nodiscard]] Node firstNode() const;
-    [[nodiscard]] Node firstNodeOrBlank() const;
     [[nodiscard]] Node nextNode(const Node& node) const;
     [[nodiscard]] QString contentPathOfSchedule();
     void applyOrDeferPath(const QString& path);

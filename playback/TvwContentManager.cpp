@@ -394,9 +394,15 @@ QString TvwContentManager::contentPathOfSchedule()
 {
     m_scheduleEntry = Plon::KcDataInfo::currentTimeInfo(m_config->effectiveSchedulePath(),
                                                         QLocale(), m_config->holidayInSchedule());
+    return pathOfScheduleEntry();
+}
+
+QString TvwContentManager::pathOfScheduleEntry() const
+{
     if (!m_scheduleEntry.url.isEmpty())
         return m_scheduleEntry.url;
-    return m_config->useDefaultPathIfEmptySchedule() ? m_config->dataDirPath() : QString();
+    return m_config && m_config->useDefaultPathIfEmptySchedule() ? m_config->dataDirPath()
+                                                                 : QString();
 }
 
 void TvwContentManager::onDataDirPathChanged(const QString& path, bool immediatry)
@@ -447,10 +453,7 @@ void TvwContentManager::onCurrentScheduleTimeInfoChanged(const Plon::KcDataInfo:
         return;
     m_scheduleEntry = timeInfo;
     qDebug() << "CurrentShceduleTimeInfoChanged on ContentManager: " << timeInfo.url;
-    QString path = timeInfo.url;
-    if (path.isEmpty() && m_config && m_config->useDefaultPathIfEmptySchedule())
-        path = m_config->dataDirPath();
-    applyOrDeferPath(path);
+    applyOrDeferPath(pathOfScheduleEntry());
 }
 
 void TvwContentManager::onUsingScheduleChanged()

@@ -90,6 +90,7 @@ private:
     [[nodiscard]] Node firstNode() const;
     [[nodiscard]] Node nextNode(const Node& node) const;
     [[nodiscard]] QString contentPathOfSchedule();
+    [[nodiscard]] QString pathOfScheduleEntry() const;
     void applyOrDeferPath(const QString& path);
 
     void startNextItemTimer(qint64 msec);

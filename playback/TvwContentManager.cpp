@@ -425,7 +425,8 @@ void TvwContentManager::onDataDirPathChanged(const QString& path, bool immediatr
     preloadContent(first, immediatry);
 }
 
-void TvwContentManager::applyOrDeferPath(const QString& path)
+// Applied at once only while playing; otherwise the latest path waits for the playing state.
+void TvwContentManager::changeDataDirPath(const QString& path)
 {
     if (m_state == TvwDefs::PS_Playing) {
         onDataDirPathChanged(path, true);
@@ -435,16 +436,11 @@ void TvwContentManager::applyOrDeferPath(const QString& path)
     m_pendingPathSet = true;
 }
 
-void TvwContentManager::changeDataDirPath(const QString& path)
-{
-    applyOrDeferPath(path);
-}
-
 void TvwContentManager::onDefaultDataDirPathChanged(const QString& path)
 {
     if (!m_config || m_config->usingSchedule())
         return;
-    applyOrDeferPath(path);
+    changeDataDirPath(path);
 }
 
 void TvwContentManager::onCurrentScheduleTimeInfoChanged(const Plon::KcDataInfo::TimeInfo& timeInfo)
@@ -453,14 +449,15 @@ void TvwContentManager::onCurrentScheduleTimeInfoChanged(const Plon::KcDataInfo:
         return;
     m_scheduleEntry = timeInfo;
     qDebug() << "CurrentShceduleTimeInfoChanged on ContentManager: " << timeInfo.url;
-    applyOrDeferPath(pathOfScheduleEntry());
+    changeDataDirPath(pathOfScheduleEntry());
 }
 
 void TvwContentManager::onUsingScheduleChanged()
 {
     if (!m_config)
         return;
-    applyOrDeferPath(m_config->usingSchedule() ? contentPathOfSchedule() : m_config->dataDirPath());
+    changeDataDirPath(m_config->usingSchedule() ? contentPathOfSchedule()
+                                                : m_config->dataDirPath());
 }
 
 void TvwContentManager::onStateChanged(TvwDefs::PlayingStates states)

@@ -91,7 +91,6 @@ private:
     [[nodiscard]] Node nextNode(const Node& node) const;
     [[nodiscard]] QString contentPathOfSchedule();
     [[nodiscard]] QString pathOfScheduleEntry() const;
-    void applyOrDeferPath(const QString& path);
 
     void startNextItemTimer(qint64 msec);
     void startPreloadTimer(qint64 msec);

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <limits>
+#include <utility>
 
 namespace Tvwa {
 
@@ -433,7 +434,6 @@ void TvwContentManager::changeDataDirPath(const QString& path)
         return;
     }
     m_pendingPath = path;
-    m_pendingPathSet = true;
 }
 
 void TvwContentManager::onDefaultDataDirPathChanged(const QString& path)
@@ -462,11 +462,9 @@ void TvwContentManager::onUsingScheduleChanged()
 
 void TvwContentManager::onStateChanged(TvwDefs::PlayingStates states)
 {
-    if (states != TvwDefs::PS_Playing || !m_pendingPathSet)
+    if (states != TvwDefs::PS_Playing || !m_pendingPath)
         return;
-    const QString path = m_pendingPath;
-    m_pendingPathSet = false;
-    m_pendingPath.clear();
+    const QString path = *std::exchange(m_pendingPath, std::nullopt);
     QTimer::singleShot(PendingPathDelay, this, [this, path] { onDataDirPathChanged(path, true); });
 }
 

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 namespace Tvwa {
 
@@ -127,8 +128,8 @@ private:
     qint64 m_pausedTotal = 0;
     bool m_freshStart = true;
     Plon::KcDataInfo::TimeInfo m_scheduleEntry;
-    bool m_pendingPathSet = false;
-    QString m_pendingPath;
+    // An empty path is a real request too: it plays the blank item.
+    std::optional<QString> m_pendingPath;
 };
 
 } // namespace Tvwa

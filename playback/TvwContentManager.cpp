@@ -410,19 +410,16 @@ void TvwContentManager::onDataDirPathChanged(const QString& path, bool immediatr
 {
     if (path.isEmpty()) {
         m_root.reset();
-    } else if (m_root && QDir(m_root->path()) == QDir(path)) {
-        return;
+        TvwLog::warning(tr("Modified data folder path is empty; resulting display is black."));
     } else {
-        m_root = buildRoot(QDir(path).absolutePath());
+        if (m_root && QDir(m_root->path()) == QDir(path))
+            return;
+        m_root = buildRoot(path);
+        TvwLog::notice(
+            tr("Data folder path has been changed. New path: %1").arg(m_root->nativePath()));
     }
     const Node first = orBlank(firstNode());
     stopTimers();
-    if (path.isEmpty()) {
-        TvwLog::warning(tr("Modified data folder path is empty; resulting display is black."));
-    } else {
-        TvwLog::notice(tr("Data folder path has been changed. New path: %1")
-                           .arg(QDir::toNativeSeparators(QDir(path).absolutePath())));
-    }
     preloadContent(first, immediatry);
 }
 

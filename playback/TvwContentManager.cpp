@@ -1,6 +1,5 @@
 #include "TvwContentManager.h"
 
-#include "TvPdfCache.h"
 #include "TvwConfig.h"
 #include "TvwDisplayTime.h"
 #include "TvwLog.h"

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 
 class QThread;
@@ -73,8 +74,7 @@ private:
     mutable QMutex m_settingsLock;
     Settings m_settings;
 
-    mutable QMutex m_runningLock;
-    bool m_running = false;
+    std::atomic<bool> m_running = false;
 
     // Used on the worker's thread only.
     KcDataInfo::TimeInfo m_current;

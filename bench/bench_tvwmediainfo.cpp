@@ -2,17 +2,16 @@
 // files played at depth 2: the first scan (a new root and its first node) and one step to
 // the next node, which lists the folder again, in folder order and shuffled. Prints medians.
 
+#include "BenchTiming.h"
 #include "TvwConfig.h"
 #include "TvwMediaInfo.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -43,12 +42,6 @@ bool fillNested(const QString& folderPath)
     return true;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
 TvwMediaInfo::Pointer makeRoot(const QString& path, TvwConfig* config)
 {
     TvwMediaInfo::Pointer root = TvwMediaInfo::create();
@@ -60,29 +53,25 @@ TvwMediaInfo::Pointer makeRoot(const QString& path, TvwConfig* config)
 
 void measure(const char* layout, const QString& path, TvwConfig* config)
 {
-    std::vector<double> scans;
-    for (int run = 0; run < ScanRuns; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        const TvwMediaInfo::Pointer root = makeRoot(path, config);
-        const TvwMediaInfo::Pointer first = root->firstPlayable();
-        scans.push_back(double(timer.nsecsElapsed()) / 1e6);
-        if (!first)
-            std::printf("%s: no node found\n", layout);
-    }
+    // Kept until the timing ends, so that dropping a tree is not counted as scanning.
+    std::vector<TvwMediaInfo::Pointer> roots;
+    roots.reserve(ScanRuns);
+    const double scan = timeRuns(ScanRuns, [&] {
+                            roots.push_back(makeRoot(path, config));
+                            if (!roots.back()->firstPlayable())
+                                std::printf("%s: no node found\n", layout);
+                        }).median;
+    roots.clear();
 
     const TvwMediaInfo::Pointer root = makeRoot(path, config);
     TvwMediaInfo::Pointer node = root->firstPlayable();
-    std::vector<double> steps;
-    for (int step = 0; step < Steps && node; ++step) {
-        QElapsedTimer timer;
-        timer.start();
-        const TvwMediaInfo::Pointer parent = node->parentNode();
-        node = parent ? parent->nextAfter(node, false) : root->firstPlayable();
-        steps.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
+    const double step = timeRuns(Steps, [&] {
+                            const TvwMediaInfo::Pointer parent =
+                                node ? node->parentNode() : TvwMediaInfo::Pointer();
+                            node = parent ? parent->nextAfter(node, false) : root->firstPlayable();
+                        }).median;
     std::printf("%-34s %-9s first scan %7.2f ms   next step %7.2f ms\n", layout,
-                config->shufflePlayback() ? "shuffled" : "in order", median(scans), median(steps));
+                config->shufflePlayback() ? "shuffled" : "in order", scan, step);
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "TvwContentManager.h"
 
-#include "TvPdfCache.h"
 #include "TvwConfig.h"
 #include "TvwDisplayTime.h"
 #include "TvwLog.h"
@@ -12,6 +11,7 @@
 #include <QTimer>
 
 #include <limits>
+#include <utility>
 
 namespace Tvwa {
 
@@ -106,18 +106,15 @@ TvwContentManager::Node TvwContentManager::buildRoot(const QString& path)
     return root;
 }
 
-TvwContentManager::Node TvwContentManager::firstNode() const
+TvwContentManager::Node TvwContentManager::orBlank(Node node)
 {
-    if (!m_root)
-        return {};
-    Node first = m_root->firstPlayable();
-    return first ? first : makeBlankItem();
+    return node ? node : makeBlankItem();
 }
 
-TvwContentManager::Node TvwContentManager::firstNodeOrBlank() const
+// Null only without a content folder, so that the walk after a blank item keeps looking.
+TvwContentManager::Node TvwContentManager::firstNode() const
 {
-    Node first = firstNode();
-    return first ? first : makeBlankItem();
+    return m_root ? orBlank(m_root->firstPlayable()) : Node();
 }
 
 TvwContentManager::Node TvwContentManager::nextNode(const Node& node) const
@@ -127,8 +124,7 @@ TvwContentManager::Node TvwContentManager::nextNode(const Node& node) const
     const Node parent = node ? node->parentNode() : Node();
     if (!parent)
         return firstNode();
-    Node next = parent->nextAfter(node, false);
-    return next ? next : makeBlankItem();
+    return orBlank(parent->nextAfter(node, false));
 }
 
 // Timers
@@ -204,7 +200,7 @@ void TvwContentManager::start()
     if (!m_currentNode) {
         if (m_abortRequested)
             return;
-        m_preloadingNode = firstNodeOrBlank();
+        m_preloadingNode = orBlank(firstNode());
         setState(TvwDefs::PS_Starting);
         emit requestCreateMediaItem(m_preloadingNode, false, false, false);
         return;
@@ -398,51 +394,49 @@ QString TvwContentManager::contentPathOfSchedule()
 {
     m_scheduleEntry = Plon::KcDataInfo::currentTimeInfo(m_config->effectiveSchedulePath(),
                                                         QLocale(), m_config->holidayInSchedule());
+    return pathOfScheduleEntry();
+}
+
+QString TvwContentManager::pathOfScheduleEntry() const
+{
     if (!m_scheduleEntry.url.isEmpty())
         return m_scheduleEntry.url;
-    return m_config->useDefaultPathIfEmptySchedule() ? m_config->dataDirPath() : QString();
+    return m_config && m_config->useDefaultPathIfEmptySchedule() ? m_config->dataDirPath()
+                                                                 : QString();
 }
 
 void TvwContentManager::onDataDirPathChanged(const QString& path, bool immediatry)
 {
     if (path.isEmpty()) {
         m_root.reset();
-    } else if (m_root && QDir(m_root->path()) == QDir(path)) {
-        return;
-    } else {
-        m_root = buildRoot(QDir(path).absolutePath());
-    }
-    const Node first = firstNodeOrBlank();
-    stopTimers();
-    if (path.isEmpty()) {
         TvwLog::warning(tr("Modified data folder path is empty; resulting display is black."));
     } else {
-        TvwLog::notice(tr("Data folder path has been changed. New path: %1")
-                           .arg(QDir::toNativeSeparators(QDir(path).absolutePath())));
+        if (m_root && QDir(m_root->path()) == QDir(path))
+            return;
+        m_root = buildRoot(path);
+        TvwLog::notice(
+            tr("Data folder path has been changed. New path: %1").arg(m_root->nativePath()));
     }
+    const Node first = orBlank(firstNode());
+    stopTimers();
     preloadContent(first, immediatry);
 }
 
-void TvwContentManager::applyOrDeferPath(const QString& path)
+// Applied at once only while playing; otherwise the latest path waits for the playing state.
+void TvwContentManager::changeDataDirPath(const QString& path)
 {
     if (m_state == TvwDefs::PS_Playing) {
         onDataDirPathChanged(path, true);
         return;
     }
     m_pendingPath = path;
-    m_pendingPathSet = true;
-}
-
-void TvwContentManager::changeDataDirPath(const QString& path)
-{
-    applyOrDeferPath(path);
 }
 
 void TvwContentManager::onDefaultDataDirPathChanged(const QString& path)
 {
     if (!m_config || m_config->usingSchedule())
         return;
-    applyOrDeferPath(path);
+    changeDataDirPath(path);
 }
 
 void TvwContentManager::onCurrentScheduleTimeInfoChanged(const Plon::KcDataInfo::TimeInfo& timeInfo)
@@ -451,26 +445,22 @@ void TvwContentManager::onCurrentScheduleTimeInfoChanged(const Plon::KcDataInfo:
         return;
     m_scheduleEntry = timeInfo;
     qDebug() << "CurrentShceduleTimeInfoChanged on ContentManager: " << timeInfo.url;
-    QString path = timeInfo.url;
-    if (path.isEmpty() && m_config && m_config->useDefaultPathIfEmptySchedule())
-        path = m_config->dataDirPath();
-    applyOrDeferPath(path);
+    changeDataDirPath(pathOfScheduleEntry());
 }
 
 void TvwContentManager::onUsingScheduleChanged()
 {
     if (!m_config)
         return;
-    applyOrDeferPath(m_config->usingSchedule() ? contentPathOfSchedule() : m_config->dataDirPath());
+    changeDataDirPath(m_config->usingSchedule() ? contentPathOfSchedule()
+                                                : m_config->dataDirPath());
 }
 
 void TvwContentManager::onStateChanged(TvwDefs::PlayingStates states)
 {
-    if (states != TvwDefs::PS_Playing || !m_pendingPathSet)
+    if (states != TvwDefs::PS_Playing || !m_pendingPath)
         return;
-    const QString path = m_pendingPath;
-    m_pendingPathSet = false;
-    m_pendingPath.clear();
+    const QString path = *std::exchange(m_pendingPath, std::nullopt);
     QTimer::singleShot(PendingPathDelay, this, [this, path] { onDataDirPathChanged(path, true); });
 }
 

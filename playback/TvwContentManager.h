@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 namespace Tvwa {
 
@@ -86,11 +87,11 @@ private:
     [[nodiscard]] Node buildRoot(const QString& path);
     [[nodiscard]] static Node makeLogoItem();
     [[nodiscard]] static Node makeBlankItem();
+    [[nodiscard]] static Node orBlank(Node node);
     [[nodiscard]] Node firstNode() const;
-    [[nodiscard]] Node firstNodeOrBlank() const;
     [[nodiscard]] Node nextNode(const Node& node) const;
     [[nodiscard]] QString contentPathOfSchedule();
-    void applyOrDeferPath(const QString& path);
+    [[nodiscard]] QString pathOfScheduleEntry() const;
 
     void startNextItemTimer(qint64 msec);
     void startPreloadTimer(qint64 msec);
@@ -127,8 +128,8 @@ private:
     qint64 m_pausedTotal = 0;
     bool m_freshStart = true;
     Plon::KcDataInfo::TimeInfo m_scheduleEntry;
-    bool m_pendingPathSet = false;
-    QString m_pendingPath;
+    // An empty path is a real request too: it plays the blank item.
+    std::optional<QString> m_pendingPath;
 };
 
 } // namespace Tvwa

@@ -12,8 +12,8 @@ public:
 
     // Replaces an existing destination in one atomic step; the destination stays as it
     // was when the call fails.
-    virtual bool rename(const QString& from, const QString& to, QString* error);
-    virtual bool remove(const QString& path, QString* error);
+    [[nodiscard]] virtual bool rename(const QString& from, const QString& to, QString* error);
+    [[nodiscard]] virtual bool remove(const QString& path, QString* error);
 };
 
 } // namespace Tvwa

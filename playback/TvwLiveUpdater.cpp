@@ -18,6 +18,15 @@ namespace {
     return state == TvwDefs::PS_Unknown || (state & TvwDefs::PS_Stopped);
 }
 
+[[nodiscard]] bool showsVideoOf(const TvwReleasableItem* item, const QString& path)
+{
+    if (!item || path.isEmpty())
+        return false;
+    const QSharedPointer<TvwMediaInfo> node = item->mediaInfo();
+    return node && node->type() == TvwMediaInfo::Video &&
+           TvwCommon::localPathFromUrl(node->path()) == path;
+}
+
 } // namespace
 
 TvwLiveUpdater::TvwLiveUpdater(QSharedPointer<TvwMediaInfo> node,
@@ -98,15 +107,6 @@ void TvwLiveUpdater::abort()
 void TvwLiveUpdater::onFinished()
 {
     emit finished(m_node, false, true);
-}
-
-bool TvwLiveUpdater::showsVideoOf(const TvwReleasableItem* item, const QString& path) const
-{
-    if (!item || path.isEmpty())
-        return false;
-    const QSharedPointer<TvwMediaInfo> node = item->mediaInfo();
-    return node && node->type() == TvwMediaInfo::Video &&
-           TvwCommon::localPathFromUrl(node->path()) == path;
 }
 
 } // namespace Tvwa

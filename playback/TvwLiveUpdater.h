@@ -45,8 +45,6 @@ private slots:
     void onFinished();
 
 private:
-    [[nodiscard]] bool showsVideoOf(const TvwReleasableItem* item, const QString& path) const;
-
     const QSharedPointer<TvwMediaInfo> m_node;
     const QPointer<TvwReleasableItem> m_currentItem;
     const QPointer<TvwReleasableItem> m_previousItem;

@@ -386,7 +386,7 @@ TvwMediaInfo::Pointer TvwMediaInfo::nextAfter(const Pointer& child, bool leaving
             next->m_extraShown = true;
         if (next->m_type != Folder)
             return next;
-        if (m_config && next->m_depth < m_config->directoryHierarchyDepth()) {
+        if (next->m_depth < hierarchyDepth()) {
             if (Pointer found = next->firstPlayable())
                 return found;
         }

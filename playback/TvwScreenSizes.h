@@ -21,8 +21,8 @@ public:
     explicit TvwScreenSizes(QObject* parent = nullptr);
     ~TvwScreenSizes() override;
 
-    // Size of the area from the origin over every screen's available geometry, measured
-    // from the right and bottom pixel edges, so one 1920 x 1040 area gives 1919 x 1039.
+    // Size of the area from the origin over every screen's available geometry, to the
+    // outer right and bottom edges, so one 1920 x 1040 area gives its full size.
     [[nodiscard]] QSize availableArea() const;
     // Device pixels of the virtual desktop of the screen at the window "rootWindow";
     // invalid while there is no such window.

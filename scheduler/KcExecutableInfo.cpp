@@ -14,27 +14,12 @@ namespace {
 
 const QString PowerProgram = QStringLiteral("/usr/bin/systemctl");
 
-QString displayName(const char* key)
-{
-    static const QHash<QString, QString> names = {
-        {QStringLiteral("Shutdown"), KcExecutableInfo::tr("Shutdown")},
-        {QStringLiteral("Restart"), KcExecutableInfo::tr("Restart")},
-        {QStringLiteral("Hibernate"), KcExecutableInfo::tr("Hibernate")},
-        {QStringLiteral("Suspend"), KcExecutableInfo::tr("Sleep")},
-        {QStringLiteral("Custom Trigger"), KcExecutableInfo::tr("Custom Trigger")},
-        {QStringLiteral("Undefined"), KcExecutableInfo::tr("Undefined")},
-    };
-    const QString keyText = QString::fromLatin1(key);
-    const QString text = names.value(keyText);
-    return text.isEmpty() ? keyText : text;
-}
-
-KcExecutableInfo powerAction(KcDefs::TriggerTypes type, const char* nameKey, const QString& verb,
+KcExecutableInfo powerAction(KcDefs::TriggerTypes type, const QString& verb,
                              const QString& description)
 {
     KcExecutableInfo info;
     info.setType(type);
-    info.setName(displayName(nameKey));
+    info.setName(KcExecutableInfo::typeToString(type));
     info.setPath(PowerProgram);
     info.setArguments(verb);
     info.setDescription(description);
@@ -50,30 +35,30 @@ const QHash<int, Builder>& predefinedBuilders()
         {KcDefs::TRG_Undefined, [] { return KcExecutableInfo(); }},
         {KcDefs::TRG_Shutdown,
          [] {
-             return powerAction(KcDefs::TRG_Shutdown, "Shutdown", QStringLiteral("poweroff"),
+             return powerAction(KcDefs::TRG_Shutdown, QStringLiteral("poweroff"),
                                 KcExecutableInfo::tr("Shuts down the computer completely"));
          }},
         {KcDefs::TRG_Restart,
          [] {
-             return powerAction(KcDefs::TRG_Restart, "Restart", QStringLiteral("reboot"),
+             return powerAction(KcDefs::TRG_Restart, QStringLiteral("reboot"),
                                 KcExecutableInfo::tr("Restarts the computer completely"));
          }},
         {KcDefs::TRG_Hibernate,
          [] {
              return powerAction(
-                 KcDefs::TRG_Hibernate, "Hibernate", QStringLiteral("hibernate"),
+                 KcDefs::TRG_Hibernate, QStringLiteral("hibernate"),
                  KcExecutableInfo::tr("Saves your session to disk and powers off the computer"));
          }},
         {KcDefs::TRG_Suspend,
          [] {
-             return powerAction(KcDefs::TRG_Suspend, "Suspend", QStringLiteral("suspend"),
+             return powerAction(KcDefs::TRG_Suspend, QStringLiteral("suspend"),
                                 KcExecutableInfo::tr("Put the computer to sleep"));
          }},
         {KcDefs::TRG_UserDefined,
          [] {
              KcExecutableInfo info;
              info.setType(KcDefs::TRG_UserDefined);
-             info.setName(displayName("Custom Trigger"));
+             info.setName(KcExecutableInfo::typeToString(KcDefs::TRG_UserDefined));
              info.setMultiple(true);
              return info;
          }},
@@ -298,17 +283,17 @@ QString KcExecutableInfo::typeToString(int type)
 {
     switch (type) {
     case KcDefs::TRG_Shutdown:
-        return displayName("Shutdown");
+        return tr("Shutdown");
     case KcDefs::TRG_Restart:
-        return displayName("Restart");
+        return tr("Restart");
     case KcDefs::TRG_Hibernate:
-        return displayName("Hibernate");
+        return tr("Hibernate");
     case KcDefs::TRG_Suspend:
-        return displayName("Suspend");
+        return tr("Sleep");
     case KcDefs::TRG_UserDefined:
-        return displayName("Custom Trigger");
+        return tr("Custom Trigger");
     default:
-        return displayName("Undefined");
+        return tr("Undefined");
     }
 }
 

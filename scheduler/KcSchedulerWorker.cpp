@@ -72,7 +72,6 @@ void KcSchedulerWorker::setLocale(const QLocale& locale)
 
 bool KcSchedulerWorker::isRunning() const
 {
-    const QMutexLocker locker(&m_runningLock);
     return m_running;
 }
 
@@ -84,20 +83,14 @@ KcSchedulerWorker::Settings KcSchedulerWorker::settings() const
 
 void KcSchedulerWorker::p_start()
 {
-    {
-        const QMutexLocker locker(&m_runningLock);
-        m_running = true;
-    }
+    m_running = true;
     m_timer->start(0);
     emit started();
 }
 
 void KcSchedulerWorker::p_stop()
 {
-    {
-        const QMutexLocker locker(&m_runningLock);
-        m_running = false;
-    }
+    m_running = false;
     m_timer->stop();
     finishStopping();
 }

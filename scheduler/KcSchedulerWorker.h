@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 
 class QThread;
@@ -61,7 +62,6 @@ private:
     void evaluate(const QDateTime& now, const Settings& settings);
     [[nodiscard]] bool resolve(const QDateTime& moment, const Settings& settings,
                                QMap<int, KcDataInfo::TimeInfo>* entries);
-    void reportError(const QString& message);
     void setCurrentTimeInfo(const KcDataInfo::TimeInfo& timeInfo);
     void runTrigger(const KcDataInfo::TimeInfo& trigger, const QDateTime& second);
     void finishStopping();
@@ -74,8 +74,7 @@ private:
     mutable QMutex m_settingsLock;
     Settings m_settings;
 
-    mutable QMutex m_runningLock;
-    bool m_running = false;
+    std::atomic<bool> m_running = false;
 
     // Used on the worker's thread only.
     KcDataInfo::TimeInfo m_current;

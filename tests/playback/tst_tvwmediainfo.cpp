@@ -270,7 +270,7 @@ void TestTvwMediaInfo::followsChangesToQuietFolder()
 
     const QDir files(m_dir->filePath(folder));
     QVERIFY(files.mkpath("."));
-    for (const QString& name : {"a.jpg", "b.jpg", "c.jpg", "d.jpg"})
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg", "d.jpg"})
         QVERIFY(touch(files.filePath(name)));
     m_config->setDirectoryHierarchyDepth(2);
     QVERIFY(waitUntilQuiet(m_dir->path()));
@@ -295,7 +295,7 @@ void TestTvwMediaInfo::followsQuietFolderReplaced()
 {
     const QDir sub(m_dir->filePath("sub"));
     QVERIFY(sub.mkpath("."));
-    for (const QString& name : {"a.jpg", "b.jpg", "c.jpg"})
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"})
         QVERIFY(touch(sub.filePath(name)));
     m_config->setDirectoryHierarchyDepth(2);
     QVERIFY(waitUntilQuiet(sub.path()));
@@ -306,7 +306,7 @@ void TestTvwMediaInfo::followsQuietFolderReplaced()
     // Gone and back at once with other files, perhaps under the same inode number.
     QVERIFY(QDir(sub.path()).removeRecursively());
     QVERIFY(sub.mkpath("."));
-    for (const QString& name : {"a.jpg", "b.jpg", "bb.jpg"})
+    for (const char* name : {"a.jpg", "b.jpg", "bb.jpg"})
         QVERIFY(touch(sub.filePath(name)));
     QCOMPARE(label(next(node)), "sub/bb.jpg");
 }

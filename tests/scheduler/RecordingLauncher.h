@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KcExecuter.h"
 #include "KcLauncher.h"
 
 #include <QList>
@@ -10,12 +11,8 @@
 class RecordingLauncher : public Plon::KcLauncher
 {
 public:
-    struct Launch
-    {
-        QString program;
-        QStringList arguments;
-        QString workingDirectory;
-    };
+    // What the executer asked to start.
+    using Launch = Plon::KcExecuter::Command;
 
     [[nodiscard]] std::optional<qint64> startDetached(const QString& program,
                                                       const QStringList& arguments,

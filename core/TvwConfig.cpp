@@ -1,18 +1,21 @@
 #include "TvwConfig.h"
 
+#include "TvwCommon.h"
 #include "TvwConfigStore.h"
 #include "TvwDatabase.h"
 #include "TvwLog.h"
 #include "TvwVersionInfo.h"
+#include "WinShortcutInfo.h"
+#include "WinSystem.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QCoreApplication>
 #include <QFont>
 #include <QGuiApplication>
 #include <QStandardPaths>
-#include <QUrl>
 
 #include <cmath>
 
@@ -24,7 +27,16 @@ const QString MainWindowId = QStringLiteral("WID000000001");
 const QString DatabaseFileName = QStringLiteral("AppConfig.db");
 const QString DefaultScheduleFileName = QStringLiteral("schedule.tvscd");
 
+const QString DesktopEntrySuffix = QStringLiteral(".desktop");
+
 TvwConfig* s_global = nullptr;
+
+// The folder of entries the desktop starts at sign-in.
+QString autostartFolderPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/autostart");
+}
 
 // Stores the value and answers whether it changed, so that every setter signals only once.
 template <typename T> bool changeValue(T& member, const T& value)
@@ -45,6 +57,7 @@ bool fuzzyEqual(double a, double b)
 TvwConfig::TvwConfig(QObject* parent)
     : QObject(parent)
     , m_dataDirPath(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation))
+    , m_uuid(WinSystem::readSystemUuid())
     , m_appFontFamily(QGuiApplication::font().family())
     , m_store(std::make_unique<TvwConfigStore>(*this))
 {
@@ -58,7 +71,12 @@ TvwConfig::TvwConfig(QObject* parent)
             });
 }
 
-TvwConfig::~TvwConfig() = default;
+TvwConfig::~TvwConfig()
+{
+    // A pointer left to a deleted object would crash every later global() user.
+    if (s_global == this)
+        s_global = nullptr;
+}
 
 TvwConfig* TvwConfig::global()
 {
@@ -693,10 +711,7 @@ bool TvwConfig::saveWindowInfo()
 
 QString TvwConfig::pathToNative(const QString& path)
 {
-    const QString local = path.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)
-                              ? QUrl(path).toLocalFile()
-                              : path;
-    return QDir::toNativeSeparators(local);
+    return QDir::toNativeSeparators(TvwCommon::localPathFromUrl(path));
 }
 
 QString TvwConfig::pathForFileDialog(const QString& path)
@@ -755,12 +770,30 @@ QString TvwConfig::getDefaultSchedulePath()
 
 QStringList TvwConfig::startupShortcuts()
 {
-    return {};
+    const QDir folder(autostartFolderPath());
+    const QString executable = QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
+    const QStringList entries = folder.entryList(
+        {QStringLiteral("%1*%2").arg(QCoreApplication::applicationName(), DesktopEntrySuffix)});
+    QStringList paths;
+    for (const QString& entry : entries) {
+        WinShortcutInfo shortcut(QDir::toNativeSeparators(folder.absoluteFilePath(entry)), {}, {},
+                                 {}, {});
+        if (shortcut.read() && shortcut.hasTarget(executable))
+            paths.append(shortcut.lnkPath);
+    }
+    return paths;
 }
 
 bool TvwConfig::createStartupShortcut()
 {
-    return false;
+    const QString path =
+        QDir(autostartFolderPath())
+            .absoluteFilePath(QCoreApplication::applicationName() + DesktopEntrySuffix);
+    const WinShortcutInfo shortcut(
+        QDir::toNativeSeparators(path),
+        QDir::toNativeSeparators(QCoreApplication::applicationFilePath()), {},
+        QDir::toNativeSeparators(QCoreApplication::applicationDirPath()), {});
+    return shortcut.create();
 }
 
 void TvwConfig::raiseAllPropertySignals()

@@ -162,7 +162,7 @@ public:
     explicit TvwConfig(QObject* parent = nullptr);
     ~TvwConfig() override;
 
-    // The first configuration constructed in the process; never cleared.
+    // The first configuration constructed in the process, while it exists.
     [[nodiscard]] static TvwConfig* global();
 
     [[nodiscard]] static bool isMainWindowId(const QString& id);

@@ -56,6 +56,8 @@ QByteArray TvwBasicSection::write(const TvwConfig& config)
 void TvwBasicSection::apply(TvwConfig& config, const QByteArray& json)
 {
     const TvwJsonSection section(json);
+    if (!section.isValid())
+        return;
     if (section.contains(Dir))
         config.setDataDirPath(section.value(Dir).toString());
     if (section.contains(DirectoryHierarchyDepth))

@@ -32,6 +32,8 @@ QByteArray TvwContentSection::write(const TvwConfig& config)
 void TvwContentSection::apply(TvwConfig& config, const QByteArray& json)
 {
     const TvwJsonSection section(json);
+    if (!section.isValid())
+        return;
     if (section.contains(Duration))
         config.setDuration(section.value(Duration).toInt(0));
     if (section.contains(DurationIncrementOnePerTenSec))

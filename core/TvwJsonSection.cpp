@@ -9,8 +9,9 @@ TvwJsonSection::TvwJsonSection(const QByteArray& json)
 {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-    if (error.error != QJsonParseError::NoError)
+    if (error.error != QJsonParseError::NoError || !document.isObject())
         return;
+    m_valid = true;
     const QJsonObject object = document.object();
     for (auto it = object.begin(); it != object.end(); ++it)
         m_values.insert(it.key().toCaseFolded(), it.value());

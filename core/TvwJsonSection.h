@@ -8,13 +8,14 @@
 
 namespace Tvwa {
 
-// One JSON section of a settings row as read back: keys are matched ignoring letter case,
-// and a text that is not a JSON object reads as a section without keys.
+// One JSON section of a settings row as read back: keys are matched ignoring letter case.
+// A text that is not a JSON object is invalid, and readers then leave every setting as it is.
 class TvwJsonSection
 {
 public:
     explicit TvwJsonSection(const QByteArray& json);
 
+    [[nodiscard]] bool isValid() const { return m_valid; }
     [[nodiscard]] bool contains(const QString& key) const;
     // Undefined when the key is absent.
     [[nodiscard]] QJsonValue value(const QString& key) const;
@@ -23,6 +24,7 @@ public:
     [[nodiscard]] static QByteArray toJson(const QJsonObject& object);
 
 private:
+    bool m_valid = false;
     QHash<QString, QJsonValue> m_values;
 };
 

@@ -33,6 +33,8 @@ QByteArray TvwMotionEffectSection::write(const TvwConfig& config)
 void TvwMotionEffectSection::apply(TvwConfig& config, const QByteArray& json)
 {
     const TvwJsonSection section(json);
+    if (!section.isValid())
+        return;
     TvwMotionEffect effect;
     if (section.contains(Type))
         effect.setAnimationType(MotionEffect::AnimationType(section.value(Type).toInt(0)));

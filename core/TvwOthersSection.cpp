@@ -93,6 +93,8 @@ QByteArray TvwOthersSection::write(const TvwConfig& config)
 void TvwOthersSection::apply(TvwConfig& config, const QByteArray& json)
 {
     const TvwJsonSection section(json);
+    if (!section.isValid())
+        return;
     const auto flag = [&section](const QString& key) { return section.value(key).toBool(false); };
 
     if (section.contains(ContentStretch))

@@ -35,6 +35,8 @@ QByteArray TvwTransitionSection::write(const TvwConfig& config)
 void TvwTransitionSection::apply(TvwConfig& config, const QByteArray& json)
 {
     const TvwJsonSection section(json);
+    if (!section.isValid())
+        return;
     TvwTransition transition;
     // The type resets the directions, so they are set after it and checked against it.
     if (section.contains(Type))

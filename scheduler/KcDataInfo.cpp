@@ -1,7 +1,6 @@
 #include "KcDataInfo.h"
 
 #include "KcConnection.h"
-#include "KcScheduleReader.h"
 #include "TvwCom.h"
 #include "TvwLog.h"
 
@@ -18,7 +17,6 @@ namespace Plon {
 
 namespace {
 
-const QString DateFormat = QStringLiteral("yyyy-MM-dd");
 constexpr double EndOfDayMinutes = 1440.0;
 
 QTime timeFromMinutes(double minutes)
@@ -124,7 +122,7 @@ QString KcDataInfo::TimeInfo::toString(const QString& separator) const
         QStringLiteral("Type: %1").arg(timeTypeName(type)),
     };
     if (dateType == KcDefs::DIT_Date)
-        items << QStringLiteral("Date: %1").arg(date.toString(DateFormat));
+        items << QStringLiteral("Date: %1").arg(date.toString(ScheduleDateFormat));
     else if (dateType == KcDefs::DIT_DayOfWeek)
         items << QStringLiteral("DayOfWeek: %1").arg(QLocale::c().dayName(date.dayOfWeek()));
     const QString timeFormat = QStringLiteral("HH:mm:ss");
@@ -259,7 +257,8 @@ KcDataInfo::TimeInfo KcDataInfo::queryTimeInfo(const KcScheduleReader::Category&
         entry.endTime = timeFromMinutes(row.value(QStringLiteral("end_time")).toDouble());
         entry.name = row.value(QStringLiteral("name")).toString();
         entry.url = row.value(QStringLiteral("url")).toString();
-        entry.date = QDate::fromString(row.value(QStringLiteral("date")).toString(), DateFormat);
+        entry.date =
+            QDate::fromString(row.value(QStringLiteral("date")).toString(), ScheduleDateFormat);
         entry.dateType = intOrZero(row.value(QStringLiteral("date_type")));
         entry.type = intOrZero(row.value(QStringLiteral("type")));
         entry.isDefault = allDay;
@@ -284,7 +283,7 @@ bool KcDataInfo::isHolidayInSchedule(const QSqlDatabase& database, const QDate& 
     if (!query.prepare(QStringLiteral("SELECT count(id) FROM \"holidays_tbl\" WHERE date = :date "
                                       "AND territory_code = :territory_code")))
         return false;
-    query.bindValue(QStringLiteral(":date"), date.toString(DateFormat));
+    query.bindValue(QStringLiteral(":date"), date.toString(ScheduleDateFormat));
     query.bindValue(QStringLiteral(":territory_code"), territoryCode(locale));
     return countIsPositive(query);
 }
@@ -319,7 +318,7 @@ bool KcDataInfo::isHolidayInDatabase(const QDate& date, const QLocale& locale)
     if (!count.prepare(QStringLiteral("SELECT count(id) FROM %1 WHERE date = :date")
                            .arg(quotedIdentifier(tableName))))
         return false;
-    count.bindValue(QStringLiteral(":date"), date.toString(DateFormat));
+    count.bindValue(QStringLiteral(":date"), date.toString(ScheduleDateFormat));
     return countIsPositive(count);
 }
 

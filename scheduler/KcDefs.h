@@ -40,4 +40,7 @@ public:
     Q_ENUM(TriggerTypes)
 };
 
+// How schedule files store their dates.
+inline const QString ScheduleDateFormat = QStringLiteral("yyyy-MM-dd");
+
 } // namespace Plon

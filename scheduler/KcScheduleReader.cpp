@@ -12,7 +12,6 @@ namespace Plon {
 
 namespace {
 
-const QString DateFormat = QStringLiteral("yyyy-MM-dd");
 // Weekly rows are stored against this week: Monday 2006-07-10 to Sunday 2006-07-16.
 const QDate ReferenceMonday(2006, 7, 10);
 constexpr double AllDayStart = -1.0;
@@ -163,9 +162,9 @@ KcScheduleReader::Category KcScheduleReader::read(const QDate& date, int dateTyp
 QString KcScheduleReader::dateTextFor(const QDate& date, int dateType)
 {
     if (dateType == KcDefs::DIT_DayOfWeek)
-        return ReferenceMonday.addDays(date.dayOfWeek() - 1).toString(DateFormat);
+        return ReferenceMonday.addDays(date.dayOfWeek() - 1).toString(ScheduleDateFormat);
     if (dateType == KcDefs::DIT_Date)
-        return date.toString(DateFormat);
+        return date.toString(ScheduleDateFormat);
     return {};
 }
 

@@ -63,6 +63,7 @@ private slots:
     void fadePausesAndResumes();
     void slideComesInFromItsEdge_data();
     void slideComesInFromItsEdge();
+    void masterNameIsQuoted();
     void viewFailsWithoutEngine();
 
 private:
@@ -180,6 +181,17 @@ void TestTvwTextTransition::slideComesInFromItsEdge()
     QVERIFY(finished.wait(5000));
     QCOMPARE(m_incoming->position(), QPointF(0, 0));
     QVERIFY(isBlue(m_scene->grab().pixelColor(80, 60)));
+}
+
+// The name goes into the view's text as a string literal, whatever it holds.
+void TestTvwTextTransition::masterNameIsQuoted()
+{
+    m_incoming->setObjectName(QStringLiteral("in\"coming\\%1\n\") + x("));
+    TvwFadeTransition fade;
+    m_scene->prepareTransition(fade, m_outgoing, m_incoming, TvwDefs::TT_Fade, 0);
+    QObject* view = fade.createItem();
+    QVERIFY(view);
+    QCOMPARE(view->property("targetVisualItem").value<QQuickItem*>(), m_incoming.data());
 }
 
 void TestTvwTextTransition::viewFailsWithoutEngine()

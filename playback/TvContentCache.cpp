@@ -76,7 +76,7 @@ qsizetype TvContentCache::ImageInfo::totalBytes() const
 
 TvContentCache::ImageInfo::Oldest TvContentCache::ImageInfo::oldest() const
 {
-    Oldest oldest{maxDateTime(), 0, {}, false};
+    Oldest oldest;
     for (auto it = m_pages.cbegin(); it != m_pages.cend(); ++it) {
         const TvContentPage::Oldest candidate = (*it)->oldest();
         if (candidate.found && (!oldest.found || candidate.usedTime < oldest.usedTime))
@@ -161,7 +161,9 @@ QSize TvContentCache::sizeFromKey(const QString& key)
 
 QDateTime TvContentCache::maxDateTime()
 {
-    return QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999));
+    // Built once: a local date-time costs a time-zone look-up.
+    static const QDateTime latest(QDate(9999, 12, 31), QTime(23, 59, 59, 999));
+    return latest;
 }
 
 bool TvContentCache::hasImage(const QString& uri, int pageIndex) const
@@ -237,7 +239,7 @@ void TvContentCache::getTotalBytes(qulonglong* bytes) const
 void TvContentCache::getOldestTime(QDateTime* usedTime, QString* uri, int* pageIndex,
                                    QSize* requestedSize, bool* valid) const
 {
-    ImageInfo::Oldest best{maxDateTime(), 0, {}, false};
+    ImageInfo::Oldest best;
     QString bestUri;
     {
         const QMutexLocker locker(&m_mutex);
@@ -250,7 +252,7 @@ void TvContentCache::getOldestTime(QDateTime* usedTime, QString* uri, int* pageI
         }
     }
     if (usedTime)
-        *usedTime = best.usedTime;
+        *usedTime = best.found ? best.usedTime : maxDateTime();
     if (uri)
         *uri = bestUri;
     if (pageIndex)

@@ -43,7 +43,7 @@ QSharedPointer<QImage> TvContentPage::takeImage(const QSize& size)
 
 TvContentPage::Oldest TvContentPage::oldest() const
 {
-    Oldest oldest{TvContentCache::maxDateTime(), {}, false};
+    Oldest oldest;
     for (auto it = m_images.cbegin(); it != m_images.cend(); ++it) {
         if (!oldest.found || it->usedTime < oldest.usedTime)
             oldest = {it->usedTime, it.key(), true};

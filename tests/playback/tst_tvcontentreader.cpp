@@ -90,6 +90,7 @@ private slots:
     void lastPdfPage();
     void pageCountKeptWhenPageDoesNotRender();
     void cachedImageIsNotReadAgain();
+    void requestAsWorkerRunsDryIsAnswered();
     void stoppingWhileReadingEndsEveryWorker();
     void abortEndsQueuedRequestsWaitingForTheFile();
     void exclusiveLockerHoldsOneReader();
@@ -265,6 +266,27 @@ void tst_TvContentReader::cachedImageIsNotReadAgain()
     QVERIFY(ready.wait(ReadTimeoutMs));
     QVERIFY(QFile::remove(red));
     reader.read(red, 0, QSize(16, 16));
+    QTRY_COMPARE_WITH_TIMEOUT(ready.size(), 2, ReadTimeoutMs);
+    QCOMPARE(ready.last(), (QList<QVariant>{red, 0, QSize(16, 16)}));
+}
+
+void tst_TvContentReader::requestAsWorkerRunsDryIsAnswered()
+{
+    const QString red = path(QStringLiteral("red.png"));
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QVERIFY(image.save(red));
+
+    TvContentReader reader(m_cache);
+    QSignalSpy ready(&reader, &TvContentReader::readyContent);
+    connect(&reader, &TvContentReader::readyContent, this, [&] {
+        if (ready.size() > 1)
+            return;
+        // Lets the worker report that it ran dry before the next request goes out.
+        QThread::msleep(100);
+        reader.read(red, 0, QSize(16, 16));
+    });
+    reader.read(red);
     QTRY_COMPARE_WITH_TIMEOUT(ready.size(), 2, ReadTimeoutMs);
     QCOMPARE(ready.last(), (QList<QVariant>{red, 0, QSize(16, 16)}));
 }

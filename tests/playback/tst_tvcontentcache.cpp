@@ -199,6 +199,11 @@ void tst_TvContentCache::byteTotalFollowsEveryChange()
 {
     TvContentCache cache;
     QSignalSpy totals(&cache, &TvContentCache::totalBytesChanged);
+    // A receiver may call back into the cache: the total is announced after unlocking.
+    QList<qulonglong> totalsSeenByReceiver;
+    connect(
+        &cache, &TvContentCache::totalBytesChanged, this,
+        [&] { totalsSeenByReceiver.append(totalBytes(cache)); }, Qt::DirectConnection);
     const QString photo = path(QStringLiteral("photo.png"));
     const QString doc = path(QStringLiteral("doc.pdf"));
 
@@ -237,6 +242,8 @@ void tst_TvContentCache::byteTotalFollowsEveryChange()
     cache.clearAll();
     expect(0, 0);
     QCOMPARE(totals.size(), 11);
+    QCOMPARE(totalsSeenByReceiver,
+             (QList<qulonglong>{400, 1200, 900, 1300, 916, 116, 100, 500, 100, 500, 0}));
 }
 
 void tst_TvContentCache::removingLastImageKeepsFile()

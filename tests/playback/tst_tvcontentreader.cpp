@@ -1,5 +1,6 @@
 #include "TestPdfFiles.h"
 #include "TvContentCache.h"
+#include "TvContentCacheCorrector.h"
 #include "TvContentReader.h"
 #include "TvContentReader_Thr.h"
 #include "TvExclusiveLocker.h"
@@ -91,6 +92,7 @@ private slots:
     void pageCountKeptWhenPageDoesNotRender();
     void cachedImageIsNotReadAgain();
     void requestAsWorkerRunsDryIsAnswered();
+    void readFilesAreCheckedByTheCorrector();
     void stoppingWhileReadingEndsEveryWorker();
     void abortEndsQueuedRequestsWaitingForTheFile();
     void exclusiveLockerHoldsOneReader();
@@ -289,6 +291,30 @@ void tst_TvContentReader::requestAsWorkerRunsDryIsAnswered()
     reader.read(red);
     QTRY_COMPARE_WITH_TIMEOUT(ready.size(), 2, ReadTimeoutMs);
     QCOMPARE(ready.last(), (QList<QVariant>{red, 0, QSize(16, 16)}));
+}
+
+void tst_TvContentReader::readFilesAreCheckedByTheCorrector()
+{
+    const QString red = path(QStringLiteral("red.png"));
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QVERIFY(image.save(red));
+    TvContentReader reader(m_cache);
+    QSignalSpy ready(&reader, &TvContentReader::readyContent);
+    reader.read(red);
+    QVERIFY(ready.wait(ReadTimeoutMs));
+
+    const auto correct = [this] {
+        QMetaObject::invokeMethod(m_cache->corrector(), &TvContentCacheCorrector::correct,
+                                  Qt::BlockingQueuedConnection);
+    };
+    // The reader stored the hash of the bytes it decoded: the same file passes.
+    correct();
+    QVERIFY(m_cache->hasImage(red, 0));
+    image.fill(Qt::blue);
+    QVERIFY(image.save(red));
+    correct();
+    QVERIFY(!m_cache->hasImage(red, 0));
 }
 
 void tst_TvContentReader::stoppingWhileReadingEndsEveryWorker()

@@ -379,6 +379,8 @@ void tst_TvContentCache::passDropsChangedAndUnreadableFiles()
     QVERIFY(file.open(QIODevice::ReadWrite));
     const QDateTime modified = file.fileTime(QFileDevice::FileModificationTime);
     QVERIFY(file.write("ORIGINAL BYTES") == 14);
+    // Written out first, or closing would stamp the time again.
+    QVERIFY(file.flush());
     QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
     file.close();
     QCOMPARE(QFileInfo(changed).lastModified(), modified);
@@ -457,6 +459,8 @@ void tst_TvContentCache::concurrentStoreLookUpAndTrim()
             case 2:
                 (void)cache.image(uri, page, size);
                 (void)cache.hasImage(uri, page);
+                (void)totalBytes(cache);
+                (void)imageCount(cache);
                 break;
             case 3: {
                 QString oldestUri;

@@ -17,8 +17,7 @@ TvContentCache::FileVersion TvContentCache::FileVersion::of(const QString& uri)
 }
 
 TvContentCache::ImageInfo::ImageInfo(const QString& uri, const FileVersion& version, int pageCount)
-    : m_uri(uri)
-    , m_version(version)
+    : m_version(version)
     , m_pageCount(pageCount)
     , m_isStillImage(Tvwa::TvwCommon::mediaTypeOfPath(uri) == Tvwa::TvwMediaInfo::Image)
 {}

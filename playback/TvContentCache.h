@@ -44,10 +44,7 @@ public:
     public:
         ImageInfo(const QString& uri, const FileVersion& version, int pageCount);
 
-        [[nodiscard]] QString uri() const { return m_uri; }
         [[nodiscard]] QString hash() const { return m_version.hash; }
-        [[nodiscard]] QDateTime fileTime() const { return m_version.fileTime; }
-        [[nodiscard]] int pageCount() const { return m_pageCount; }
         void setPageCount(int pageCount) { m_pageCount = pageCount; }
 
         // Refreshes the image's used time.
@@ -71,7 +68,6 @@ public:
     private:
         [[nodiscard]] int pageKey(int pageIndex) const;
 
-        QString m_uri;
         FileVersion m_version;
         int m_pageCount;
         bool m_isStillImage;

@@ -2,16 +2,21 @@
 //   wait            print "ready", then run until stdin closes
 //   counter         hold a TvwSharedCounter, print "ready <count>", run until stdin closes
 //   claim <key>     claim the key, print "claimed" or "refused", run until stdin closes
+//   hold <key> <id> create the key's segment holding the given process id, print "held",
+//                   run until stdin closes (a kill leaves the segment behind)
 //   <anything else> append the working folder and every argument, one per line,
 //                   to the file named by TVW_CHILD_RECORD, then exit
 #include "TvwSharedCounter.h"
 #include "TvwSharedMemoryClaim.h"
+#include "TvwUserScope.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSharedMemory>
 
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <string>
 
@@ -62,6 +67,16 @@ int main(int argc, char** argv)
     if (mode == "claim" && argc > 2) {
         Tvwa::TvwSharedMemoryClaim claim(QString::fromLocal8Bit(argv[2]));
         say(claim.claim() ? "claimed" : "refused");
+        waitForStdinToClose();
+        return 0;
+    }
+    if (mode == "hold" && argc > 3) {
+        QSharedMemory memory(Tvwa::TvwUserScope::sharedMemoryKey(QString::fromLocal8Bit(argv[2])));
+        const qint64 owner = QByteArray(argv[3]).toLongLong();
+        if (!memory.create(sizeof owner))
+            return 1;
+        std::memcpy(memory.data(), &owner, sizeof owner);
+        say("held");
         waitForStdinToClose();
         return 0;
     }

@@ -176,7 +176,7 @@ private slots:
     void init();
 
     void createTablesGivesSchema();
-    void createTablesLeavesExistingTable();
+    void createTablesAddsTheMissingIndex();
     void selectRecordReports_data();
     void selectRecordReports();
     void recordValuesAreBound();
@@ -242,15 +242,21 @@ void TestTvwConfigDatabase::createTablesGivesSchema()
     QCOMPARE(pragmaColumn(QStringLiteral("PRAGMA journal_mode"), 0), QStringList{"delete"});
 }
 
-void TestTvwConfigDatabase::createTablesLeavesExistingTable()
+void TestTvwConfigDatabase::createTablesAddsTheMissingIndex()
 {
+    QVERIFY(TvwConfigTable::insertRecord({{AppConfigColumn::Id, QStringLiteral("WID000000011")},
+                                          {AppConfigColumn::Name, QStringLiteral("Lobby")}},
+                                         TvwDatabase::database()));
     QSqlQuery query(TvwDatabase::database());
     QVERIFY(query.exec(QStringLiteral("DROP INDEX AppConfig_IDX")));
 
     QString message;
     QVERIFY(TvwConfigTable::createTables(&message));
     QVERIFY(message.isEmpty());
-    QCOMPARE(pragmaColumn(QStringLiteral("PRAGMA index_info(AppConfig_IDX)"), 2), QStringList());
+    QCOMPARE(pragmaColumn(QStringLiteral("PRAGMA index_info(AppConfig_IDX)"), 2),
+             QStringList({"Id", "Name"}));
+    // The table that was there is kept with its rows.
+    QCOMPARE(columnValue("WID000000011", "Name").toString(), QStringLiteral("Lobby"));
 }
 
 void TestTvwConfigDatabase::selectRecordReports_data()

@@ -28,6 +28,14 @@ QTime timeFromMinutes(double minutes)
     return QTime::fromMSecsSinceStartOfDay(int(minutes * 60 * 1000));
 }
 
+// A time the file does not hold as a number (NULL, text) is no time rather than midnight.
+QTime timeFromColumn(const QVariant& value)
+{
+    bool isNumber = false;
+    const double minutes = value.toDouble(&isNumber);
+    return isNumber && !value.isNull() ? timeFromMinutes(minutes) : QTime();
+}
+
 int intOrZero(const QVariant& value)
 {
     bool ok = false;
@@ -253,8 +261,8 @@ KcDataInfo::TimeInfo KcDataInfo::queryTimeInfo(const KcScheduleReader::Category&
     const KcScheduleReader::Matches& matches = category.matches(type);
     const QSqlRecord& row = allDay ? matches.allDay : matches.timed;
     if (!row.isEmpty()) {
-        entry.startTime = timeFromMinutes(row.value(QStringLiteral("start_time")).toDouble());
-        entry.endTime = timeFromMinutes(row.value(QStringLiteral("end_time")).toDouble());
+        entry.startTime = timeFromColumn(row.value(QStringLiteral("start_time")));
+        entry.endTime = timeFromColumn(row.value(QStringLiteral("end_time")));
         entry.name = row.value(QStringLiteral("name")).toString();
         entry.url = row.value(QStringLiteral("url")).toString();
         entry.date =

@@ -54,6 +54,8 @@ private slots:
     void pathsThatShareLatin1FormKeepTheirOwnConnections();
     void neverCreatesOrWritesFiles();
     void readsTriggerPrograms();
+    void timeThatIsNoNumberIsNoTime_data();
+    void timeThatIsNoNumberIsNoTime();
     void describesDefaultEntry();
 
 private:
@@ -182,6 +184,13 @@ void TestKcDataInfo::resolves_data()
     QTest::newRow("nothing found anywhere")
         << Rows{} << at(2024, 5, 16, 10, 0) << int(FromScheduleFile) << japan << "" << 0 << false
         << false << QDate() << "";
+    QTest::newRow("a trigger of an unknown category never fires")
+        << Rows{triggerRow(0, {}, "Z", 600)} << at(2024, 5, 16, 10, 0) << int(FromScheduleFile)
+        << japan << "" << 0 << false << false << QDate() << "";
+    QTest::newRow("rows of an unknown category claim no day")
+        << Rows{allDayRow(0, {}, "/z"), allDayRow(128, {}, "/u"), triggerRow(128, {}, "U", 600)}
+        << at(2024, 5, 16, 10, 0) << int(FromScheduleFile) << japan << "" << 0 << false << false
+        << QDate() << "";
 }
 
 void TestKcDataInfo::resolves()
@@ -415,6 +424,34 @@ void TestKcDataInfo::readsTriggerPrograms()
     QCOMPARE(empty.name, "Broken");
     QVERIFY(empty.isValid());
     QVERIFY(empty.executableInfo.isEmpty());
+}
+
+void TestKcDataInfo::timeThatIsNoNumberIsNoTime_data()
+{
+    QTest::addColumn<QString>("endTime");
+    QTest::addColumn<QTime>("expected");
+
+    QTest::newRow("NULL") << "NULL" << QTime();
+    QTest::newRow("text") << "'eleven'" << QTime();
+    QTest::newRow("empty text") << "''" << QTime();
+    QTest::newRow("a number") << "660" << QTime(11, 0);
+    QTest::newRow("a number stored from text") << "'660.5'" << QTime(11, 0, 30);
+    QTest::newRow("the end of the day") << "1440" << QTime(23, 59, 59, 999);
+}
+
+void TestKcDataInfo::timeThatIsNoNumberIsNoTime()
+{
+    QFETCH(QString, endTime);
+    QVERIFY(writeSchedule(schedulePath(), {triggerRow(Default, {}, "T", 600)}));
+    QVERIFY(execute(schedulePath(), {"UPDATE schedule_tbl SET end_time = " + endTime}));
+
+    const KcDataInfo::TimeInfo trigger =
+        KcDataInfo::timeInfos(QDateTime(QDate(2024, 5, 16), QTime(10, 0)), schedulePath(),
+                              QLocale(), true)
+            .value(KcDefs::TIT_Trigger);
+    QCOMPARE(trigger.name, "T");
+    QCOMPARE(trigger.startTime, QTime(10, 0));
+    QTEST(trigger.endTime, "expected");
 }
 
 void TestKcDataInfo::describesDefaultEntry()

@@ -56,7 +56,8 @@ private slots:
     void readsTriggerPrograms();
     void timeThatIsNoNumberIsNoTime_data();
     void timeThatIsNoNumberIsNoTime();
-    void describesDefaultEntry();
+    void describesEntries_data();
+    void describesEntries();
 
 private:
     [[nodiscard]] QString schedulePath() const { return m_dir.filePath("schedule.tvscd"); }
@@ -454,11 +455,52 @@ void TestKcDataInfo::timeThatIsNoNumberIsNoTime()
     QTEST(trigger.endTime, "expected");
 }
 
-void TestKcDataInfo::describesDefaultEntry()
+void TestKcDataInfo::describesEntries_data()
 {
-    QCOMPARE(KcDataInfo::TimeInfo().toString(", "),
-             "Schedule Type: DIT_Unknown, Type: TIT_Unknown, Time:  - , isDefault: false, "
-             "name: , url: , isValid: false, isBlank: false, executableInfo: []");
+    QTest::addColumn<KcDataInfo::TimeInfo>("entry");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("a default entry")
+        << KcDataInfo::TimeInfo()
+        << "Schedule Type: DIT_Unknown, Type: TIT_Unknown, Time:  - , isDefault: false, name: , "
+           "url: , isValid: false, isBlank: false, executableInfo: []";
+
+    KcExecutableInfo off;
+    off.setType(KcDefs::TRG_Shutdown);
+    off.setName("Off");
+    off.setPath("/usr/bin/systemctl");
+    off.setArguments("poweroff");
+    KcDataInfo::TimeInfo trigger;
+    trigger.dateType = KcDefs::DIT_Holiday;
+    trigger.type = KcDefs::TIT_Trigger;
+    trigger.name = "N";
+    trigger.startTime = QTime(10, 0);
+    trigger.executableInfo = {off};
+    QTest::newRow("enumerations by name")
+        << trigger
+        << "Schedule Type: DIT_Holiday, Type: TIT_Trigger, Time: 10:00:00 - , isDefault: false, "
+           "name: N, url: , isValid: true, isBlank: false, executableInfo: [(Trigger Type: "
+           "TRG_Shutdown, name: Off, inner function: false, path: /usr/bin/systemctl, "
+           "description , arguments: poweroff, working directory: , multiple: false)]";
+
+    KcExecutableInfo unknown;
+    unknown.setType(KcDefs::TriggerTypes(5));
+    KcDataInfo::TimeInfo strange;
+    strange.dateType = 99;
+    strange.type = 7;
+    strange.executableInfo = {unknown};
+    QTest::newRow("values no enumerator names")
+        << strange
+        << "Schedule Type: DIT_Unknown, Type: TIT_Unknown, Time:  - , isDefault: false, name: , "
+           "url: , isValid: true, isBlank: false, executableInfo: [(Trigger Type: TRG_Undefined, "
+           "name: , inner function: false, path: , description , arguments: , working "
+           "directory: , multiple: false)]";
+}
+
+void TestKcDataInfo::describesEntries()
+{
+    QFETCH(KcDataInfo::TimeInfo, entry);
+    QTEST(entry.toString(", "), "text");
 }
 
 QTEST_GUILESS_MAIN(TestKcDataInfo)

@@ -3,7 +3,6 @@
 #include "TvwConfigTable.h"
 #include "TvwConfigUpgrade.h"
 #include "TvwDatabase.h"
-#include "TvwLegacyImport.h"
 
 #include "TestChild.h"
 
@@ -15,6 +14,7 @@
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -267,13 +267,75 @@ void TestTvwConfigStore::firstRunCreatesTheMainRow()
     QCOMPARE(row.value("Version").toString(), QStringLiteral("3.0.0.0"));
     QCOMPARE(config->id(), MainId);
 
-    // A first run's values are those of the settings-file import without a file.
-    auto defaults = newConfig(QString());
-    QVERIFY(TvwLegacyImport::importLegacySettings(*defaults));
-    for (const QString& property : StoredProperties) {
+    // A first run without an older settings file.
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QHash<QString, QVariant> firstRun = {
+        {"themeStyle", 1},
+        {"topmost", false},
+        {"dataDirPath", QDir::homePath() + "/Documents"},
+        {"hideCursor", false},
+        {"muted", false},
+        {"duration", 10000},
+        {"durationIncrementOnePerTenSec", false},
+        {"videoUseOwnDuration", false},
+        {"backgroundColor", QColor(Qt::black)},
+        {"transDuration", 500},
+        {"transDirections", int(TvwDefs::DIR_None)},
+        {"transTypeNumber", int(TvwDefs::TT_Fade)},
+        {"transColor", QColor(Qt::black)},
+        {"transAngle", 0.0},
+        {"contentStretch", 2},
+        // Centred on the offscreen platform's screen of 800 x 800.
+        {"windowRect", QRect(80, 160, 640, 480)},
+        {"navigationEnabled", false},
+        {"freeAnimationButtonEnabled", false},
+        {"contrastAdjustmentBt2020", true},
+        {"windowState", QVariant::fromValue(Qt::WindowNoState)},
+        {"httpCacheType", 1},
+        {"pdfOnlyFirstPage", false},
+        {"disableHeadTransitionOnVideo", false},
+        {"trackpadGestureResizing", true},
+        {"correctingImageOrientationWithExif", true},
+        {"expandVideoPlaybackBuffer", false},
+        {"shufflePlayback", false},
+        {"motionEffectType", QVariant::fromValue(MotionEffect::AnimationType_None)},
+        {"motionEffectDirection", QVariant::fromValue(MotionEffect::Direction_Center)},
+        {"motionEffectResizeType", QVariant::fromValue(MotionEffect::Resize_None)},
+        {"motionEffectScalingFactor", 1.2},
+        {"hideControlBarAtRegularIntervals", false},
+        {"name", QString()},
+        {"referMainSettings", false},
+        {"keysRequiredToShowControlBar", false},
+        {"keysForToShowControlBar",
+         QVariant::fromValue(Qt::KeyboardModifiers(Qt::ControlModifier))},
+        {"dataDirPathValidation", true},
+        {"windowPinning", false},
+        {"pinnedMonitorRect", QRectF()},
+        {"pinnedWindowRect", QRectF()},
+        {"pinnedMonitorDpi", 96},
+        {"extractingDurationEmbeddedInName", true},
+        {"directoryHierarchyDepth", 1},
+        {"preventMonitorPowerOff", true},
+        {"usingSchedule", false},
         // Reading the Basic section fills in the default schedule file and log folder.
-        if (property != "schedulePath" && property != "logFolderPath")
-            QCOMPARE(valueOf(*config, property), valueOf(*defaults, property));
+        {"schedulePath", m_dataDir.filePath("schedule.tvscd")},
+        {"usingFFmpeg", false},
+        {"holidayInSchedule", true},
+        {"enableLogging", false},
+        {"logFolderPath", dataHome + "/morlande.com/Tessaview/Logs"},
+        {"logFolderPathValidation", true},
+        {"logRetentionDays", 31},
+        {"scheduleFilePathValidation", true},
+        {"useDefaultScheduleFile", true},
+        {"useDefaultPathIfEmptySchedule", true},
+        {"logContentStart", false},
+    };
+    for (const QString& property : StoredProperties) {
+        QVERIFY2(firstRun.contains(property), qPrintable(property));
+        const QVariant expected = firstRun.value(property);
+        QVariant actual = valueOf(*config, property);
+        QVERIFY2(actual.convert(expected.metaType()) && actual == expected,
+                 qPrintable(property + ": " + actual.toString()));
     }
 }
 

@@ -4,7 +4,6 @@
 #include "TvwConfigTable.h"
 #include "TvwContentSection.h"
 #include "TvwDatabase.h"
-#include "TvwLog.h"
 #include "TvwMotionEffectSection.h"
 #include "TvwOthersSection.h"
 #include "TvwPinnedWindowInfo.h"
@@ -12,11 +11,10 @@
 #include "TvwWindowsSection.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
@@ -543,8 +541,10 @@ void TestTvwConfigDatabase::emptyBasicSectionResetsScheduleAndLog()
     QCOMPARE(config.logRetentionDays(), 31);
     QCOMPARE(config.useDefaultPathIfEmptySchedule(), true);
     QCOMPARE(config.logContentStart(), false);
-    QCOMPARE(config.schedulePath(), TvwConfig::getDefaultSchedulePath());
-    QCOMPARE(config.logFolderPath(), TvwLog::defaultLogFolderPath());
+    QCOMPARE(config.schedulePath(), m_dir.filePath("schedule.tvscd"));
+    QCOMPARE(config.logFolderPath(),
+             QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                 "/morlande.com/Tessaview/Logs");
 
     TvwBasicSection::apply(config, R"({"DirectoryHierarchyDepth":0})");
     QCOMPARE(config.directoryHierarchyDepth(), 1);
@@ -558,11 +558,11 @@ void TestTvwConfigDatabase::emptyTransitionSectionGivesDefaults()
 
     TvwTransitionSection::apply(config, "{}");
 
-    const TvwTransition defaults;
-    QCOMPARE(config.transTypeNumber(), defaults.typeNumber());
-    QCOMPARE(config.transDuration(), defaults.duration());
-    QCOMPARE(config.transDirections(), defaults.directions());
-    QCOMPARE(config.transColor(), defaults.color());
+    QCOMPARE(config.transTypeNumber(), int(TvwDefs::TT_None));
+    QCOMPARE(config.transDuration(), 500);
+    QCOMPARE(config.transDirections(), int(TvwDefs::DIR_LeftToRight));
+    QCOMPARE(config.transColor(), QColor(0, 0, 0));
+    QCOMPARE(config.transAngle(), 0.0);
     QCOMPARE(typeSpy.count(), 0);
     // Not part of the transition: absent, it stays.
     QCOMPARE(config.disableHeadTransitionOnVideo(), true);
@@ -570,10 +570,9 @@ void TestTvwConfigDatabase::emptyTransitionSectionGivesDefaults()
 
 void TestTvwConfigDatabase::windowsSectionRules()
 {
-    const QRect defaultRect = TvwWindowsSection::defaultWindowRect();
-    const QSize available = QGuiApplication::primaryScreen()->availableSize();
-    QCOMPARE(defaultRect,
-             QRect((available.width() - 640) / 2, (available.height() - 480) / 2, 640, 480));
+    // Centred on the offscreen platform's screen of 800 x 800.
+    const QRect defaultRect(80, 160, 640, 480);
+    QCOMPARE(TvwWindowsSection::defaultWindowRect(), defaultRect);
 
     TvwConfig config;
     QSignalSpy pinningSpy(&config, &TvwConfig::windowPinningChanged);

@@ -32,14 +32,17 @@ qint64 storedOwner(QSharedMemory& memory)
     return owner;
 }
 
-// A crashed owner's id may since have gone to an unrelated process: only a running player,
-// or this process itself, holds the key.
+// A crashed owner's id may since have gone to an unrelated process: only this process or a
+// running player or monitor, the programs that claim keys, holds one.
 bool holds(qint64 owner)
 {
     if (owner == QCoreApplication::applicationPid())
         return true;
-    return TvwProcessProbe::isRunning(owner) && TvwProcessProbe::executableName(owner).compare(
-                                                    PlayerExecutableName, Qt::CaseInsensitive) == 0;
+    if (!TvwProcessProbe::isRunning(owner))
+        return false;
+    const QString program = TvwProcessProbe::executableName(owner);
+    return program.compare(PlayerExecutableName, Qt::CaseInsensitive) == 0 ||
+           program.compare(MonitorExecutableName, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace

@@ -19,8 +19,8 @@ public:
     TvwSharedMemoryClaim& operator=(const TvwSharedMemoryClaim&) = delete;
 
     // Creates the segment and stores this process's id. A segment whose stored
-    // process is no running player is stale and is taken over; a live owner makes
-    // the claim fail.
+    // process is no running player or monitor is stale and is taken over; a live
+    // owner makes the claim fail.
     [[nodiscard]] bool claim(QString* errorMessage = nullptr);
     [[nodiscard]] bool isClaimed() const;
     void release();

@@ -18,8 +18,8 @@ private slots:
     void claimHoldsUntilReleased();
     void liveHolderInAnotherProcessRefusesSecondClaim();
     void killedHoldersSegmentIsTakenOver();
-    void reusedProcessIdHoldsOnlyForAPlayer_data();
-    void reusedProcessIdHoldsOnlyForAPlayer();
+    void reusedProcessIdHoldsOnlyForOurPrograms_data();
+    void reusedProcessIdHoldsOnlyForOurPrograms();
 
 private:
     // The test child under another executable name.
@@ -35,7 +35,7 @@ private:
 void TestTvwSharedMemoryClaim::initTestCase()
 {
     QVERIFY(m_programs.isValid());
-    for (const char* name : {"Tessaview", "TESSAVIEW", "Tessaview2"})
+    for (const char* name : {"Tessaview", "TESSAVIEW", "Tessaview2", "TvwKeeper"})
         QVERIFY(QFile::copy(TestChild::program(), childNamed(name)));
 }
 
@@ -85,7 +85,7 @@ void TestTvwSharedMemoryClaim::killedHoldersSegmentIsTakenOver()
     QVERIFY(next.finish());
 }
 
-void TestTvwSharedMemoryClaim::reusedProcessIdHoldsOnlyForAPlayer_data()
+void TestTvwSharedMemoryClaim::reusedProcessIdHoldsOnlyForOurPrograms_data()
 {
     QTest::addColumn<QString>("ownerProgram");
     QTest::addColumn<bool>("held");
@@ -94,9 +94,10 @@ void TestTvwSharedMemoryClaim::reusedProcessIdHoldsOnlyForAPlayer_data()
     QTest::newRow("a name that only starts like the player's") << childNamed("Tessaview2") << false;
     QTest::newRow("a player") << childNamed("Tessaview") << true;
     QTest::newRow("a player, name in other letter case") << childNamed("TESSAVIEW") << true;
+    QTest::newRow("the monitor") << childNamed("TvwKeeper") << true;
 }
 
-void TestTvwSharedMemoryClaim::reusedProcessIdHoldsOnlyForAPlayer()
+void TestTvwSharedMemoryClaim::reusedProcessIdHoldsOnlyForOurPrograms()
 {
     QFETCH(QString, ownerProgram);
     QFETCH(bool, held);

@@ -1,5 +1,6 @@
 #include "TvwConfig.h"
 
+#include "TvwChangeValue.h"
 #include "TvwCommon.h"
 #include "TvwConfigStore.h"
 #include "TvwDatabase.h"
@@ -34,15 +35,6 @@ QString autostartFolderPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QStringLiteral("/autostart");
-}
-
-// Stores the value and answers whether it changed, so that every setter signals only once.
-template <typename T> bool changeValue(T& member, const T& value)
-{
-    if (member == value)
-        return false;
-    member = value;
-    return true;
 }
 
 } // namespace

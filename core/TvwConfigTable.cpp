@@ -20,6 +20,7 @@ const QStringList& AppConfigColumn::all()
 
 namespace {
 
+const QString IndexName = QStringLiteral("AppConfig_IDX");
 const QStringList SchemaScripts = {QStringLiteral(":/SQL/CreateTableAppConfig.sql"),
                                    QStringLiteral(":/SQL/CreateIndexAppConfig.sql")};
 
@@ -67,27 +68,35 @@ bool TvwConfigTable::createTables(QString* message)
     }
 
     QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'"))) {
+    if (!query.exec(
+            QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table', 'index')"))) {
         setConfigMessage(message, ConfigMessage::TableListFailed);
         return false;
     }
-    while (query.next()) {
-        if (query.value(0).toString() == AppConfigColumn::Table)
-            return true;
-    }
+    QStringList missing = {AppConfigColumn::Table, IndexName};
+    while (query.next())
+        missing.removeOne(query.value(0).toString());
+    if (missing.isEmpty())
+        return true;
 
+    QStringList statements;
     for (const QString& path : SchemaScripts) {
-        QString statement;
-        if (!readScript(path, &statement)) {
+        if (!readScript(path, &statements.emplace_back())) {
             setConfigMessage(message, ConfigMessage::ScriptUnreadable);
             return false;
         }
-        if (!query.exec(statement)) {
-            setConfigMessage(message, ConfigMessage::CreateTableFailed);
-            return false;
-        }
     }
-    return true;
+    // All or nothing, so that a start killed half way never leaves the table without its
+    // index; each script creates only what is missing. IMMEDIATE makes a second process that
+    // starts at the same moment wait instead of failing.
+    bool created = query.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    for (const QString& statement : std::as_const(statements))
+        created = created && query.exec(statement);
+    if (created && query.exec(QStringLiteral("COMMIT")))
+        return true;
+    query.exec(QStringLiteral("ROLLBACK"));
+    setConfigMessage(message, ConfigMessage::CreateTableFailed);
+    return false;
 }
 
 QVariantMap TvwConfigTable::selectRecord(QSqlDatabase db, const QString& id, QString* message,

@@ -37,8 +37,8 @@ class TvwConfigTable
 public:
     TvwConfigTable() = delete;
 
-    // Creates the table and its index on the calling thread's connection when the table is
-    // missing.
+    // Creates on the calling thread's connection whichever of the table and its index is
+    // missing, both in one transaction.
     [[nodiscard]] static bool createTables(QString* message = nullptr);
 
     // The row of the id, or an empty record.

@@ -1,5 +1,7 @@
 #include "TvwMotionEffect.h"
 
+#include "TvwChangeValue.h"
+
 #include <QtGlobal>
 
 namespace Tvwa {
@@ -25,34 +27,26 @@ void TvwMotionEffect::assign(const TvwMotionEffect& other)
 
 void TvwMotionEffect::setAnimationType(MotionEffect::AnimationType type)
 {
-    if (m_animationType == type)
-        return;
-    m_animationType = type;
-    emit animationTypeChanged(type);
+    if (changeValue(m_animationType, type))
+        emit animationTypeChanged(type);
 }
 
 void TvwMotionEffect::setDuration(int duration)
 {
-    if (m_duration == duration)
-        return;
-    m_duration = duration;
-    emit durationChanged(duration);
+    if (changeValue(m_duration, duration))
+        emit durationChanged(duration);
 }
 
 void TvwMotionEffect::setDirection(MotionEffect::Direction direction)
 {
-    if (m_direction == direction)
-        return;
-    m_direction = direction;
-    emit directionChanged(direction);
+    if (changeValue(m_direction, direction))
+        emit directionChanged(direction);
 }
 
 void TvwMotionEffect::setResizeType(MotionEffect::ResizeType type)
 {
-    if (m_resizeType == type)
-        return;
-    m_resizeType = type;
-    emit resizeTypeChanged(type);
+    if (changeValue(m_resizeType, type))
+        emit resizeTypeChanged(type);
 }
 
 void TvwMotionEffect::setScalingFactor(double factor)

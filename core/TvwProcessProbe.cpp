@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <climits>
@@ -11,6 +12,9 @@
 namespace Tvwa::TvwProcessProbe {
 
 namespace {
+
+// The kernel marks an executable that was replaced or removed after the start.
+const QString DeletedMark = QStringLiteral(" (deleted)");
 
 // The state letter follows the command name, which may itself hold spaces and
 // parentheses: it is the first field after the last ')'.
@@ -37,6 +41,16 @@ bool isRunning(qint64 processId)
         return false;
     const char state = processState(processId);
     return state != 0 && state != 'Z' && state != 'X';
+}
+
+QString executableName(qint64 processId)
+{
+    if (processId <= 0)
+        return {};
+    QString image = QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(processId));
+    if (image.endsWith(DeletedMark))
+        image.chop(DeletedMark.size());
+    return QFileInfo(image).fileName();
 }
 
 } // namespace Tvwa::TvwProcessProbe

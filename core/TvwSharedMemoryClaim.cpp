@@ -1,5 +1,6 @@
 #include "TvwSharedMemoryClaim.h"
 
+#include "TvwConstants.h"
 #include "TvwProcessProbe.h"
 #include "TvwUserScope.h"
 
@@ -29,6 +30,19 @@ qint64 storedOwner(QSharedMemory& memory)
     std::memcpy(&owner, memory.constData(), SegmentSize);
     memory.unlock();
     return owner;
+}
+
+// A crashed owner's id may since have gone to an unrelated process: only this process or a
+// running player or monitor, the programs that claim keys, holds one.
+bool holds(qint64 owner)
+{
+    if (owner == QCoreApplication::applicationPid())
+        return true;
+    if (!TvwProcessProbe::isRunning(owner))
+        return false;
+    const QString program = TvwProcessProbe::executableName(owner);
+    return program.compare(PlayerExecutableName, Qt::CaseInsensitive) == 0 ||
+           program.compare(MonitorExecutableName, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -63,7 +77,7 @@ bool TvwSharedMemoryClaim::claim(QString* errorMessage)
         if (m_memory.attach(QSharedMemory::ReadOnly)) {
             const qint64 owner = storedOwner(m_memory);
             m_memory.detach();
-            if (owner != 0 && TvwProcessProbe::isRunning(owner)) {
+            if (holds(owner)) {
                 const QString message =
                     QCoreApplication::translate("TvwSharedMemoryClaim", "%1 is held by process %2")
                         .arg(m_memory.key())
@@ -105,7 +119,7 @@ qint64 TvwSharedMemoryClaim::runningOwner(const QString& key)
         return 0;
     const qint64 owner = storedOwner(memory);
     memory.detach();
-    return TvwProcessProbe::isRunning(owner) ? owner : 0;
+    return holds(owner) ? owner : 0;
 }
 
 } // namespace Tvwa

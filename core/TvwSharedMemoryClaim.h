@@ -19,14 +19,14 @@ public:
     TvwSharedMemoryClaim& operator=(const TvwSharedMemoryClaim&) = delete;
 
     // Creates the segment and stores this process's id. A segment whose stored
-    // process no longer runs is stale and is taken over; a live owner makes the
-    // claim fail.
+    // process is no running player or monitor is stale and is taken over; a live
+    // owner makes the claim fail.
     [[nodiscard]] bool claim(QString* errorMessage = nullptr);
     [[nodiscard]] bool isClaimed() const;
     void release();
 
-    // Process id stored under the key when that process runs, else 0. Used by
-    // watchers that only look without claiming.
+    // Process id stored under the key while that process holds it, else 0. Used
+    // by watchers that only look without claiming.
     [[nodiscard]] static qint64 runningOwner(const QString& key);
 
 private:

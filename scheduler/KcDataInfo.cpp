@@ -1,6 +1,7 @@
 #include "KcDataInfo.h"
 
 #include "KcConnection.h"
+#include "KcDescription.h"
 #include "TvwCom.h"
 #include "TvwLog.h"
 
@@ -26,6 +27,14 @@ QTime timeFromMinutes(double minutes)
     if (minutes < 0)
         return {};
     return QTime::fromMSecsSinceStartOfDay(int(minutes * 60 * 1000));
+}
+
+// A time the file does not hold as a number (NULL, text) is no time rather than midnight.
+QTime timeFromColumn(const QVariant& value)
+{
+    bool isNumber = false;
+    const double minutes = value.toDouble(&isNumber);
+    return isNumber && !value.isNull() ? timeFromMinutes(minutes) : QTime();
 }
 
 int intOrZero(const QVariant& value)
@@ -61,45 +70,6 @@ void setError(KcDataInfo::ErrorInfo* error, const QString& message)
     error->message = message;
 }
 
-QString dateTypeName(int dateType)
-{
-    switch (dateType) {
-    case KcDefs::DIT_Date:
-        return QStringLiteral("DIT_Date");
-    case KcDefs::DIT_DayOfWeek:
-        return QStringLiteral("DIT_DayOfWeek");
-    case KcDefs::DIT_Holiday:
-        return QStringLiteral("DIT_Holiday");
-    case KcDefs::DIT_Default:
-        return QStringLiteral("DIT_Default");
-    case KcDefs::DIT_UserDefined:
-        return QStringLiteral("DIT_UserDefined");
-    case KcDefs::DIT_All:
-        return QStringLiteral("DIT_All");
-    default:
-        return QStringLiteral("DIT_Unknown");
-    }
-}
-
-QString timeTypeName(int type)
-{
-    switch (type) {
-    case KcDefs::TIT_Url:
-        return QStringLiteral("TIT_Url");
-    case KcDefs::TIT_Trigger:
-        return QStringLiteral("TIT_Trigger");
-    case KcDefs::TIT_Info:
-        return QStringLiteral("TIT_Info");
-    default:
-        return QStringLiteral("TIT_Unknown");
-    }
-}
-
-QString boolText(bool value)
-{
-    return value ? QStringLiteral("true") : QStringLiteral("false");
-}
-
 } // namespace
 
 bool KcDataInfo::TimeInfo::operator==(const TimeInfo& other) const
@@ -118,8 +88,8 @@ bool KcDataInfo::TimeInfo::isValid() const
 QString KcDataInfo::TimeInfo::toString(const QString& separator) const
 {
     QStringList items = {
-        QStringLiteral("Schedule Type: %1").arg(dateTypeName(dateType)),
-        QStringLiteral("Type: %1").arg(timeTypeName(type)),
+        QStringLiteral("Schedule Type: %1").arg(enumeratorName<KcDefs::DateInfoTypes>(dateType)),
+        QStringLiteral("Type: %1").arg(enumeratorName<KcDefs::TimeInfoTypes>(type)),
     };
     if (dateType == KcDefs::DIT_Date)
         items << QStringLiteral("Date: %1").arg(date.toString(ScheduleDateFormat));
@@ -253,8 +223,8 @@ KcDataInfo::TimeInfo KcDataInfo::queryTimeInfo(const KcScheduleReader::Category&
     const KcScheduleReader::Matches& matches = category.matches(type);
     const QSqlRecord& row = allDay ? matches.allDay : matches.timed;
     if (!row.isEmpty()) {
-        entry.startTime = timeFromMinutes(row.value(QStringLiteral("start_time")).toDouble());
-        entry.endTime = timeFromMinutes(row.value(QStringLiteral("end_time")).toDouble());
+        entry.startTime = timeFromColumn(row.value(QStringLiteral("start_time")));
+        entry.endTime = timeFromColumn(row.value(QStringLiteral("end_time")));
         entry.name = row.value(QStringLiteral("name")).toString();
         entry.url = row.value(QStringLiteral("url")).toString();
         entry.date =

@@ -1,5 +1,8 @@
 #include "KcExecutableInfo.h"
 
+#include "KcDescription.h"
+#include "TvwChangeValue.h"
+
 #include <QHash>
 #include <QJsonValue>
 #include <QStringList>
@@ -66,29 +69,6 @@ const QHash<int, Builder>& predefinedBuilders()
     return builders;
 }
 
-QString typeEnumeratorName(int type)
-{
-    switch (type) {
-    case KcDefs::TRG_Shutdown:
-        return QStringLiteral("TRG_Shutdown");
-    case KcDefs::TRG_Restart:
-        return QStringLiteral("TRG_Restart");
-    case KcDefs::TRG_Hibernate:
-        return QStringLiteral("TRG_Hibernate");
-    case KcDefs::TRG_Suspend:
-        return QStringLiteral("TRG_Suspend");
-    case KcDefs::TRG_UserDefined:
-        return QStringLiteral("TRG_UserDefined");
-    default:
-        return QStringLiteral("TRG_Undefined");
-    }
-}
-
-QString boolText(bool value)
-{
-    return value ? QStringLiteral("true") : QStringLiteral("false");
-}
-
 int wholeNumber(const QJsonValue& value)
 {
     const double number = value.toDouble(0.5);
@@ -145,74 +125,56 @@ bool KcExecutableInfo::operator==(const KcExecutableInfo& other) const
 
 void KcExecutableInfo::setType(KcDefs::TriggerTypes type)
 {
-    if (m_type == type)
-        return;
-    m_type = type;
-    emit typeChanged();
+    if (Tvwa::changeValue(m_type, type))
+        emit typeChanged();
 }
 
 void KcExecutableInfo::setName(const QString& name)
 {
-    if (m_name == name)
-        return;
-    m_name = name;
-    emit nameChanged();
+    if (Tvwa::changeValue(m_name, name))
+        emit nameChanged();
 }
 
 void KcExecutableInfo::setInnerFunction(bool innerFunction)
 {
-    if (m_innerFunction == innerFunction)
-        return;
-    m_innerFunction = innerFunction;
-    emit innerFunctionChanged();
+    if (Tvwa::changeValue(m_innerFunction, innerFunction))
+        emit innerFunctionChanged();
 }
 
 void KcExecutableInfo::setPath(const QString& path)
 {
-    if (m_path == path)
-        return;
-    m_path = path;
-    emit pathChanged();
+    if (Tvwa::changeValue(m_path, path))
+        emit pathChanged();
 }
 
 void KcExecutableInfo::setDescription(const QString& description)
 {
-    if (m_description == description)
-        return;
-    m_description = description;
-    emit descriptionChanged();
+    if (Tvwa::changeValue(m_description, description))
+        emit descriptionChanged();
 }
 
 void KcExecutableInfo::setMultiple(bool multiple)
 {
-    if (m_multiple == multiple)
-        return;
-    m_multiple = multiple;
-    emit multipleChanged();
+    if (Tvwa::changeValue(m_multiple, multiple))
+        emit multipleChanged();
 }
 
 void KcExecutableInfo::setArguments(const QString& arguments)
 {
-    if (m_arguments == arguments)
-        return;
-    m_arguments = arguments;
-    emit argumentsChanged();
+    if (Tvwa::changeValue(m_arguments, arguments))
+        emit argumentsChanged();
 }
 
 void KcExecutableInfo::setWorkingDirectory(const QString& workingDirectory)
 {
-    if (m_workingDirectory == workingDirectory)
-        return;
-    m_workingDirectory = workingDirectory;
-    emit workingDirectoryChanged();
+    if (Tvwa::changeValue(m_workingDirectory, workingDirectory))
+        emit workingDirectoryChanged();
 }
 
 void KcExecutableInfo::setDefaultWorkingDirectory(const QString& workingDirectory)
 {
-    if (m_defaultWorkingDirectory == workingDirectory)
-        return;
-    m_defaultWorkingDirectory = workingDirectory;
-    emit defaultWorkingDirectoryChanged();
+    if (Tvwa::changeValue(m_defaultWorkingDirectory, workingDirectory))
+        emit defaultWorkingDirectoryChanged();
 }
 
 void KcExecutableInfo::applyWithPredefinedInfo(KcDefs::TriggerTypes type)
@@ -320,7 +282,7 @@ QVariantMap KcExecutableInfo::toVariantMap() const
 QString KcExecutableInfo::toString(const QString& separator) const
 {
     const QStringList items = {
-        QStringLiteral("Trigger Type: %1").arg(typeEnumeratorName(m_type)),
+        QStringLiteral("Trigger Type: %1").arg(enumeratorName<KcDefs::TriggerTypes>(m_type)),
         QStringLiteral("name: %1").arg(m_name),
         QStringLiteral("inner function: %1").arg(boolText(m_innerFunction)),
         QStringLiteral("path: %1").arg(m_path),

@@ -24,6 +24,13 @@ bool isDateBound(int dateType)
     return dateType == KcDefs::DIT_Date || dateType == KcDefs::DIT_DayOfWeek;
 }
 
+// The categories a schedule file uses; rows of any other value take part in no lookup.
+bool isScheduleCategory(int dateType)
+{
+    return isDateBound(dateType) || dateType == KcDefs::DIT_Holiday ||
+           dateType == KcDefs::DIT_Default;
+}
+
 // Names as SQLite resolves them: its lower() folds ASCII only, like its name lookup.
 QSet<QString> scheduleColumns(const QSqlDatabase& database)
 {
@@ -112,6 +119,8 @@ KcScheduleReader::Category KcScheduleReader::read(const QDate& date, int dateTyp
     Category category;
     category.dateType = dateType;
     category.dateText = dateTextFor(date, dateType);
+    if (!isScheduleCategory(dateType))
+        return category;
     const bool dateBound = isDateBound(dateType);
 
     QSqlQuery query(m_database);

@@ -12,7 +12,7 @@ namespace Plon {
 
 namespace {
 
-// A late evaluation still fires what fell due this long before it.
+// A late evaluation still fires what fell due less than this long before it.
 constexpr int CatchUpSeconds = 60;
 
 QDateTime wholeSecond(const QDateTime& moment)

@@ -4,26 +4,12 @@
 
 #include <QCoreApplication>
 #include <QDirIterator>
-#include <QFile>
-#include <QFileInfo>
 
 namespace Tvwa {
 
-namespace {
-
-// The kernel marks an executable that was replaced or removed after the start.
-const QString DeletedMark = QStringLiteral(" (deleted)");
-
-} // namespace
-
 QString WinProcess::moduleBaseName(qint64 processId)
 {
-    if (processId <= 0)
-        return {};
-    QString image = QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(processId));
-    if (image.endsWith(DeletedMark))
-        image.chop(DeletedMark.size());
-    return QFileInfo(image).fileName();
+    return TvwProcessProbe::executableName(processId);
 }
 
 QList<qint64> WinProcess::processIds(const QString& name)

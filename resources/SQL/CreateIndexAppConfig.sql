@@ -1,1 +1,1 @@
-CREATE INDEX AppConfig_IDX ON AppConfig_TBL (Id ASC, Name ASC)
+CREATE INDEX IF NOT EXISTS AppConfig_IDX ON AppConfig_TBL (Id ASC, Name ASC)

@@ -1,7 +1,5 @@
 #include "TvwConfig.h"
 
-#include "TvwLog.h"
-
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
@@ -96,15 +94,13 @@ void TestTvwConfig::firstInstanceIsGlobal()
 
 void TestTvwConfig::defaults_data()
 {
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     QTest::addColumn<QString>("property");
     QTest::addColumn<QVariant>("expected");
 
     QTest::newRow("themeStyle") << "themeStyle" << QVariant(1);
     QTest::newRow("topmost") << "topmost" << QVariant(false);
-    QTest::newRow("dataDirPath") << "dataDirPath"
-                                 << QVariant(
-                                        QDir::toNativeSeparators(QStandardPaths::writableLocation(
-                                            QStandardPaths::PicturesLocation)));
+    QTest::newRow("dataDirPath") << "dataDirPath" << QVariant(QDir::homePath() + "/Pictures");
     QTest::newRow("hideCursor") << "hideCursor" << QVariant(false);
     QTest::newRow("muted") << "muted" << QVariant(false);
     QTest::newRow("autoStart") << "autoStart" << QVariant(false);
@@ -179,7 +175,7 @@ void TestTvwConfig::defaults_data()
     QTest::newRow("enableLogging") << "enableLogging" << QVariant(false);
     QTest::newRow("logFolderPath") << "logFolderPath" << QVariant(QString());
     QTest::newRow("logFolderDefaultPath")
-        << "logFolderDefaultPath" << QVariant(TvwLog::defaultLogFolderPath());
+        << "logFolderDefaultPath" << QVariant(dataHome + "/morlande.com/Tessaview/Logs");
     QTest::newRow("logFolderPathValidation") << "logFolderPathValidation" << QVariant(true);
     QTest::newRow("logRetentionDays") << "logRetentionDays" << QVariant(31);
     QTest::newRow("scheduleFilePathValidation") << "scheduleFilePathValidation" << QVariant(true);
@@ -356,26 +352,27 @@ void TestTvwConfig::setId_data()
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<QStringList>("signalsEmitted");
+    QTest::addColumn<bool>("sub");
 
     const QStringList both{"idChanged", "isSubTypeChanged"};
     QTest::newRow("reserved id ignored") << ""
                                          << "WID000000005"
-                                         << "" << QStringList();
+                                         << "" << QStringList() << false;
     QTest::newRow("sub id accepted in upper case") << ""
                                                    << "wid000000011"
-                                                   << "WID000000011" << both;
+                                                   << "WID000000011" << both << true;
     QTest::newRow("same id in lower case") << "WID000000011"
                                            << "wid000000011"
-                                           << "WID000000011" << QStringList();
+                                           << "WID000000011" << QStringList() << true;
     QTest::newRow("main id accepted") << "WID000000011"
                                       << "WID000000001"
-                                      << "WID000000001" << both;
+                                      << "WID000000001" << both << false;
     QTest::newRow("empty id stored") << "WID000000011"
                                      << ""
-                                     << "" << both;
+                                     << "" << both << false;
     QTest::newRow("same id") << "WID000000011"
                              << "WID000000011"
-                             << "WID000000011" << QStringList();
+                             << "WID000000011" << QStringList() << true;
 }
 
 void TestTvwConfig::setId()
@@ -394,9 +391,9 @@ void TestTvwConfig::setId()
 
     QCOMPARE(config.id(), expected);
     QCOMPARE(recorder.names, signalsEmitted);
-    QCOMPARE(config.isSubType(), TvwConfig::isSubWindowId(expected));
+    QTEST(config.isSubType(), "sub");
     if (!subSpy.isEmpty())
-        QCOMPARE(subSpy.first().first().toBool(), config.isSubType());
+        QTEST(subSpy.first().first().toBool(), "sub");
 }
 
 void TestTvwConfig::setterLock()
@@ -517,7 +514,9 @@ void TestTvwConfig::raiseAllPropertySignals()
                                "motionEffectDirectionChanged",
                                "motionEffectResizeTypeChanged"};
     QCOMPARE(recorder.names, expected);
-    QCOMPARE(model.first().at(0).toInt(), TvwTransition::typeInfo(TvwDefs::TT_Wipe).directions);
+    // Wipe allows the four edge directions.
+    QCOMPARE(model.first().at(0).toInt(), int(TvwDefs::DIR_LeftToRight | TvwDefs::DIR_TopToBottom |
+                                              TvwDefs::DIR_RightToLeft | TvwDefs::DIR_BottomToTop));
     QCOMPARE(model.first().at(1).toInt(), int(TvwDefs::DIR_RightToLeft));
     QCOMPARE(scaling.first().first().toDouble(), 1.2);
 }
@@ -547,8 +546,9 @@ void TestTvwConfig::usingFFmpegSetsMediaBackend()
 void TestTvwConfig::effectiveSchedulePath()
 {
     TvwConfig config;
+    config.setConfigDirPath("/srv/config");
     QSignalSpy spy(&config, &TvwConfig::effectiveSchedulePathChanged);
-    const QString defaultFile = TvwConfig::getDefaultSchedulePath();
+    const QString defaultFile = QStringLiteral("/srv/config/schedule.tvscd");
 
     config.setSchedulePath("/srv/own.tvscd");
     QCOMPARE(config.effectiveSchedulePath(), defaultFile);
@@ -663,7 +663,7 @@ void TestTvwConfig::copyFrom()
     QCOMPARE(kept.id(), QString());
     QCOMPARE(kept.name(), QString());
     QCOMPARE(kept.windowRect(), QRect(100, 100, 800, 600));
-    QVERIFY(kept.dataDirPath() != source.dataDirPath());
+    QCOMPARE(kept.dataDirPath(), QDir::homePath() + "/Pictures");
     QCOMPARE(kept.duration(), 9000);
     QCOMPARE(kept.transTypeNumber(), int(TvwDefs::TT_Slide));
     QCOMPARE(kept.configDirPath(), QStringLiteral("/srv/config"));
@@ -672,10 +672,10 @@ void TestTvwConfig::copyFrom()
 
     TvwConfig copied;
     copied.copyFrom(source, false, false, false);
-    QCOMPARE(copied.id(), source.id());
-    QCOMPARE(copied.name(), source.name());
-    QCOMPARE(copied.windowRect(), source.windowRect());
-    QCOMPARE(copied.dataDirPath(), source.dataDirPath());
+    QCOMPARE(copied.id(), QStringLiteral("WID000000011"));
+    QCOMPARE(copied.name(), QStringLiteral("Lobby"));
+    QCOMPARE(copied.windowRect(), QRect(1, 2, 3, 4));
+    QCOMPARE(copied.dataDirPath(), QStringLiteral("/srv/source"));
 }
 
 QTEST_MAIN(TestTvwConfig)

@@ -3,15 +3,18 @@
 #include "TvwConfigTable.h"
 #include "TvwConfigUpgrade.h"
 #include "TvwDatabase.h"
-#include "TvwLegacyImport.h"
+
+#include "TestChild.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaProperty>
+#include <QRandomGenerator>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -170,6 +173,28 @@ void writeFromAnotherConnection(const QStringList& statements)
     thread->wait();
 }
 
+// The first column of every result row, read on a connection of its own as the next start
+// would read the file: a journal left behind by a killed writer is rolled back first.
+QStringList firstColumn(const QString& path, const QString& statement)
+{
+    const QString name = QStringLiteral("inspect");
+    QStringList values;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        QSqlQuery query(db);
+        if (!db.open() || !query.exec(statement))
+            values.append(QStringLiteral("failed: ") + statement);
+        while (query.next())
+            values.append(query.value(0).toString());
+    }
+    QSqlDatabase::removeDatabase(name);
+    return values;
+}
+
+const QString SchemaStatement =
+    QStringLiteral("SELECT name FROM sqlite_master WHERE name LIKE 'AppConfig%' ORDER BY name");
+
 } // namespace
 
 class TestTvwConfigStore : public QObject
@@ -180,6 +205,9 @@ private slots:
     void initTestCase();
     void init();
     void firstRunCreatesTheMainRow();
+    void loadAddsAMissingIndex();
+    void killedFirstStartNeverLeavesHalfASchema();
+    void killedSavesKeepEveryCommittedSave();
     void everySectionRoundTrips();
     void saveWithoutDatabaseKeepsMemory();
     void failedLoadNeverOverwritesTheRow();
@@ -239,13 +267,132 @@ void TestTvwConfigStore::firstRunCreatesTheMainRow()
     QCOMPARE(row.value("Version").toString(), QStringLiteral("3.0.0.0"));
     QCOMPARE(config->id(), MainId);
 
-    // A first run's values are those of the settings-file import without a file.
-    auto defaults = newConfig(QString());
-    QVERIFY(TvwLegacyImport::importLegacySettings(*defaults));
-    for (const QString& property : StoredProperties) {
+    // A first run without an older settings file.
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QHash<QString, QVariant> firstRun = {
+        {"themeStyle", 1},
+        {"topmost", false},
+        {"dataDirPath", QDir::homePath() + "/Documents"},
+        {"hideCursor", false},
+        {"muted", false},
+        {"duration", 10000},
+        {"durationIncrementOnePerTenSec", false},
+        {"videoUseOwnDuration", false},
+        {"backgroundColor", QColor(Qt::black)},
+        {"transDuration", 500},
+        {"transDirections", int(TvwDefs::DIR_None)},
+        {"transTypeNumber", int(TvwDefs::TT_Fade)},
+        {"transColor", QColor(Qt::black)},
+        {"transAngle", 0.0},
+        {"contentStretch", 2},
+        // Centred on the offscreen platform's screen of 800 x 800.
+        {"windowRect", QRect(80, 160, 640, 480)},
+        {"navigationEnabled", false},
+        {"freeAnimationButtonEnabled", false},
+        {"contrastAdjustmentBt2020", true},
+        {"windowState", QVariant::fromValue(Qt::WindowNoState)},
+        {"httpCacheType", 1},
+        {"pdfOnlyFirstPage", false},
+        {"disableHeadTransitionOnVideo", false},
+        {"trackpadGestureResizing", true},
+        {"correctingImageOrientationWithExif", true},
+        {"expandVideoPlaybackBuffer", false},
+        {"shufflePlayback", false},
+        {"motionEffectType", QVariant::fromValue(MotionEffect::AnimationType_None)},
+        {"motionEffectDirection", QVariant::fromValue(MotionEffect::Direction_Center)},
+        {"motionEffectResizeType", QVariant::fromValue(MotionEffect::Resize_None)},
+        {"motionEffectScalingFactor", 1.2},
+        {"hideControlBarAtRegularIntervals", false},
+        {"name", QString()},
+        {"referMainSettings", false},
+        {"keysRequiredToShowControlBar", false},
+        {"keysForToShowControlBar",
+         QVariant::fromValue(Qt::KeyboardModifiers(Qt::ControlModifier))},
+        {"dataDirPathValidation", true},
+        {"windowPinning", false},
+        {"pinnedMonitorRect", QRectF()},
+        {"pinnedWindowRect", QRectF()},
+        {"pinnedMonitorDpi", 96},
+        {"extractingDurationEmbeddedInName", true},
+        {"directoryHierarchyDepth", 1},
+        {"preventMonitorPowerOff", true},
+        {"usingSchedule", false},
         // Reading the Basic section fills in the default schedule file and log folder.
-        if (property != "schedulePath" && property != "logFolderPath")
-            QCOMPARE(valueOf(*config, property), valueOf(*defaults, property));
+        {"schedulePath", m_dataDir.filePath("schedule.tvscd")},
+        {"usingFFmpeg", false},
+        {"holidayInSchedule", true},
+        {"enableLogging", false},
+        {"logFolderPath", dataHome + "/morlande.com/Tessaview/Logs"},
+        {"logFolderPathValidation", true},
+        {"logRetentionDays", 31},
+        {"scheduleFilePathValidation", true},
+        {"useDefaultScheduleFile", true},
+        {"useDefaultPathIfEmptySchedule", true},
+        {"logContentStart", false},
+    };
+    for (const QString& property : StoredProperties) {
+        QVERIFY2(firstRun.contains(property), qPrintable(property));
+        const QVariant expected = firstRun.value(property);
+        QVariant actual = valueOf(*config, property);
+        QVERIFY2(actual.convert(expected.metaType()) && actual == expected,
+                 qPrintable(property + ": " + actual.toString()));
+    }
+}
+
+void TestTvwConfigStore::loadAddsAMissingIndex()
+{
+    QVERIFY(newConfig()->load());
+    QVERIFY(execute("DROP INDEX AppConfig_IDX"));
+    TvwDatabase::database().close();
+
+    QVERIFY(newConfig()->load());
+
+    QCOMPARE(firstColumn(m_dataDir.filePath("AppConfig.db"), SchemaStatement),
+             QStringList({"AppConfig_IDX", "AppConfig_TBL"}));
+}
+
+void TestTvwConfigStore::killedFirstStartNeverLeavesHalfASchema()
+{
+    QRandomGenerator random(19);
+    for (int kill = 0; kill < 12; ++kill) {
+        const QDir folder(m_dataDir.filePath(QStringLiteral("kill %1").arg(kill)));
+        TestChild child;
+        QCOMPARE(child.start({"first-starts", folder.path()}), QByteArray("ready"));
+        QThread::msleep(random.bounded(1, 60));
+        child.kill();
+
+        for (const QString& start : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            const QString path = folder.filePath(start + "/AppConfig.db");
+            if (!QFile::exists(path))
+                continue;
+            const QStringList schema = firstColumn(path, SchemaStatement);
+            QVERIFY2(schema.isEmpty() || schema == QStringList({"AppConfig_IDX", "AppConfig_TBL"}),
+                     qPrintable(path + ": " + schema.join(", ")));
+        }
+    }
+}
+
+void TestTvwConfigStore::killedSavesKeepEveryCommittedSave()
+{
+    const QString path = m_dataDir.filePath("AppConfig.db");
+    QRandomGenerator random(19);
+    int stored = 0;
+    for (int kill = 0; kill < 12; ++kill) {
+        TestChild child;
+        QCOMPARE(child.start({"saves", m_dataDir.path()}), QByteArray("ready"));
+        QThread::msleep(random.bounded(1, 40));
+        child.kill();
+        const QList<QByteArray> saved = child.remainingLines();
+
+        QCOMPARE(firstColumn(path, "PRAGMA integrity_check"), QStringList("ok"));
+        const int previous = stored;
+        stored = firstColumn(path, "SELECT Name FROM AppConfig_TBL WHERE Id='WID000000001'")
+                     .value(0)
+                     .toInt();
+        // The save under way when the kill came may have been committed as well.
+        const int committed = saved.isEmpty() ? previous : saved.constLast().toInt();
+        QVERIFY2(stored == committed || stored == committed + 1,
+                 qPrintable(QStringLiteral("stored %1, last saved %2").arg(stored).arg(committed)));
     }
 }
 

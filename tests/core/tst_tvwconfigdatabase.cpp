@@ -4,7 +4,6 @@
 #include "TvwConfigTable.h"
 #include "TvwContentSection.h"
 #include "TvwDatabase.h"
-#include "TvwLog.h"
 #include "TvwMotionEffectSection.h"
 #include "TvwOthersSection.h"
 #include "TvwPinnedWindowInfo.h"
@@ -12,11 +11,10 @@
 #include "TvwWindowsSection.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
@@ -176,7 +174,7 @@ private slots:
     void init();
 
     void createTablesGivesSchema();
-    void createTablesLeavesExistingTable();
+    void createTablesAddsTheMissingIndex();
     void selectRecordReports_data();
     void selectRecordReports();
     void recordValuesAreBound();
@@ -242,15 +240,21 @@ void TestTvwConfigDatabase::createTablesGivesSchema()
     QCOMPARE(pragmaColumn(QStringLiteral("PRAGMA journal_mode"), 0), QStringList{"delete"});
 }
 
-void TestTvwConfigDatabase::createTablesLeavesExistingTable()
+void TestTvwConfigDatabase::createTablesAddsTheMissingIndex()
 {
+    QVERIFY(TvwConfigTable::insertRecord({{AppConfigColumn::Id, QStringLiteral("WID000000011")},
+                                          {AppConfigColumn::Name, QStringLiteral("Lobby")}},
+                                         TvwDatabase::database()));
     QSqlQuery query(TvwDatabase::database());
     QVERIFY(query.exec(QStringLiteral("DROP INDEX AppConfig_IDX")));
 
     QString message;
     QVERIFY(TvwConfigTable::createTables(&message));
     QVERIFY(message.isEmpty());
-    QCOMPARE(pragmaColumn(QStringLiteral("PRAGMA index_info(AppConfig_IDX)"), 2), QStringList());
+    QCOMPARE(pragmaColumn(QStringLiteral("PRAGMA index_info(AppConfig_IDX)"), 2),
+             QStringList({"Id", "Name"}));
+    // The table that was there is kept with its rows.
+    QCOMPARE(columnValue("WID000000011", "Name").toString(), QStringLiteral("Lobby"));
 }
 
 void TestTvwConfigDatabase::selectRecordReports_data()
@@ -537,8 +541,10 @@ void TestTvwConfigDatabase::emptyBasicSectionResetsScheduleAndLog()
     QCOMPARE(config.logRetentionDays(), 31);
     QCOMPARE(config.useDefaultPathIfEmptySchedule(), true);
     QCOMPARE(config.logContentStart(), false);
-    QCOMPARE(config.schedulePath(), TvwConfig::getDefaultSchedulePath());
-    QCOMPARE(config.logFolderPath(), TvwLog::defaultLogFolderPath());
+    QCOMPARE(config.schedulePath(), m_dir.filePath("schedule.tvscd"));
+    QCOMPARE(config.logFolderPath(),
+             QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                 "/morlande.com/Tessaview/Logs");
 
     TvwBasicSection::apply(config, R"({"DirectoryHierarchyDepth":0})");
     QCOMPARE(config.directoryHierarchyDepth(), 1);
@@ -552,11 +558,11 @@ void TestTvwConfigDatabase::emptyTransitionSectionGivesDefaults()
 
     TvwTransitionSection::apply(config, "{}");
 
-    const TvwTransition defaults;
-    QCOMPARE(config.transTypeNumber(), defaults.typeNumber());
-    QCOMPARE(config.transDuration(), defaults.duration());
-    QCOMPARE(config.transDirections(), defaults.directions());
-    QCOMPARE(config.transColor(), defaults.color());
+    QCOMPARE(config.transTypeNumber(), int(TvwDefs::TT_None));
+    QCOMPARE(config.transDuration(), 500);
+    QCOMPARE(config.transDirections(), int(TvwDefs::DIR_LeftToRight));
+    QCOMPARE(config.transColor(), QColor(0, 0, 0));
+    QCOMPARE(config.transAngle(), 0.0);
     QCOMPARE(typeSpy.count(), 0);
     // Not part of the transition: absent, it stays.
     QCOMPARE(config.disableHeadTransitionOnVideo(), true);
@@ -564,10 +570,9 @@ void TestTvwConfigDatabase::emptyTransitionSectionGivesDefaults()
 
 void TestTvwConfigDatabase::windowsSectionRules()
 {
-    const QRect defaultRect = TvwWindowsSection::defaultWindowRect();
-    const QSize available = QGuiApplication::primaryScreen()->availableSize();
-    QCOMPARE(defaultRect,
-             QRect((available.width() - 640) / 2, (available.height() - 480) / 2, 640, 480));
+    // Centred on the offscreen platform's screen of 800 x 800.
+    const QRect defaultRect(80, 160, 640, 480);
+    QCOMPARE(TvwWindowsSection::defaultWindowRect(), defaultRect);
 
     TvwConfig config;
     QSignalSpy pinningSpy(&config, &TvwConfig::windowPinningChanged);

@@ -1,13 +1,10 @@
 #include "TvwConfig.h"
 #include "TvwDefs.h"
 #include "TvwLegacyImport.h"
-#include "TvwTransition.h"
-#include "TvwWindowsSection.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -34,6 +31,7 @@ private slots:
     void filePath();
     void mainWindowFile();
     void subWindowFileWithOldGroupName();
+    void noFileGivesDefaults_data();
     void noFileGivesDefaults();
     void subWindowKeepsItsIdentity_data();
     void subWindowKeepsItsIdentity();
@@ -159,31 +157,39 @@ void TestTvwLegacyImport::subWindowFileWithOldGroupName()
     QCOMPARE(config->duration(), 10000);
 }
 
+void TestTvwLegacyImport::noFileGivesDefaults_data()
+{
+    QTest::addColumn<bool>("picturesFolder");
+    QTest::addColumn<QString>("dataDir");
+
+    QTest::newRow("no pictures folder: documents") << false << QDir::homePath() + "/Documents";
+    QTest::newRow("pictures folder") << true << QDir::homePath() + "/Pictures";
+}
+
 void TestTvwLegacyImport::noFileGivesDefaults()
 {
+    QFETCH(bool, picturesFolder);
+    const QString pictures = QDir::homePath() + "/Pictures";
+    if (picturesFolder)
+        QVERIFY(QDir().mkpath(pictures));
+    else if (QFileInfo::exists(pictures))
+        QSKIP("This home has a pictures folder");
     const auto config = makeConfig(QString());
     config->setWindowRect(QRect(1, 2, 3, 4));
 
     QVERIFY(TvwLegacyImport::importLegacySettings(*config));
 
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    const QString expectedDir =
-        QFileInfo(pictures).isDir()
-            ? pictures
-            : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QCOMPARE(config->dataDirPath(), QDir::toNativeSeparators(expectedDir));
+    QTEST(config->dataDirPath(), "dataDir");
     QCOMPARE(config->id(), QString());
     QCOMPARE(config->name(), QString());
-    QCOMPARE(config->windowRect(), TvwWindowsSection::defaultWindowRect());
+    // Centred on the offscreen platform's screen of 800 x 800.
+    QCOMPARE(config->windowRect(), QRect(80, 160, 640, 480));
     QCOMPARE(config->themeStyle(), 1);
     QCOMPARE(config->duration(), 10000);
     QCOMPARE(config->transTypeNumber(), int(TvwDefs::TT_Fade));
     QCOMPARE(config->transDuration(), 500);
-    // Fade has no direction 2, so it keeps its own default.
-    const TvwTransition::TypeInfo fade = TvwTransition::typeInfo(TvwDefs::TT_Fade);
-    QCOMPARE(config->transDirections(), (fade.directions & TvwDefs::DIR_LeftToRight)
-                                            ? int(TvwDefs::DIR_LeftToRight)
-                                            : fade.defaultDirection);
+    // Fade has no directions: the file's default of 2 is not taken.
+    QCOMPARE(config->transDirections(), int(TvwDefs::DIR_None));
     QCOMPARE(config->backgroundColor(), QColor(Qt::black));
     QCOMPARE(config->transColor(), QColor(Qt::black));
     QCOMPARE(config->contentStretch(), 2);

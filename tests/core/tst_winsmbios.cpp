@@ -110,7 +110,7 @@ void TestWinSmbios::thisMachineGivesWhatItsFilesAllow()
 {
     const QString uuid = WinSmbios::readSystemUuid();
     if (uuid.isEmpty())
-        return;
+        QSKIP("Neither the firmware tables nor the product UUID are readable for this user");
     QVERIFY(QRegularExpression(QStringLiteral("^[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}$"))
                 .match(uuid)
                 .hasMatch());

@@ -56,7 +56,7 @@ private slots:
     void replyInPiecesIsDeliveredWhole();
     void serverClosingMidReplyIsAnError();
     void silentServerEndsInTimeout();
-    void secondSendDeliversTheFirstMessage();
+    void secondSendDropsTheFirstRequest();
 
 private:
     QString m_name;
@@ -178,7 +178,7 @@ void TestTvwIpcClient::silentServerEndsInTimeout()
     QCOMPARE(received.size(), 0);
 }
 
-void TestTvwIpcClient::secondSendDeliversTheFirstMessage()
+void TestTvwIpcClient::secondSendDropsTheFirstRequest()
 {
     ScriptedServer server(m_path);
     server.answer = [](QLocalSocket* socket) {

@@ -54,7 +54,10 @@ private slots:
     void pathsThatShareLatin1FormKeepTheirOwnConnections();
     void neverCreatesOrWritesFiles();
     void readsTriggerPrograms();
-    void describesDefaultEntry();
+    void timeThatIsNoNumberIsNoTime_data();
+    void timeThatIsNoNumberIsNoTime();
+    void describesEntries_data();
+    void describesEntries();
 
 private:
     [[nodiscard]] QString schedulePath() const { return m_dir.filePath("schedule.tvscd"); }
@@ -182,6 +185,13 @@ void TestKcDataInfo::resolves_data()
     QTest::newRow("nothing found anywhere")
         << Rows{} << at(2024, 5, 16, 10, 0) << int(FromScheduleFile) << japan << "" << 0 << false
         << false << QDate() << "";
+    QTest::newRow("a trigger of an unknown category never fires")
+        << Rows{triggerRow(0, {}, "Z", 600)} << at(2024, 5, 16, 10, 0) << int(FromScheduleFile)
+        << japan << "" << 0 << false << false << QDate() << "";
+    QTest::newRow("rows of an unknown category claim no day")
+        << Rows{allDayRow(0, {}, "/z"), allDayRow(128, {}, "/u"), triggerRow(128, {}, "U", 600)}
+        << at(2024, 5, 16, 10, 0) << int(FromScheduleFile) << japan << "" << 0 << false << false
+        << QDate() << "";
 }
 
 void TestKcDataInfo::resolves()
@@ -417,11 +427,80 @@ void TestKcDataInfo::readsTriggerPrograms()
     QVERIFY(empty.executableInfo.isEmpty());
 }
 
-void TestKcDataInfo::describesDefaultEntry()
+void TestKcDataInfo::timeThatIsNoNumberIsNoTime_data()
 {
-    QCOMPARE(KcDataInfo::TimeInfo().toString(", "),
-             "Schedule Type: DIT_Unknown, Type: TIT_Unknown, Time:  - , isDefault: false, "
-             "name: , url: , isValid: false, isBlank: false, executableInfo: []");
+    QTest::addColumn<QString>("endTime");
+    QTest::addColumn<QTime>("expected");
+
+    QTest::newRow("NULL") << "NULL" << QTime();
+    QTest::newRow("text") << "'eleven'" << QTime();
+    QTest::newRow("empty text") << "''" << QTime();
+    QTest::newRow("a number") << "660" << QTime(11, 0);
+    QTest::newRow("a number stored from text") << "'660.5'" << QTime(11, 0, 30);
+    QTest::newRow("the end of the day") << "1440" << QTime(23, 59, 59, 999);
+}
+
+void TestKcDataInfo::timeThatIsNoNumberIsNoTime()
+{
+    QFETCH(QString, endTime);
+    QVERIFY(writeSchedule(schedulePath(), {triggerRow(Default, {}, "T", 600)}));
+    QVERIFY(execute(schedulePath(), {"UPDATE schedule_tbl SET end_time = " + endTime}));
+
+    const KcDataInfo::TimeInfo trigger =
+        KcDataInfo::timeInfos(QDateTime(QDate(2024, 5, 16), QTime(10, 0)), schedulePath(),
+                              QLocale(), true)
+            .value(KcDefs::TIT_Trigger);
+    QCOMPARE(trigger.name, "T");
+    QCOMPARE(trigger.startTime, QTime(10, 0));
+    QTEST(trigger.endTime, "expected");
+}
+
+void TestKcDataInfo::describesEntries_data()
+{
+    QTest::addColumn<KcDataInfo::TimeInfo>("entry");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("a default entry")
+        << KcDataInfo::TimeInfo()
+        << "Schedule Type: DIT_Unknown, Type: TIT_Unknown, Time:  - , isDefault: false, name: , "
+           "url: , isValid: false, isBlank: false, executableInfo: []";
+
+    KcExecutableInfo off;
+    off.setType(KcDefs::TRG_Shutdown);
+    off.setName("Off");
+    off.setPath("/usr/bin/systemctl");
+    off.setArguments("poweroff");
+    KcDataInfo::TimeInfo trigger;
+    trigger.dateType = KcDefs::DIT_Holiday;
+    trigger.type = KcDefs::TIT_Trigger;
+    trigger.name = "N";
+    trigger.startTime = QTime(10, 0);
+    trigger.executableInfo = {off};
+    QTest::newRow("enumerations by name")
+        << trigger
+        << "Schedule Type: DIT_Holiday, Type: TIT_Trigger, Time: 10:00:00 - , isDefault: false, "
+           "name: N, url: , isValid: true, isBlank: false, executableInfo: [(Trigger Type: "
+           "TRG_Shutdown, name: Off, inner function: false, path: /usr/bin/systemctl, "
+           "description , arguments: poweroff, working directory: , multiple: false)]";
+
+    KcExecutableInfo unknown;
+    unknown.setType(KcDefs::TriggerTypes(5));
+    KcDataInfo::TimeInfo strange;
+    strange.dateType = 99;
+    strange.type = 7;
+    strange.executableInfo = {unknown};
+    QTest::newRow("values no enumerator names")
+        << strange
+        << "Schedule Type: DIT_Unknown, Type: TIT_Unknown, Time:  - , isDefault: false, name: , "
+           "url: , isValid: true, isBlank: false, executableInfo: [(Trigger Type: TRG_Undefined, "
+           "name: , inner function: false, path: , description , arguments: , working "
+           "directory: , multiple: false)]";
+}
+
+void TestKcDataInfo::describesEntries()
+{
+    QFETCH(KcDataInfo::TimeInfo, entry);
+    QTEST(entry.toString(", "), "text");
 }
 
 QTEST_GUILESS_MAIN(TestKcDataInfo)

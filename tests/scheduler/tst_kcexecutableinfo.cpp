@@ -2,6 +2,7 @@
 #include "KcExecutableInfo.h"
 
 #include <QJsonObject>
+#include <QMetaProperty>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -22,6 +23,8 @@ private slots:
     void predefinedPowerActions_data();
     void predefinedPowerActions();
     void copyDropsParentAndNotifies();
+    void settersSignalOnlyRealChanges_data();
+    void settersSignalOnlyRealChanges();
 };
 
 void TestKcExecutableInfo::roundTripsThroughJson()
@@ -170,6 +173,39 @@ void TestKcExecutableInfo::copyDropsParentAndNotifies()
     const KcExecutableInfo copy(program);
     QCOMPARE(copy.parent(), nullptr);
     QCOMPARE(copy, program);
+}
+
+void TestKcExecutableInfo::settersSignalOnlyRealChanges_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("value");
+
+    QTest::newRow("type") << QByteArray("type") << QVariant::fromValue(KcDefs::TRG_Restart);
+    QTest::newRow("name") << QByteArray("name") << QVariant("Tool");
+    QTest::newRow("innerFunction") << QByteArray("innerFunction") << QVariant(true);
+    QTest::newRow("path") << QByteArray("path") << QVariant("/bin/tool");
+    QTest::newRow("description") << QByteArray("description") << QVariant("runs");
+    QTest::newRow("multiple") << QByteArray("multiple") << QVariant(true);
+    QTest::newRow("arguments") << QByteArray("arguments") << QVariant("-a");
+    QTest::newRow("workingDirectory") << QByteArray("workingDirectory") << QVariant("/tmp");
+    QTest::newRow("defaultWorkingDirectory")
+        << QByteArray("defaultWorkingDirectory") << QVariant("/var");
+}
+
+void TestKcExecutableInfo::settersSignalOnlyRealChanges()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, value);
+    KcExecutableInfo program;
+    const QMetaProperty meta =
+        program.metaObject()->property(program.metaObject()->indexOfProperty(property));
+    QSignalSpy changed(&program, "2" + meta.notifySignal().methodSignature());
+
+    QVERIFY(meta.write(&program, value));
+    QVERIFY(meta.write(&program, value));
+
+    QCOMPARE(meta.read(&program), value);
+    QCOMPARE(changed.count(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestKcExecutableInfo)

@@ -47,6 +47,8 @@ private slots:
     void retriesFailedStarts_data();
     void retriesFailedStarts();
     void equalProgramsLeaveTogether();
+    void finishesOnceWhateverTheOutcome_data();
+    void finishesOnceWhateverTheOutcome();
 
 private:
     QStringList run(const QList<KcExecutableInfo>& programs);
@@ -89,13 +91,8 @@ QStringList TestKcExecuter::run(const QList<KcExecutableInfo>& programs)
     LogReader::start(m_appData.path());
     KcExecuter executer(programs, m_launcher);
     executer.setRetryInterval(1);
-    QSignalSpy finished(&executer, &KcExecuter::finished);
     executer.start();
-    const int finishedCount = finished.count();
-    const QStringList lines = messages(LogReader::stopAndRead(m_appData.path()));
-    if (finishedCount != 1)
-        qWarning("finished was emitted %d times", finishedCount);
-    return lines;
+    return messages(LogReader::stopAndRead(m_appData.path()));
 }
 
 void TestKcExecuter::buildsCommands_data()
@@ -200,6 +197,36 @@ void TestKcExecuter::equalProgramsLeaveTogether()
     init();
     run({program(m_tool), program(m_tool)});
     QCOMPARE(m_launcher->launches().size(), 2);
+}
+
+void TestKcExecuter::finishesOnceWhateverTheOutcome_data()
+{
+    QTest::addColumn<QStringList>("paths");
+    QTest::addColumn<int>("failures");
+
+    QTest::newRow("nothing to start") << QStringList() << 0;
+    QTest::newRow("started") << QStringList{m_tool} << 0;
+    QTest::newRow("not startable") << QStringList{m_dir.filePath("missing")} << 0;
+    QTest::newRow("started after retries") << QStringList{m_tool} << 2;
+    QTest::newRow("given up") << QStringList{m_tool} << 9;
+}
+
+void TestKcExecuter::finishesOnceWhateverTheOutcome()
+{
+    QFETCH(QStringList, paths);
+    QFETCH(int, failures);
+    m_launcher->failNextStarts(failures);
+    QList<KcExecutableInfo> programs;
+    for (const QString& path : std::as_const(paths))
+        programs << program(path);
+    KcExecuter executer(programs, m_launcher);
+    executer.setRetryInterval(1);
+    QSignalSpy finished(&executer, &KcExecuter::finished);
+
+    executer.start();
+
+    // The scheduler deletes the executer and ends its thread on this signal.
+    QCOMPARE(finished.count(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestKcExecuter)

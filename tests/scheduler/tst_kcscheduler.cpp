@@ -168,7 +168,9 @@ void TestKcScheduler::firesTriggerOnce_data()
         << 1;
     QTest::newRow("first evaluation in second 0")
         << QList<QDateTime>{at(2024, 5, 17, 10, 0, 0, 400), at(2024, 5, 17, 10, 0, 1)} << 1;
-    QTest::newRow("more than a minute late is too late")
+    QTest::newRow("the tick of second 0 late by 60 s is too late")
+        << QList<QDateTime>{at(2024, 5, 17, 9, 59, 59), at(2024, 5, 17, 10, 1)} << 0;
+    QTest::newRow("the tick of second 0 late by 61 s is too late")
         << QList<QDateTime>{at(2024, 5, 17, 9, 59, 59), at(2024, 5, 17, 10, 1, 1)} << 0;
     QTest::newRow("the hour repeated at the end of summer time fires once")
         << QList<QDateTime>{berlin(2024, 10, 27, 2, 29, 59, 2), berlin(2024, 10, 27, 2, 30, 0, 2),

@@ -31,6 +31,13 @@ void TestChild::kill()
     m_process.waitForFinished(10000);
 }
 
+QList<QByteArray> TestChild::remainingLines()
+{
+    QList<QByteArray> lines = m_process.readAllStandardOutput().split('\n');
+    lines.removeIf([](const QByteArray& line) { return line.isEmpty(); });
+    return lines;
+}
+
 QString TestChild::program()
 {
     return QStringLiteral(TVW_TEST_CHILD);

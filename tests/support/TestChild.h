@@ -16,6 +16,8 @@ public:
     // Closes stdin so the child ends normally, and reaps it.
     bool finish();
     void kill();
+    // The lines the child wrote after its first one and that were not read yet.
+    [[nodiscard]] QList<QByteArray> remainingLines();
     [[nodiscard]] qint64 processId() const { return m_process.processId(); }
 
     static QString program();

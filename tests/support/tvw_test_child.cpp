@@ -2,17 +2,33 @@
 //   wait            print "ready", then run until stdin closes
 //   counter         hold a TvwSharedCounter, print "ready <count>", run until stdin closes
 //   claim <key>     claim the key, print "claimed" or "refused", run until stdin closes
+//   hold <key> <id> create the key's segment holding the given process id, print "held",
+//                   run until stdin closes (a kill leaves the segment behind)
+//   first-starts <folder>
+//                   print "ready", then start the player's settings for the first time in
+//                   sub-folder 0, 1, 2 ... of the folder, printing each number when done,
+//                   until killed
+//   saves <folder>  load the settings of the folder, print "ready", then save them again and
+//                   again with the next number as the window name, printing each number
+//                   once saved, until killed
 //   <anything else> append the working folder and every argument, one per line,
 //                   to the file named by TVW_CHILD_RECORD, then exit
+#include "TvwConfig.h"
 #include "TvwSharedCounter.h"
 #include "TvwSharedMemoryClaim.h"
+#include "TvwUserScope.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QSharedMemory>
+#include <QThread>
 
 #include <cstdio>
+#include <cstring>
 #include <iostream>
+#include <memory>
 #include <string>
 
 namespace {
@@ -42,12 +58,57 @@ int record(int argc, char** argv)
     return 0;
 }
 
+int firstStarts(const QString& folder)
+{
+    // The process-wide configuration, made first as in the player.
+    const Tvwa::TvwConfig global;
+    say("ready");
+    for (int start = 0;; ++start) {
+        const QString configFolder = QDir(folder).filePath(QString::number(start));
+        if (!QDir().mkpath(configFolder))
+            return 1;
+        // A thread's connection keeps the file it was made for: one thread per start.
+        bool loaded = false;
+        std::unique_ptr<QThread> thread(QThread::create([&] {
+            Tvwa::TvwConfig config;
+            config.setConfigDirPath(configFolder);
+            loaded = config.load();
+        }));
+        thread->start();
+        thread->wait();
+        if (!loaded)
+            return 1;
+        say(QByteArray::number(start));
+    }
+}
+
+int saves(const QString& folder)
+{
+    Tvwa::TvwConfig config;
+    config.setConfigDirPath(folder);
+    if (!config.load())
+        return 1;
+    say("ready");
+    for (int save = config.name().toInt() + 1;; ++save) {
+        config.setName(QString::number(save));
+        if (!config.save())
+            return 1;
+        say(QByteArray::number(save));
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    // The settings read the application's font and screens.
+    if ((mode == "first-starts" || mode == "saves") && argc > 2) {
+        QGuiApplication app(argc, argv);
+        const QString folder = QFile::decodeName(argv[2]);
+        return mode == "saves" ? saves(folder) : firstStarts(folder);
+    }
+    QCoreApplication app(argc, argv);
     if (mode == "wait") {
         say("ready");
         waitForStdinToClose();
@@ -62,6 +123,16 @@ int main(int argc, char** argv)
     if (mode == "claim" && argc > 2) {
         Tvwa::TvwSharedMemoryClaim claim(QString::fromLocal8Bit(argv[2]));
         say(claim.claim() ? "claimed" : "refused");
+        waitForStdinToClose();
+        return 0;
+    }
+    if (mode == "hold" && argc > 3) {
+        QSharedMemory memory(Tvwa::TvwUserScope::sharedMemoryKey(QString::fromLocal8Bit(argv[2])));
+        const qint64 owner = QByteArray(argv[3]).toLongLong();
+        if (!memory.create(sizeof owner))
+            return 1;
+        std::memcpy(memory.data(), &owner, sizeof owner);
+        say("held");
         waitForStdinToClose();
         return 0;
     }

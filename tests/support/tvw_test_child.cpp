@@ -129,7 +129,11 @@ int main(int argc, char** argv)
     if (mode == "hold" && argc > 3) {
         QSharedMemory memory(Tvwa::TvwUserScope::sharedMemoryKey(QString::fromLocal8Bit(argv[2])));
         const qint64 owner = QByteArray(argv[3]).toLongLong();
-        if (!memory.create(sizeof owner))
+        // A segment under the same system key may be an orphan of an earlier run (keys
+        // come from the key file's inode, and freed inodes are reused): take it as ours.
+        if (!memory.create(sizeof owner)
+            && (memory.error() != QSharedMemory::AlreadyExists || !memory.attach()
+                || memory.size() < qsizetype(sizeof owner)))
             return 1;
         std::memcpy(memory.data(), &owner, sizeof owner);
         say("held");

@@ -1,4 +1,5 @@
 #include "SubWindowFixture.h"
+#include "TvwDeleteAfterStop.h"
 #include "TvwIpcAddress.h"
 #include "TvwProcessProbe.h"
 #include "TvwSubWindowItemModel.h"
@@ -119,6 +120,7 @@ private slots:
     void windowCommandsReachRunningWindow();
     void windowCommandsForStoppedWindowWriteRow();
     void deleteWaitsUntilProcessIsGone();
+    void deleteGivesUpOnWindowThatKeepsRunning();
     void stalledWindowKeepsOneConnection();
     void destroyWhilePollingReturnsInTime();
 
@@ -185,6 +187,7 @@ void TestTvwWindowProcesses::init()
 
 void TestTvwWindowProcesses::cleanup()
 {
+    qunsetenv("TVW_STANDIN_KEEP_RUNNING");
     const QList<qint64> pids = m_record->pids();
     for (const qint64 pid : pids)
         ::kill(pid_t(pid), SIGKILL);
@@ -268,10 +271,13 @@ void TestTvwWindowProcesses::windowCommandsReachRunningWindow()
     manager->applySubWindowRect(Lobby);
     manager->applySubWindowState(Lobby);
     manager->applySubWindowPinning(Lobby);
+    manager->moveToScreen(QPoint(1930, 10), Lobby);
 
-    QTRY_VERIFY(m_record->lines().contains("SET_WINDOWPINNING 1"));
-    QVERIFY(m_record->lines().contains("SET_RECT 40,50,800,600"));
-    QVERIFY(m_record->lines().contains("SET_WINDOWSTATE 2"));
+    // Each command travels on a connection of its own: they may land in any order.
+    for (const char* line : {"SET_RECT 40,50,800,600", "SET_WINDOWSTATE 2", "SET_WINDOWPINNING 1",
+                             "MOVE_TO_SCREEN 1930,10"}) {
+        QTRY_VERIFY2(m_record->lines().contains(QLatin1String(line)), line);
+    }
     // The running window saves its own row; the manager leaves it alone.
     QCOMPARE(m_fixture->column(Lobby, "Windows").toByteArray(), windows);
 }
@@ -319,6 +325,30 @@ void TestTvwWindowProcesses::deleteWaitsUntilProcessIsGone()
     QVERIFY(!servedWhenRemoved);
     QVERIFY(!m_fixture->column(Lobby, "Id").isValid());
     QVERIFY(m_fixture->column(Hall, "Id").isValid());
+}
+
+void TestTvwWindowProcesses::deleteGivesUpOnWindowThatKeepsRunning()
+{
+    QVERIFY(m_fixture->insert({{Lobby, QStringLiteral("Lobby")}}));
+    qputenv("TVW_STANDIN_KEEP_RUNNING", "1");
+    QVERIFY(startStandin(Lobby));
+    auto manager = newManager();
+    QSignalSpy accepted(manager.get(), &TvwWindowManager::stopWindowProcessAccepted);
+    QVERIFY(load(*manager, 1));
+    QTRY_VERIFY(isRunning(*manager, Lobby));
+
+    manager->deleteSubWindowItemAfterStopping(Lobby);
+
+    // Asked again and again, but only ever one request at a time, and not past the limit.
+    QTRY_VERIFY_WITH_TIMEOUT(accepted.size() >= 5, 5000);
+    QTest::qWait(TvwDeleteAfterStop::TimeLimitMs);
+    const qsizetype acceptedAtLimit = accepted.size();
+    QVERIFY(acceptedAtLimit <= TvwDeleteAfterStop::TimeLimitMs / TvwDeleteAfterStop::RepeatMs);
+    QTest::qWait(1000);
+    QCOMPARE(accepted.size(), acceptedAtLimit);
+    QCOMPARE(manager->subWindowItemModel()->itemCount(), 1);
+    QVERIFY(m_fixture->column(Lobby, "Id").isValid());
+    QVERIFY(serverAnswers(Lobby));
 }
 
 void TestTvwWindowProcesses::stalledWindowKeepsOneConnection()

@@ -1,3 +1,4 @@
+#include "LogReader.h"
 #include "SubWindowFixture.h"
 #include "TvwIpcAddress.h"
 #include "TvwProcessProbe.h"
@@ -52,6 +53,8 @@ private slots:
     void cleanup();
     void startRequestedTwiceStartsOnce();
     void startOfRunningWindowStartsNothing();
+    void failedStartIsReportedAndLogged_data();
+    void failedStartIsReportedAndLogged();
     void stopOfStoppedWindowFails();
     void commandToStoppedWindowFailsWithoutMessage();
     void pausedMonitorNeitherPollsNorStarts();
@@ -62,10 +65,10 @@ private slots:
 private:
     // The monitor works on whatever thread it lives on; here that is the test's, so that the
     // spies see its signals on the thread that reads them.
-    TvwWindowMonitor* startMonitor(const TvwSubWindowItems& items)
+    TvwWindowMonitor* startMonitor(const TvwSubWindowItems& items,
+                                   const QString& program = QStringLiteral(TVW_STANDIN_PLAYER))
     {
-        m_monitor = std::make_unique<TvwWindowMonitor>(
-            TvwSubWindowLauncher(QStringLiteral(TVW_STANDIN_PLAYER)));
+        m_monitor = std::make_unique<TvwWindowMonitor>(TvwSubWindowLauncher(program));
         m_monitor->setConfig(m_fixture->config());
         m_monitor->setItems(items);
         m_monitor->startMainLoop();
@@ -143,6 +146,44 @@ void TestTvwWindowMonitor::startOfRunningWindowStartsNothing()
     QVERIFY(succeeded.wait(5000));
     QCOMPARE(running.first(), (QList<QVariant>{Lobby, true}));
     QCOMPARE(recordLines(m_recordPath).size(), 1);
+}
+
+void TestTvwWindowMonitor::failedStartIsReportedAndLogged_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("wid");
+    QTest::addColumn<QString>("logged");
+
+    QTest::newRow("missing program")
+        << "/nonexistent/Tessaview" << Lobby
+        << "Sub windows: failed to start WID000000011 with /nonexistent/Tessaview";
+    // Ids come from the database; only a sub window's id reaches a command line.
+    QTest::newRow("not a sub-window id")
+        << QStringLiteral(TVW_STANDIN_PLAYER) << "--help"
+        << "Sub windows: refused to start \"--help\": not a sub-window id";
+}
+
+void TestTvwWindowMonitor::failedStartIsReportedAndLogged()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, wid);
+    QFETCH(QString, logged);
+
+    QTemporaryDir appData;
+    LogReader::start(appData.path());
+    TvwWindowMonitor* monitor = startMonitor({}, program);
+    QSignalSpy failed(monitor, &TvwWindowMonitor::failedToStartWindowProcess);
+    monitor->startWindowProcess(wid);
+
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 5000);
+    QCOMPARE(
+        failed.first(),
+        (QList<QVariant>{wid, QStringLiteral("Failed to start the process with %1.").arg(wid)}));
+    const QStringList lines = LogReader::stopAndRead(appData.path());
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().contains(QStringLiteral("\t[Warning]\t") + logged),
+             qPrintable(lines.first()));
+    QCOMPARE(recordLines(m_recordPath).size(), 0);
 }
 
 void TestTvwWindowMonitor::stopOfStoppedWindowFails()

@@ -217,8 +217,10 @@ void TestTvwWindowMonitor::pausedMonitorNeitherPollsNorStarts()
     QCOMPARE(polled.count(), 0);
     QCOMPARE(recordLines(m_recordPath).size(), 0);
 
+    // Resumed, the queued start goes ahead; waited for, so cleanup finds the process.
     monitor->setPaused(false);
     QTRY_VERIFY_WITH_TIMEOUT(polled.count() > 0, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(recordLines(m_recordPath).size(), 1, 10000);
 }
 
 void TestTvwWindowMonitor::quitEndsLoopPromptly()

@@ -6,6 +6,8 @@
 // Arguments: "--id <window id>" (default the main window), anything else is ignored.
 // TVW_STANDIN_RECORD names a file that gets one line per start ("start <pid> <args>")
 // and per window command received ("SET_RECT x,y,w,h", "SET_WINDOWSTATE n", ...).
+// TVW_STANDIN_KEEP_RUNNING set to 1 makes it acknowledge QUIT and go on running, as a
+// window that hangs while it shuts down.
 #include "TvwConfig.h"
 #include "TvwIpcManager.h"
 #include "TvwSharedMemoryClaim.h"
@@ -43,8 +45,11 @@ QString windowIdFrom(const QStringList& args)
 void recordWindowCommands(TvwIpcManager& manager)
 {
     QObject::connect(&manager, &TvwIpcManager::reqSetRect, [](const QRect& r) {
-        record(QStringLiteral("SET_RECT %1,%2,%3,%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(
-            r.height()));
+        record(QStringLiteral("SET_RECT %1,%2,%3,%4")
+                   .arg(r.x())
+                   .arg(r.y())
+                   .arg(r.width())
+                   .arg(r.height()));
     });
     QObject::connect(&manager, &TvwIpcManager::reqMoveToScreen, [](const QPoint& p) {
         record(QStringLiteral("MOVE_TO_SCREEN %1,%2").arg(p.x()).arg(p.y()));
@@ -77,7 +82,8 @@ int main(int argc, char* argv[])
     config.setId(windowId);
     TvwIpcManager manager(&config);
     recordWindowCommands(manager);
-    QObject::connect(&manager, &TvwIpcManager::reqQuitApp, &manager, &TvwIpcManager::quit);
+    if (qEnvironmentVariableIntValue("TVW_STANDIN_KEEP_RUNNING") != 1)
+        QObject::connect(&manager, &TvwIpcManager::reqQuitApp, &manager, &TvwIpcManager::quit);
     QObject::connect(&manager, &TvwIpcManager::finished, &app, &QCoreApplication::quit);
     manager.startServer();
     return app.exec();

@@ -6,6 +6,8 @@
 // Arguments: "--id <window id>" (default the main window), anything else is ignored.
 // TVW_STANDIN_RECORD names a file that gets one line per start ("start <pid> <args>")
 // and per window command received ("SET_RECT x,y,w,h", "SET_WINDOWSTATE n", ...).
+// TVW_STANDIN_STALL_MS makes the GUI thread busy for that many milliseconds at a time,
+// over and over: a player that is alive but slow to answer.
 #include "TvwConfig.h"
 #include "TvwIpcManager.h"
 #include "TvwSharedMemoryClaim.h"
@@ -15,6 +17,8 @@
 #include <QFile>
 #include <QPoint>
 #include <QRect>
+#include <QThread>
+#include <QTimer>
 
 using namespace Tvwa;
 
@@ -43,8 +47,11 @@ QString windowIdFrom(const QStringList& args)
 void recordWindowCommands(TvwIpcManager& manager)
 {
     QObject::connect(&manager, &TvwIpcManager::reqSetRect, [](const QRect& r) {
-        record(QStringLiteral("SET_RECT %1,%2,%3,%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(
-            r.height()));
+        record(QStringLiteral("SET_RECT %1,%2,%3,%4")
+                   .arg(r.x())
+                   .arg(r.y())
+                   .arg(r.width())
+                   .arg(r.height()));
     });
     QObject::connect(&manager, &TvwIpcManager::reqMoveToScreen, [](const QPoint& p) {
         record(QStringLiteral("MOVE_TO_SCREEN %1,%2").arg(p.x()).arg(p.y()));
@@ -56,6 +63,16 @@ void recordWindowCommands(TvwIpcManager& manager)
     });
     QObject::connect(&manager, &TvwIpcManager::reqGetPlayingStatus,
                      [](int* status) { *status = PlayingStatus; });
+}
+
+void stallWhenAsked(QCoreApplication& app)
+{
+    const int stallMs = qEnvironmentVariableIntValue("TVW_STANDIN_STALL_MS");
+    if (stallMs <= 0)
+        return;
+    auto* stall = new QTimer(&app);
+    QObject::connect(stall, &QTimer::timeout, [stallMs] { QThread::msleep(stallMs); });
+    stall->start(10);
 }
 
 } // namespace
@@ -80,5 +97,6 @@ int main(int argc, char* argv[])
     QObject::connect(&manager, &TvwIpcManager::reqQuitApp, &manager, &TvwIpcManager::quit);
     QObject::connect(&manager, &TvwIpcManager::finished, &app, &QCoreApplication::quit);
     manager.startServer();
+    stallWhenAsked(app);
     return app.exec();
 }

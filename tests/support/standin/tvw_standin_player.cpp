@@ -8,6 +8,8 @@
 // and per window command received ("SET_RECT x,y,w,h", "SET_WINDOWSTATE n", ...).
 // TVW_STANDIN_KEEP_RUNNING set to 1 makes it acknowledge QUIT and go on running, as a
 // window that hangs while it shuts down.
+// TVW_STANDIN_STALL_MS makes the GUI thread busy for that many milliseconds at a time,
+// over and over: a player that is alive but slow to answer.
 #include "TvwConfig.h"
 #include "TvwIpcManager.h"
 #include "TvwSharedMemoryClaim.h"
@@ -17,6 +19,8 @@
 #include <QFile>
 #include <QPoint>
 #include <QRect>
+#include <QThread>
+#include <QTimer>
 
 using namespace Tvwa;
 
@@ -63,6 +67,16 @@ void recordWindowCommands(TvwIpcManager& manager)
                      [](int* status) { *status = PlayingStatus; });
 }
 
+void stallWhenAsked(QCoreApplication& app)
+{
+    const int stallMs = qEnvironmentVariableIntValue("TVW_STANDIN_STALL_MS");
+    if (stallMs <= 0)
+        return;
+    auto* stall = new QTimer(&app);
+    QObject::connect(stall, &QTimer::timeout, [stallMs] { QThread::msleep(stallMs); });
+    stall->start(10);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -86,5 +100,6 @@ int main(int argc, char* argv[])
         QObject::connect(&manager, &TvwIpcManager::reqQuitApp, &manager, &TvwIpcManager::quit);
     QObject::connect(&manager, &TvwIpcManager::finished, &app, &QCoreApplication::quit);
     manager.startServer();
+    stallWhenAsked(app);
     return app.exec();
 }

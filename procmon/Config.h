@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ProcessInfo.h"
+
+#include <QMap>
+#include <QObject>
+#include <QString>
+
+// The monitor's own settings and watch list, kept in the INI file "ProcMon.config" in the
+// data folder. Read once while the window is built, written once when the program quits;
+// in between every value lives in memory only.
+class Config : public QObject
+{
+    Q_OBJECT
+
+public:
+    [[nodiscard]] static Config* instance();
+
+    static void setDataDir(const QString& dataDir);
+    [[nodiscard]] static QString settingsFilePath();
+
+    static bool load();
+    // False when the file could not be written.
+    [[nodiscard]] static bool save();
+
+    [[nodiscard]] static bool showWindowAtStartup();
+    static void setShowWindowAtStartup(bool show);
+    [[nodiscard]] static bool startMonitoringAtStartup();
+    static void setStartMonitoringAtStartup(bool start);
+    [[nodiscard]] static bool suppressMessageOnWindowClosed();
+    static void setSuppressMessageOnWindowClosed(bool suppress);
+    [[nodiscard]] static bool preventMonitorPowerOff();
+    [[nodiscard]] static QMap<QString, ProcessInfo> targetInfo();
+    static void setTargetInfo(const QMap<QString, ProcessInfo>& targets);
+
+private:
+    Config() = default;
+
+    QString m_dataDir;
+    QString m_settingsFilePath;
+    bool m_showWindowAtStartup = false;
+    bool m_startMonitoringAtStartup = true;
+    bool m_suppressMessageOnWindowClosed = false;
+    bool m_preventMonitorPowerOff = true;
+    QMap<QString, ProcessInfo> m_targets;
+};

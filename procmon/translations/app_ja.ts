@@ -1,0 +1,197 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>AppMain</name>
+    <message>
+        <source>Tessaview Process Monitor</source>
+        <translation>Tessaview プロセスモニター</translation>
+    </message>
+    <message>
+        <source>Monitoring Now</source>
+        <translation>監視中</translation>
+    </message>
+    <message>
+        <source>Monitoring is Stopped</source>
+        <translation>監視は停止しています</translation>
+    </message>
+    <message>
+        <source>Hide Window</source>
+        <translation>ウィンドウを隠す</translation>
+    </message>
+    <message>
+        <source>Show Window</source>
+        <translation>ウィンドウを表示</translation>
+    </message>
+    <message>
+        <source>Stop Monitoring</source>
+        <translation>監視を停止</translation>
+    </message>
+    <message>
+        <source>Start Monitoring</source>
+        <translation>監視を開始</translation>
+    </message>
+    <message>
+        <source>Monitoring Targets</source>
+        <translation>監視対象</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Open Log Folder...</source>
+        <translation>ログフォルダーを開く...</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>このアプリについて...</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Include All</source>
+        <translation>すべて含める</translation>
+    </message>
+    <message>
+        <source>Exclude All</source>
+        <translation>すべて除外</translation>
+    </message>
+    <message>
+        <source>Open Window at Launched</source>
+        <translation>起動時にウィンドウを開く</translation>
+    </message>
+    <message>
+        <source>Start Monitoring at Launched</source>
+        <translation>起動時に監視を開始</translation>
+    </message>
+    <message>
+        <source>Prevent Monitor PowerOff</source>
+        <translation>モニターの電源オフを防ぐ</translation>
+    </message>
+    <message>
+        <source>Launch at Sign-in</source>
+        <translation>サインイン時に起動</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>メニュー</translation>
+    </message>
+    <message>
+        <source>Monitoring</source>
+        <translation>監視中</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>( None )</source>
+        <translation>( なし )</translation>
+    </message>
+    <message>
+        <source>Unable to start monitoring.</source>
+        <translation>監視を開始できません。</translation>
+    </message>
+    <message>
+        <source>&quot;Process Monitor&quot; does not quit even if you click the close button.</source>
+        <translation>閉じるボタンをクリックしても「プロセスモニター」は終了しません。</translation>
+    </message>
+    <message>
+        <source>To quit, select &quot;Quit&quot; from the menu.</source>
+        <translation>終了するには、メニューから「終了」を選択してください。</translation>
+    </message>
+    <message>
+        <source>Prevent it from being displayed next time.</source>
+        <translation>次回から表示しない。</translation>
+    </message>
+</context>
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About this app</source>
+        <translation>このアプリについて</translation>
+    </message>
+    <message>
+        <source>Tessaview Process Monitor</source>
+        <translation>Tessaview プロセスモニター</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>バージョン %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessInfoModel</name>
+    <message>
+        <source>Window ID</source>
+        <translation>ウィンドウ ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Auto Start</source>
+        <translation>自動起動</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>Main Window</source>
+        <translation>メインウィンドウ</translation>
+    </message>
+    <message>
+        <source>Unmonitoring</source>
+        <translation>監視なし</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>準備完了</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>起動中</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>実行中</translation>
+    </message>
+    <message>
+        <source>Stopping</source>
+        <translation>停止中</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Started Monitoring.</source>
+        <translation>監視を開始しました。</translation>
+    </message>
+    <message>
+        <source>Stopped Monitoring.</source>
+        <translation>監視を停止しました。</translation>
+    </message>
+</context>
+</TS>

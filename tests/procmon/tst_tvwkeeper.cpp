@@ -1,0 +1,324 @@
+#include "KeeperSandbox.h"
+#include "FileBytes.h"
+#include "SignIn.h"
+#include "TvwSharedMemoryClaim.h"
+#include "XvfbServer.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+#include <csignal>
+
+using namespace Tvwa;
+
+namespace {
+
+const QString MainWindow = QStringLiteral("WID000000001");
+const QString Lobby = QStringLiteral("WID000000011");
+const QString Title = QStringLiteral("Tessaview Process Monitor");
+const QList<KeeperSandbox::Window> Windows{{MainWindow, 0, QString()},
+                                           {Lobby, 1, QStringLiteral("Lobby")}};
+
+// Output of a helper program, empty when it failed.
+QString output(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(10000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+QString visibleWindowNamed(const QString& name)
+{
+    return output(QStringLiteral("xdotool"),
+                  {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                   QStringLiteral("--name"), u'^' + name + u'$'});
+}
+
+bool isRunning(QProcess* process)
+{
+    return process->state() == QProcess::Running;
+}
+
+// Lines of the log, without their times, from the last one that ends with last.
+QStringList logLinesFromLast(const QString& last)
+{
+    const QStringList lines = KeeperSandbox::maskedLog().split(QStringLiteral("\r\n"));
+    for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+        if (lines.at(i).endsWith(last))
+            return lines.mid(i);
+    }
+    return {};
+}
+
+} // namespace
+
+// The monitor as a program, on an X server of the test's own with a window manager and a
+// tray, starting the stand-in player.
+class TestTvwKeeper : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void killedPlayerIsStartedAgain();
+    void missingPlayerIsReportedAndRetried();
+    void unreadableDatabaseKeepsTheWatchList();
+    void secondStartShowsTheRunningWindow();
+    void localeOption_data();
+    void localeOption();
+    void trayIconMenuAndTrayRestart();
+    void autostartEntryStartsTheMonitor();
+
+private:
+    QProcess* startHelper(const QString& program, const QStringList& arguments);
+    QString trayIconWindow();
+
+    std::unique_ptr<XvfbServer> m_server;
+    QList<QProcess*> m_helpers;
+    std::unique_ptr<KeeperSandbox> m_sandbox;
+};
+
+void TestTvwKeeper::initTestCase()
+{
+    m_server = std::make_unique<XvfbServer>();
+    QVERIFY(m_server->isRunning());
+    QProcess* openbox = startHelper(QStringLiteral("openbox"), {});
+    QVERIFY(openbox->waitForStarted());
+}
+
+void TestTvwKeeper::cleanupTestCase()
+{
+    for (QProcess* helper : std::as_const(m_helpers)) {
+        helper->terminate();
+        helper->waitForFinished(3000);
+        delete helper;
+    }
+    m_server.reset();
+}
+
+void TestTvwKeeper::init()
+{
+    m_sandbox = std::make_unique<KeeperSandbox>();
+    QVERIFY(m_sandbox->isValid());
+}
+
+void TestTvwKeeper::cleanup()
+{
+    m_sandbox.reset();
+}
+
+QProcess* TestTvwKeeper::startHelper(const QString& program, const QStringList& arguments)
+{
+    auto* helper = new QProcess;
+    helper->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    helper->start(program, arguments);
+    m_helpers.append(helper);
+    return helper;
+}
+
+void TestTvwKeeper::killedPlayerIsStartedAgain()
+{
+    QVERIFY(m_sandbox->writeDatabase(Windows));
+    QVERIFY(m_sandbox->writeConfig({Lobby}));
+    QProcess* keeper = m_sandbox->startKeeper();
+
+    // Down from the start: the monitor starts it after its failure clock.
+    QTRY_COMPARE_WITH_TIMEOUT(m_sandbox->playerStarts().size(), 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(KeeperSandbox::answersGetRunning(Lobby), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(KeeperSandbox::maskedLog().contains(
+                                 QStringLiteral("[Notice] Tessaview (WID000000011) is working.")),
+                             5000);
+
+    QElapsedTimer sinceKill;
+    sinceKill.start();
+    QCOMPARE(::kill(pid_t(m_sandbox->playerStarts().first().pid), SIGKILL), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sandbox->playerStarts().size(), 2, 10000);
+    const qint64 launchedAfter = sinceKill.elapsed();
+    QTRY_VERIFY_WITH_TIMEOUT(KeeperSandbox::answersGetRunning(Lobby), 10000 - sinceKill.elapsed());
+    // The fourth or fifth failed check, once a second: more than 3 s after the kill.
+    QVERIFY2(launchedAfter > 3000, qPrintable(QString::number(launchedAfter)));
+    QCOMPARE(m_sandbox->playerStarts().last().arguments,
+             QStringLiteral("--withoutSplashScreen --id WID000000011"));
+
+    // The down, starting and working lines, and the empty rest after the last line break.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        logLinesFromLast(QStringLiteral("(WID000000011) is down.")).size() >= 4, 5000);
+    QVERIFY(KeeperSandbox::quitKeeper(keeper));
+    const QStringList afterKill = logLinesFromLast(QStringLiteral("(WID000000011) is down."));
+    QCOMPARE(afterKill.mid(0, 3),
+             (QStringList{"<time> [Warning] Tessaview (WID000000011) is down.",
+                          "<time> [Infomation] Starting up Tessaview (WID000000011)...",
+                          "<time> [Notice] Tessaview (WID000000011) is working."}));
+}
+
+void TestTvwKeeper::missingPlayerIsReportedAndRetried()
+{
+    m_sandbox.reset();
+    m_sandbox = std::make_unique<KeeperSandbox>(false);
+    QVERIFY(m_sandbox->isValid());
+    QVERIFY(m_sandbox->writeDatabase(Windows));
+    QVERIFY(m_sandbox->writeConfig({Lobby}));
+    QProcess* keeper = m_sandbox->startKeeper();
+
+    const QString notFound = QStringLiteral(
+        "[Warning] Failed to start the process with WID000000011. This is because the "
+        "Tessaview executable file is not found.");
+    QTRY_VERIFY_WITH_TIMEOUT(KeeperSandbox::maskedLog().count(notFound) >= 2, 20000);
+    QVERIFY(isRunning(keeper));
+    QVERIFY(KeeperSandbox::quitKeeper(keeper));
+    QVERIFY(KeeperSandbox::maskedLog().contains(
+        QStringLiteral("[Warning] Tessaview (WID000000011) is down.")));
+}
+
+void TestTvwKeeper::unreadableDatabaseKeepsTheWatchList()
+{
+    QFile database(QDir(KeeperSandbox::dataDir()).filePath(QStringLiteral("AppConfig.db")));
+    QVERIFY(database.open(QIODevice::WriteOnly));
+    database.write(QByteArray(4096, 'x'));
+    database.close();
+    QVERIFY(m_sandbox->writeConfig({MainWindow, Lobby}));
+    const QByteArray configBefore = fileBytes(KeeperSandbox::configPath());
+
+    QProcess* keeper = m_sandbox->startKeeper();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        KeeperSandbox::maskedLog().contains(QStringLiteral("Unable to start monitoring.")), 10000);
+    QVERIFY(KeeperSandbox::quitKeeper(keeper));
+
+    QCOMPARE(fileBytes(KeeperSandbox::configPath()), configBefore);
+    QCOMPARE(KeeperSandbox::maskedLog(),
+             QString::fromUtf8(fileBytes(
+                 QStringLiteral(TVW_TEST_DATA_DIR "/procmon/ProcMonLog_unreadable.txt"))));
+}
+
+void TestTvwKeeper::secondStartShowsTheRunningWindow()
+{
+    QVERIFY(m_sandbox->writeDatabase(Windows));
+    QVERIFY(m_sandbox->writeConfig({}));
+    QProcess* keeper = m_sandbox->startKeeper();
+    QTRY_VERIFY_WITH_TIMEOUT(TvwSharedMemoryClaim::runningOwner(
+                                 QStringLiteral("com.morlande.Tessaview.TvwKeeper.pid")) != 0,
+                             10000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(KeeperSandbox::logPath()), 10000);
+
+    QCOMPARE(m_sandbox->runKeeper({}), 254);
+    QTest::qWait(1500);
+    QVERIFY(visibleWindowNamed(Title).isEmpty());
+
+    QCOMPARE(m_sandbox->runKeeper({QStringLiteral("-sw")}), 254);
+    QTRY_VERIFY_WITH_TIMEOUT(!visibleWindowNamed(Title).isEmpty(), 2500);
+    QVERIFY(isRunning(keeper));
+    QVERIFY(KeeperSandbox::quitKeeper(keeper));
+}
+
+void TestTvwKeeper::localeOption_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("ja_JP") << QStringList{"-sw", "-lc", "ja_JP"}
+                           << QString::fromUtf8("Tessaview プロセスモニター");
+    QTest::newRow("ja_XX") << QStringList{"--locale", "ja_XX", "--ShowWindow"}
+                           << QString::fromUtf8("Tessaview プロセスモニター");
+    QTest::newRow("en_US has no file") << QStringList{"-sw", "-lc", "en_US"} << Title;
+    QTest::newRow("ja without a territory") << QStringList{"-sw", "-lc", "ja"} << Title;
+}
+
+void TestTvwKeeper::localeOption()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, title);
+    QVERIFY(m_sandbox->writeDatabase(Windows));
+    QProcess* keeper = m_sandbox->startKeeper(arguments);
+    QTRY_VERIFY_WITH_TIMEOUT(!visibleWindowNamed(title).isEmpty(), 10000);
+    QVERIFY(KeeperSandbox::quitKeeper(keeper));
+}
+
+QString TestTvwKeeper::trayIconWindow()
+{
+    // An icon docked in the tray is a window reparented into trayer's window.
+    const QString tray =
+        output(QStringLiteral("xdotool"),
+               {QStringLiteral("search"), QStringLiteral("--class"), QStringLiteral("^trayer$")});
+    const QStringList trayWindows = tray.split(u'\n', Qt::SkipEmptyParts);
+    for (const QString& window : trayWindows) {
+        const QString tree = output(QStringLiteral("xwininfo"),
+                                    {QStringLiteral("-tree"), QStringLiteral("-id"), window});
+        static const QRegularExpression child(QStringLiteral(R"((0x[0-9a-f]+) .*\("TvwKeeper")"));
+        const QRegularExpressionMatch match = child.match(tree);
+        if (match.hasMatch())
+            return match.captured(1);
+    }
+    return {};
+}
+
+void TestTvwKeeper::trayIconMenuAndTrayRestart()
+{
+    QProcess* trayer = startHelper(QStringLiteral("trayer"),
+                                   {QStringLiteral("--edge"), QStringLiteral("top"),
+                                    QStringLiteral("--align"), QStringLiteral("right"),
+                                    QStringLiteral("--widthtype"), QStringLiteral("request")});
+    QVERIFY(trayer->waitForStarted());
+    QVERIFY(m_sandbox->writeDatabase(Windows));
+    QProcess* keeper = m_sandbox->startKeeper();
+    QTRY_VERIFY_WITH_TIMEOUT(!trayIconWindow().isEmpty(), 10000);
+
+    // A left click opens the menu; its first usable item shows the window.
+    const QString icon = trayIconWindow();
+    QVERIFY(XvfbServer::run(QStringLiteral("xdotool"),
+                            {QStringLiteral("mousemove"), QStringLiteral("--window"), icon,
+                             QStringLiteral("4"), QStringLiteral("4"), QStringLiteral("click"),
+                             QStringLiteral("1")}));
+    QTest::qWait(500);
+    QVERIFY(
+        XvfbServer::run(QStringLiteral("xdotool"),
+                        {QStringLiteral("key"), QStringLiteral("Down"), QStringLiteral("Return")}));
+    QTRY_VERIFY_WITH_TIMEOUT(!visibleWindowNamed(Title).isEmpty(), 5000);
+
+    trayer->terminate();
+    QVERIFY(trayer->waitForFinished(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(trayIconWindow().isEmpty(), 5000);
+    QProcess* newTrayer = startHelper(trayer->program(), trayer->arguments());
+    QVERIFY(newTrayer->waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(!trayIconWindow().isEmpty(), 10000);
+    QVERIFY(isRunning(keeper));
+    QVERIFY(KeeperSandbox::quitKeeper(keeper));
+}
+
+void TestTvwKeeper::autostartEntryStartsTheMonitor()
+{
+    QVERIFY(m_sandbox->writeDatabase(Windows));
+    const QString keeper = m_sandbox->keeperPath();
+    QVERIFY(SignIn::setLaunchAtSignIn(true, keeper));
+    QVERIFY(SignIn::isLaunchAtSignInEnabled(keeper));
+    QVERIFY(XvfbServer::run(QStringLiteral("desktop-file-validate"), {SignIn::entryPath()}));
+
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QVERIFY(
+        XvfbServer::run(QStringLiteral("gio"), {QStringLiteral("launch"), SignIn::entryPath()}));
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QString key = QStringLiteral("com.morlande.Tessaview.TvwKeeper.pid");
+    QTRY_VERIFY_WITH_TIMEOUT(TvwSharedMemoryClaim::runningOwner(key) != 0, 10000);
+    const qint64 started = TvwSharedMemoryClaim::runningOwner(key);
+    QCOMPARE(QFileInfo(QStringLiteral("/proc/%1/exe").arg(started)).canonicalFilePath(),
+             QFileInfo(keeper).canonicalFilePath());
+    QCOMPARE(::kill(pid_t(started), SIGTERM), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(TvwSharedMemoryClaim::runningOwner(key) == 0, 10000);
+
+    // Another program's entry under the monitor's name is left alone.
+    QVERIFY(SignIn::setLaunchAtSignIn(false, keeper));
+    QVERIFY(!QFile::exists(SignIn::entryPath()));
+    QVERIFY(SignIn::setLaunchAtSignIn(true, QStringLiteral("/opt/other/TvwKeeper")));
+    QVERIFY(!SignIn::isLaunchAtSignInEnabled(keeper));
+    QVERIFY(SignIn::setLaunchAtSignIn(false, keeper));
+    QVERIFY(QFile::exists(SignIn::entryPath()));
+}
+
+QTEST_GUILESS_MAIN(TestTvwKeeper)
+#include "tst_tvwkeeper.moc"

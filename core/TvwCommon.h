@@ -44,7 +44,8 @@ public:
     [[nodiscard]] static int durationFromFileName(const QString& path);
     [[nodiscard]] static int durationFromFileName(const QFileInfo& fileInfo);
 
-    // The playable entries of a folder in playing order (numeric-aware by name).
+    // The playable entries of a folder in playing order: numeric-aware by name, and names
+    // that collate alike by their bytes.
     [[nodiscard]] static QList<QFileInfo>
     mediaEntryInfoList(const QString& folderPath, QDir::Filters filters, bool withFolders);
 

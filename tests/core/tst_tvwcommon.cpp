@@ -183,6 +183,19 @@ void TestTvwCommon::mediaEntryInfoList_data()
                         {"Photos Library.photoslibrary", true},
                         {"kept.d", true}}
         << QStringList{"kept.d"};
+    // Enough other names that the sort itself would move equal ones around.
+    QTest::newRow("names that collate alike follow their bytes")
+        << QList<Entry>{{"x1.jpg"},      {"Intro.jpg"},    {"intro 2.jpg"},  {"v0001.jpg"},
+                        {"Logo.png"},    {"logo_v2.png"},  {"Menu-A.jpg"},   {"x01.jpg"},
+                        {"menu-b.jpg"},  {"Promo 10.mp4"}, {"promo 9.mp4"},  {"v01.jpg"},
+                        {"Sale.jpg"},    {"sale (2).jpg"}, {"Team.jpg"},     {"x001.jpg"},
+                        {"welcome.jpg"}, {"Winter_1.jpg"}, {"winter 2.jpg"}, {"v001.jpg"},
+                        {"V-day.jpg"},   {"X-mas.jpg"},    {"x mas 2.jpg"},  {"v_sale.jpg"}}
+        << QStringList{"intro 2.jpg", "Intro.jpg",   "logo_v2.png",  "Logo.png",     "Menu-A.jpg",
+                       "menu-b.jpg",  "promo 9.mp4", "Promo 10.mp4", "sale (2).jpg", "Sale.jpg",
+                       "Team.jpg",    "v_sale.jpg",  "V-day.jpg",    "v0001.jpg",    "v001.jpg",
+                       "v01.jpg",     "welcome.jpg", "winter 2.jpg", "Winter_1.jpg", "x mas 2.jpg",
+                       "X-mas.jpg",   "x001.jpg",    "x01.jpg",      "x1.jpg"};
 }
 
 void TestTvwCommon::mediaEntryInfoList()

@@ -10,6 +10,9 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <memory>
 
 using namespace Tvwa;
 
@@ -62,6 +65,7 @@ private slots:
     void followsQuietFolderReplaced();
     void followsPdfRewrittenInQuietFolder();
     void playsNamesThatCollateAlikeOnceWhileFolderChanges();
+    void passesEmptyFoldersOnSmallStack();
     void keepsNodeIdentityAcrossRescans();
     void handsOutLogoOnceAsFirstChild();
     void dropsLogoOfFolderWithoutEntries();
@@ -349,6 +353,32 @@ void TestTvwMediaInfo::playsNamesThatCollateAlikeOnceWhileFolderChanges()
     }
     QCOMPARE(played, cycle);
     QCOMPARE(label(node), "00.jpg");
+}
+
+void TestTvwMediaInfo::passesEmptyFoldersOnSmallStack()
+{
+    QVERIFY(touch(m_dir->filePath("a.jpg")));
+    QVERIFY(touch(m_dir->filePath("z.jpg")));
+    const QDir folder(m_dir->path());
+    for (int number = 0; number < 10000; ++number)
+        QVERIFY(folder.mkdir(QStringLiteral("d%1").arg(number, 5, 10, QLatin1Char('0'))));
+
+    // A walk that went one call deeper per folder would overrun this stack long before z.jpg.
+    // Depth 1 skips the folders, depth 2 looks into each.
+    QList<QStringList> walks;
+    const std::unique_ptr<QThread> thread(QThread::create([this, &walks] {
+        for (const int depth : {1, 2}) {
+            m_config->setDirectoryHierarchyDepth(depth);
+            m_root = makeRoot();
+            walks << walk(3);
+            m_root.reset();
+        }
+    }));
+    thread->setStackSize(256 * 1024);
+    thread->start();
+    QVERIFY(thread->wait(QDeadlineTimer(60000)));
+    const QStringList expected{"a.jpg", "z.jpg", "a.jpg"};
+    QCOMPARE(walks, (QList<QStringList>{expected, expected}));
 }
 
 void TestTvwMediaInfo::keepsNodeIdentityAcrossRescans()

@@ -3,6 +3,8 @@
 #include "TvPdf.h"
 #include "TvPdfCache.h"
 #include "TvPdfLibrary.h"
+#include "TvwLog.h"
+#include "TvwUndecodableNames.h"
 #include "TvwVideoColourReader.h"
 
 #include <QCollator>
@@ -202,6 +204,12 @@ QList<QFileInfo> TvwCommon::mediaEntryInfoList(const QString& folderPath, QDir::
             playable.append(info);
     }
     sortForPlayback(playable);
+
+    if (const int undecodable = TvwUndecodableNames::count(folder.path(), filters)) {
+        TvwLog::warning(tr("Entries left out of \"%1\" because their names are not valid UTF-8: %2")
+                            .arg(folder.path())
+                            .arg(undecodable));
+    }
     return playable;
 }
 

@@ -1,11 +1,17 @@
 #include "TvwCommon.h"
 
+#include "LogReader.h"
+
 #include <QFile>
 #include <QMetaType>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <limits>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Tvwa;
 
@@ -23,6 +29,8 @@ private slots:
     void mediaEntryInfoList_data();
     void mediaEntryInfoList();
     void mediaEntryInfoListWithoutFolders();
+    void mediaEntryInfoListCountsUndecodableNames_data();
+    void mediaEntryInfoListCountsUndecodableNames();
     void localPathFromUrl_data();
     void localPathFromUrl();
     void errorCodeIsRegisteredByQualifiedName();
@@ -220,6 +228,59 @@ void TestTvwCommon::mediaEntryInfoListWithoutFolders()
 
     QCOMPARE(fileNames(TvwCommon::mediaEntryInfoList(dir.path(), ContentTreeFilters, false)),
              QStringList({"a.png", "odd.jpg"}));
+}
+
+void TestTvwCommon::mediaEntryInfoListCountsUndecodableNames_data()
+{
+    QTest::addColumn<QByteArrayList>("files");
+    QTest::addColumn<QByteArrayList>("folders");
+    QTest::addColumn<int>("leftOut");
+
+    QTest::newRow("a file named in Latin-1")
+        << QByteArrayList{"caf\xe9.jpg", "ok.jpg"} << QByteArrayList{} << 1;
+    QTest::newRow("files and a folder, playable or not")
+        << QByteArrayList{"caf\xe9.jpg", "\xff\xfe.png", "note\xe9.txt", "ok.jpg"}
+        << QByteArrayList{"d\xe9"} << 4;
+    QTest::newRow("a hidden one is not counted")
+        << QByteArrayList{".caf\xe9.jpg", "ok.jpg"} << QByteArrayList{} << 0;
+    QTest::newRow("valid names only")
+        << QByteArrayList{"\xe5\x86\x99\xe7\x9c\x9f.jpg", "ok.jpg"} << QByteArrayList{"d"} << 0;
+}
+
+// Raw names go through the system calls unchanged; no QString could carry them.
+void TestTvwCommon::mediaEntryInfoListCountsUndecodableNames()
+{
+    QFETCH(QByteArrayList, files);
+    QFETCH(QByteArrayList, folders);
+    QFETCH(int, leftOut);
+
+    QTemporaryDir appData;
+    QTemporaryDir dir;
+    QVERIFY(appData.isValid() && dir.isValid());
+    const QByteArray folder = QFile::encodeName(dir.path()) + '/';
+    for (const QByteArray& name : std::as_const(files)) {
+        const int fd = ::open((folder + name).constData(), O_CREAT | O_WRONLY, 0644);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+    }
+    for (const QByteArray& name : std::as_const(folders))
+        QVERIFY(::mkdir((folder + name).constData(), 0755) == 0);
+
+    LogReader::start(appData.path());
+    const QStringList listed =
+        fileNames(TvwCommon::mediaEntryInfoList(dir.path(), ContentTreeFilters, true));
+    const QStringList lines = LogReader::stopAndRead(appData.path());
+
+    QVERIFY(listed.contains("ok.jpg"));
+    QCOMPARE(lines.size(), leftOut > 0 ? 1 : 0);
+    if (leftOut > 0) {
+        const QString expected =
+            QStringLiteral("[Warning]\tEntries left out of \"%1\" because their names are not "
+                           "valid UTF-8: %2")
+                .arg(dir.path())
+                .arg(leftOut);
+        QVERIFY2(lines.at(0).endsWith(expected), qPrintable(lines.at(0)));
+    }
 }
 
 void TestTvwCommon::localPathFromUrl_data()

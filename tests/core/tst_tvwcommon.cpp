@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QMetaType>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -258,6 +259,13 @@ void TestTvwCommon::mediaEntryInfoListCountsUndecodableNames()
     QTemporaryDir dir;
     QVERIFY(appData.isValid() && dir.isValid());
     const QByteArray folder = QFile::encodeName(dir.path()) + '/';
+    // QDir cannot see these names either: they go here, before the folder is removed.
+    const auto removeRawNames = qScopeGuard([&] {
+        for (const QByteArray& name : std::as_const(files))
+            ::unlink((folder + name).constData());
+        for (const QByteArray& name : std::as_const(folders))
+            ::rmdir((folder + name).constData());
+    });
     for (const QByteArray& name : std::as_const(files)) {
         const int fd = ::open((folder + name).constData(), O_CREAT | O_WRONLY, 0644);
         QVERIFY(fd >= 0);

@@ -121,8 +121,7 @@ int main(int argc, char* argv[])
     const QString flat = dir.filePath(QStringLiteral("flat"));
     const QString nested = dir.filePath(QStringLiteral("nested"));
     const QString emptyFolders = dir.filePath(QStringLiteral("empty folders"));
-    if (!dir.isValid() || !fillFlat(flat, 10000) || !fillNested(nested) ||
-        !fillEmptyFolders(emptyFolders)) {
+    if (!dir.isValid() || !fillFlat(flat, 10000) || !fillNested(nested)) {
         std::printf("could not create the folders\n");
         return 1;
     }
@@ -134,6 +133,11 @@ int main(int argc, char* argv[])
         measure("10,000 files", flat, &config);
         config.setDirectoryHierarchyDepth(2);
         measure("100 folders of 100 files, depth 2", nested, &config);
+    }
+    // Made only now, so that writing them out does not slow the timings above.
+    if (!fillEmptyFolders(emptyFolders)) {
+        std::printf("could not create the empty folders\n");
+        return 1;
     }
     config.setShufflePlayback(false);
     config.setDirectoryHierarchyDepth(2);

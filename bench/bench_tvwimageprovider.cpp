@@ -1,6 +1,7 @@
 // Times decoding a 3840 x 2160 JPEG through the image provider, as an image view asks for
 // it at screen size, against a bare QImageReader read of the same file; prints the
-// medians and their ratio.
+// medians and their ratio. Then a 7000 x 5000 camera photo, which the provider decodes at
+// the size that covers the screen, against a bare read of it at full size.
 
 #include "BenchTiming.h"
 #include "TvwImageProvider.h"
@@ -24,9 +25,9 @@ namespace {
 constexpr int Runs = 30;
 
 // A photo-like picture: smooth gradients under many hard-edged shapes.
-QImage photo()
+QImage photo(const QSize& size)
 {
-    QImage image(3840, 2160, QImage::Format_RGB32);
+    QImage image(size, QImage::Format_RGB32);
     QPainter painter(&image);
     QLinearGradient gradient(0, 0, image.width(), image.height());
     gradient.setColorAt(0, QColor(20, 60, 120));
@@ -41,36 +42,60 @@ QImage photo()
     return image;
 }
 
+struct Comparison
+{
+    double throughProvider = 0;
+    double bare = 0;
+};
+
+Comparison compare(TvwImageProvider& provider, const QString& path, const QSize& requestedSize)
+{
+    const QString url = TvwImageUrl::forImage(path, QStringLiteral("bench"));
+    const QString id = QUrl(url).toString(QUrl::RemoveScheme | QUrl::RemoveAuthority).mid(1);
+    Comparison times;
+    times.bare = timeRuns(Runs, [&path] {
+                     QImageReader reader(path);
+                     if (reader.read().isNull())
+                         qFatal("bare read failed");
+                 }).median;
+    times.throughProvider = timeRuns(Runs, [&] {
+                                QSize size;
+                                if (provider.requestImage(id, &size, requestedSize).isNull())
+                                    qFatal("provider read failed");
+                            }).median;
+    return times;
+}
+
+bool writePhoto(const QString& path, const QSize& size)
+{
+    QImageWriter writer(path, "jpeg");
+    writer.setQuality(90);
+    return writer.write(photo(size));
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     QGuiApplication app(argc, argv);
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("photo 4k.jpg"));
-    QImageWriter writer(path, "jpeg");
-    writer.setQuality(90);
-    if (!writer.write(photo()))
+    const QString screenPhoto = dir.filePath(QStringLiteral("photo 4k.jpg"));
+    const QString cameraPhoto = dir.filePath(QStringLiteral("camera.jpg"));
+    if (!writePhoto(screenPhoto, QSize(3840, 2160)) || !writePhoto(cameraPhoto, QSize(7000, 5000)))
         return 1;
 
+    // Created first: it also lets the bare reads decode the camera photo whole.
     TvwImageProvider provider;
-    const QString url = TvwImageUrl::forImage(path, QStringLiteral("bench"));
-    const QString id = QUrl(url).toString(QUrl::RemoveScheme | QUrl::RemoveAuthority).mid(1);
     const QSize screenSize = QGuiApplication::primaryScreen()->size();
 
-    const double bare = timeRuns(Runs, [&path] {
-                            QImageReader reader(path);
-                            if (reader.read().isNull())
-                                qFatal("bare read failed");
-                        }).median;
-    const double throughProvider = timeRuns(Runs, [&] {
-                                       QSize size;
-                                       if (provider.requestImage(id, &size, screenSize).isNull())
-                                           qFatal("provider read failed");
-                                   }).median;
-
-    QTextStream(stdout) << "3840x2160 JPEG: provider median " << throughProvider
-                        << " ms, bare QImageReader median " << bare << " ms, ratio "
-                        << throughProvider / bare << " over " << Runs << " runs\n";
+    const Comparison screen = compare(provider, screenPhoto, screenSize);
+    QTextStream(stdout) << "3840x2160 JPEG: provider median " << screen.throughProvider
+                        << " ms, bare QImageReader median " << screen.bare << " ms, ratio "
+                        << screen.throughProvider / screen.bare << " over " << Runs << " runs\n";
+    const Comparison camera = compare(provider, cameraPhoto, {});
+    QTextStream(stdout) << "7000x5000 JPEG: provider median " << camera.throughProvider
+                        << " ms (covering a " << screenSize.width() << "x" << screenSize.height()
+                        << " screen), bare full-size QImageReader median " << camera.bare
+                        << " ms over " << Runs << " runs\n";
     return 0;
 }

@@ -3,10 +3,13 @@
 #include "TvPdf.h"
 #include "TvPdfCache.h"
 #include "TvPdfLibrary.h"
+#include "TvwLog.h"
+#include "TvwUndecodableNames.h"
 #include "TvwVideoColourReader.h"
 
 #include <QCollator>
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMutexLocker>
 #include <QQmlApplicationEngine>
@@ -86,6 +89,8 @@ QLocale collationLocale()
                                            : locale;
 }
 
+// A total order: names the collator finds equal (x1, x01) follow their raw bytes, so every
+// listing of a folder puts them in the same places whatever order the folder reads in.
 void sortForPlayback(QList<QFileInfo>& entries)
 {
     QCollator collator(collationLocale());
@@ -95,14 +100,19 @@ void sortForPlayback(QList<QFileInfo>& entries)
     struct Keyed
     {
         QCollatorSortKey key;
+        QByteArray rawName;
         QFileInfo info;
     };
     std::vector<Keyed> keyed;
     keyed.reserve(size_t(entries.size()));
-    for (const QFileInfo& info : std::as_const(entries))
-        keyed.push_back({collator.sortKey(info.fileName()), info});
-    std::sort(keyed.begin(), keyed.end(),
-              [](const Keyed& a, const Keyed& b) { return a.key.compare(b.key) < 0; });
+    for (const QFileInfo& info : std::as_const(entries)) {
+        const QString name = info.fileName();
+        keyed.push_back({collator.sortKey(name), QFile::encodeName(name), info});
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        const int order = a.key.compare(b.key);
+        return order != 0 ? order < 0 : a.rawName < b.rawName;
+    });
 
     entries.clear();
     for (const Keyed& k : keyed)
@@ -181,7 +191,8 @@ QList<QFileInfo> TvwCommon::mediaEntryInfoList(const QString& folderPath, QDir::
                                                bool withFolders)
 {
     const QDir folder(QDir::fromNativeSeparators(folderPath));
-    const QList<QFileInfo> all = folder.entryInfoList(filters, QDir::NoSort);
+    // Read as the folder lists: QDir::NoSort would still sort by name, only to be sorted again.
+    const QList<QFileInfo> all = folder.entryInfoList(filters, QDir::Unsorted);
 
     QList<QFileInfo> playable;
     playable.reserve(all.size());
@@ -193,6 +204,12 @@ QList<QFileInfo> TvwCommon::mediaEntryInfoList(const QString& folderPath, QDir::
             playable.append(info);
     }
     sortForPlayback(playable);
+
+    if (const int undecodable = TvwUndecodableNames::count(folder.path(), filters)) {
+        TvwLog::warning(tr("Entries left out of \"%1\" because their names are not valid UTF-8: %2")
+                            .arg(folder.path())
+                            .arg(undecodable));
+    }
     return playable;
 }
 

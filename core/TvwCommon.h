@@ -44,7 +44,9 @@ public:
     [[nodiscard]] static int durationFromFileName(const QString& path);
     [[nodiscard]] static int durationFromFileName(const QFileInfo& fileInfo);
 
-    // The playable entries of a folder in playing order (numeric-aware by name).
+    // The playable entries of a folder in playing order: numeric-aware by name, and names
+    // that collate alike by their bytes. Entries whose names are not valid UTF-8 cannot be
+    // played; the log says once per listing how many were left out.
     [[nodiscard]] static QList<QFileInfo>
     mediaEntryInfoList(const QString& folderPath, QDir::Filters filters, bool withFolders);
 

@@ -10,7 +10,8 @@ namespace Tvwa {
 class TvwScreenSizes;
 
 // Pictures of still-image items: raster files read whole and turned upright by their
-// EXIF orientation, SVG files rendered at the requested size. Every request is reported
+// EXIF orientation, SVG files rendered at the requested size. A raster too large to decode
+// whole is decoded at the size that covers the screens. Every request is reported
 // through imageRequested with the item id of its URL, whatever its outcome.
 class TvwImageProvider : public QQuickImageProvider
 {
@@ -45,6 +46,8 @@ signals:
 
 private:
     [[nodiscard]] QImage rasterImage(const QString& path, QSize* size) const;
+    // Where large pictures are decoded to: the screens' area.
+    [[nodiscard]] QSize largePictureTarget() const;
     [[nodiscard]] QImage svgImage(const QString& path, QSize* size,
                                   const QSize& requestedSize) const;
 

@@ -380,17 +380,19 @@ TvwMediaInfo::Pointer TvwMediaInfo::nextAfter(const Pointer& child, bool leaving
         m_children.at(index - 1)->m_path != child->m_path)
         --index;
 
-    if (index < m_children.size()) {
+    // One listing serves the whole step: folders with nothing to play are passed over here,
+    // not by asking again for each of them.
+    const int limit = hierarchyDepth();
+    for (; index < m_children.size(); ++index) {
         const Pointer next = m_children.at(index);
         if (next->m_extra)
             next->m_extraShown = true;
         if (next->m_type != Folder)
             return next;
-        if (next->m_depth < hierarchyDepth()) {
+        if (next->m_depth < limit) {
             if (Pointer found = next->firstPlayable())
                 return found;
         }
-        return nextAfter(next, false);
     }
 
     if (child->m_depth == 1)

@@ -1,11 +1,18 @@
 #include "TvwCommon.h"
 
+#include "LogReader.h"
+
 #include <QFile>
 #include <QMetaType>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <limits>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Tvwa;
 
@@ -23,6 +30,8 @@ private slots:
     void mediaEntryInfoList_data();
     void mediaEntryInfoList();
     void mediaEntryInfoListWithoutFolders();
+    void mediaEntryInfoListCountsUndecodableNames_data();
+    void mediaEntryInfoListCountsUndecodableNames();
     void localPathFromUrl_data();
     void localPathFromUrl();
     void errorCodeIsRegisteredByQualifiedName();
@@ -183,6 +192,19 @@ void TestTvwCommon::mediaEntryInfoList_data()
                         {"Photos Library.photoslibrary", true},
                         {"kept.d", true}}
         << QStringList{"kept.d"};
+    // Enough other names that the sort itself would move equal ones around.
+    QTest::newRow("names that collate alike follow their bytes")
+        << QList<Entry>{{"x1.jpg"},      {"Intro.jpg"},    {"intro 2.jpg"},  {"v0001.jpg"},
+                        {"Logo.png"},    {"logo_v2.png"},  {"Menu-A.jpg"},   {"x01.jpg"},
+                        {"menu-b.jpg"},  {"Promo 10.mp4"}, {"promo 9.mp4"},  {"v01.jpg"},
+                        {"Sale.jpg"},    {"sale (2).jpg"}, {"Team.jpg"},     {"x001.jpg"},
+                        {"welcome.jpg"}, {"Winter_1.jpg"}, {"winter 2.jpg"}, {"v001.jpg"},
+                        {"V-day.jpg"},   {"X-mas.jpg"},    {"x mas 2.jpg"},  {"v_sale.jpg"}}
+        << QStringList{"intro 2.jpg", "Intro.jpg",   "logo_v2.png",  "Logo.png",     "Menu-A.jpg",
+                       "menu-b.jpg",  "promo 9.mp4", "Promo 10.mp4", "sale (2).jpg", "Sale.jpg",
+                       "Team.jpg",    "v_sale.jpg",  "V-day.jpg",    "v0001.jpg",    "v001.jpg",
+                       "v01.jpg",     "welcome.jpg", "winter 2.jpg", "Winter_1.jpg", "x mas 2.jpg",
+                       "X-mas.jpg",   "x001.jpg",    "x01.jpg",      "x1.jpg"};
 }
 
 void TestTvwCommon::mediaEntryInfoList()
@@ -207,6 +229,66 @@ void TestTvwCommon::mediaEntryInfoListWithoutFolders()
 
     QCOMPARE(fileNames(TvwCommon::mediaEntryInfoList(dir.path(), ContentTreeFilters, false)),
              QStringList({"a.png", "odd.jpg"}));
+}
+
+void TestTvwCommon::mediaEntryInfoListCountsUndecodableNames_data()
+{
+    QTest::addColumn<QByteArrayList>("files");
+    QTest::addColumn<QByteArrayList>("folders");
+    QTest::addColumn<int>("leftOut");
+
+    QTest::newRow("a file named in Latin-1")
+        << QByteArrayList{"caf\xe9.jpg", "ok.jpg"} << QByteArrayList{} << 1;
+    QTest::newRow("files and a folder, playable or not")
+        << QByteArrayList{"caf\xe9.jpg", "\xff\xfe.png", "note\xe9.txt", "ok.jpg"}
+        << QByteArrayList{"d\xe9"} << 4;
+    QTest::newRow("a hidden one is not counted")
+        << QByteArrayList{".caf\xe9.jpg", "ok.jpg"} << QByteArrayList{} << 0;
+    QTest::newRow("valid names only")
+        << QByteArrayList{"\xe5\x86\x99\xe7\x9c\x9f.jpg", "ok.jpg"} << QByteArrayList{"d"} << 0;
+}
+
+// Raw names go through the system calls unchanged; no QString could carry them.
+void TestTvwCommon::mediaEntryInfoListCountsUndecodableNames()
+{
+    QFETCH(QByteArrayList, files);
+    QFETCH(QByteArrayList, folders);
+    QFETCH(int, leftOut);
+
+    QTemporaryDir appData;
+    QTemporaryDir dir;
+    QVERIFY(appData.isValid() && dir.isValid());
+    const QByteArray folder = QFile::encodeName(dir.path()) + '/';
+    // QDir cannot see these names either: they go here, before the folder is removed.
+    const auto removeRawNames = qScopeGuard([&] {
+        for (const QByteArray& name : std::as_const(files))
+            ::unlink((folder + name).constData());
+        for (const QByteArray& name : std::as_const(folders))
+            ::rmdir((folder + name).constData());
+    });
+    for (const QByteArray& name : std::as_const(files)) {
+        const int fd = ::open((folder + name).constData(), O_CREAT | O_WRONLY, 0644);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+    }
+    for (const QByteArray& name : std::as_const(folders))
+        QVERIFY(::mkdir((folder + name).constData(), 0755) == 0);
+
+    LogReader::start(appData.path());
+    const QStringList listed =
+        fileNames(TvwCommon::mediaEntryInfoList(dir.path(), ContentTreeFilters, true));
+    const QStringList lines = LogReader::stopAndRead(appData.path());
+
+    QVERIFY(listed.contains("ok.jpg"));
+    QCOMPARE(lines.size(), leftOut > 0 ? 1 : 0);
+    if (leftOut > 0) {
+        const QString expected =
+            QStringLiteral("[Warning]\tEntries left out of \"%1\" because their names are not "
+                           "valid UTF-8: %2")
+                .arg(dir.path())
+                .arg(leftOut);
+        QVERIFY2(lines.at(0).endsWith(expected), qPrintable(lines.at(0)));
+    }
 }
 
 void TestTvwCommon::localPathFromUrl_data()

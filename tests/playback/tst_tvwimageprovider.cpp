@@ -1,6 +1,9 @@
 #include "QmlImageLoader.h"
 #include "TvwImageProvider.h"
 #include "TvwImageUrl.h"
+#include "TvwLog.h"
+
+#include "LogReader.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -23,14 +26,16 @@ namespace {
 const QString ImageUrlPrefix = QStringLiteral("image://ImageProvider/");
 
 // Four quadrants of distinct colours in a wide picture: any mirroring or rotation shows.
-QImage quadrants()
+QImage quadrants(const QSize& size = QSize(96, 64))
 {
-    QImage image(96, 64, QImage::Format_RGB32);
+    QImage image(size, QImage::Format_RGB32);
+    const int w = size.width() / 2;
+    const int h = size.height() / 2;
     QPainter painter(&image);
-    painter.fillRect(0, 0, 48, 32, Qt::red);
-    painter.fillRect(48, 0, 48, 32, Qt::green);
-    painter.fillRect(0, 32, 48, 32, Qt::blue);
-    painter.fillRect(48, 32, 48, 32, Qt::white);
+    painter.fillRect(0, 0, w, h, Qt::red);
+    painter.fillRect(w, 0, w, h, Qt::green);
+    painter.fillRect(0, h, w, h, Qt::blue);
+    painter.fillRect(w, h, w, h, Qt::white);
     return image;
 }
 
@@ -58,18 +63,87 @@ QByteArray exifSegment(quint16 orientation)
 }
 
 // orientation 0 writes no EXIF data at all.
-QByteArray jpeg(const QImage& image, quint16 orientation)
+QByteArray jpeg(const QImage& image, quint16 orientation, int quality = 100)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(100);
+    writer.setQuality(quality);
     if (!writer.write(image))
         return {};
     QByteArray bytes = buffer.data();
     if (orientation != 0)
         bytes.insert(2, exifSegment(orientation)); // right after the start-of-image marker
     return bytes;
+}
+
+QByteArray littleEndian32(quint32 value)
+{
+    const char bytes[] = {char(value & 0xff), char((value >> 8) & 0xff), char((value >> 16) & 0xff),
+                          char(value >> 24)};
+    return QByteArray(bytes, 4);
+}
+
+QByteArray bmpFile(const QSize& size, quint16 bitsPerPixel, quint32 compression,
+                   const QByteArray& palette, const QByteArray& pixels)
+{
+    const QByteArray info = littleEndian32(40) + littleEndian32(quint32(size.width())) +
+                            littleEndian32(quint32(size.height())) + QByteArray("\x01\x00", 2) +
+                            QByteArray(1, char(bitsPerPixel)) + QByteArray(1, '\0') +
+                            littleEndian32(compression) + littleEndian32(quint32(pixels.size())) +
+                            littleEndian32(0) + littleEndian32(0) +
+                            littleEndian32(quint32(palette.size() / 4)) + littleEndian32(0);
+    const quint32 offset = quint32(14 + info.size() + palette.size());
+    return QByteArray("BM") + littleEndian32(offset + quint32(pixels.size())) + littleEndian32(0) +
+           littleEndian32(offset) + info + palette + pixels;
+}
+
+void appendRuns(QByteArray& row, int count, char colourIndex)
+{
+    while (count > 0) {
+        const int run = qMin(count, 255);
+        row.append(char(run)).append(colourIndex);
+        count -= run;
+    }
+}
+
+// An 8-bit run-length BMP, red on the left and blue on the right: small on disk, large decoded.
+QByteArray bmpRunLength(const QSize& size)
+{
+    QByteArray row;
+    appendRuns(row, size.width() / 2, 0);
+    appendRuns(row, size.width() - size.width() / 2, 1);
+    row.append("\0\0", 2); // end of line
+    const QByteArray pixels = row.repeated(size.height()) + QByteArray("\0\1", 2);
+    const QByteArray palette("\0\0\xff\0\xff\0\0\0", 8); // red and blue, as BGR0
+    return bmpFile(size, 8, 1, palette, pixels);
+}
+
+quint32 crc32(const QByteArray& bytes)
+{
+    quint32 crc = 0xffffffff;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320 & (0 - (crc & 1)));
+    }
+    return ~crc;
+}
+
+QByteArray pngChunk(const QByteArray& type, const QByteArray& data)
+{
+    const QByteArray body = type + data;
+    return bigEndian32(quint32(data.size())) + body + bigEndian32(crc32(body));
+}
+
+// An 8-bit RGB PNG of the given size whose picture data stops after a few bytes.
+QByteArray pngCutShort(const QSize& size)
+{
+    const QByteArray header = bigEndian32(quint32(size.width())) +
+                              bigEndian32(quint32(size.height())) +
+                              QByteArray("\x08\x02\x00\x00\x00", 5);
+    return QByteArray("\x89PNG\r\n\x1a\n") + pngChunk("IHDR", header) +
+           pngChunk("IDAT", QByteArray("\x78\x9c\x63\x60", 4)) + pngChunk("IEND", {});
 }
 
 bool writeFile(const QString& path, const QByteArray& bytes)
@@ -117,11 +191,17 @@ class tst_TvwImageProvider : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
 
     void exifOrientation_data();
     void exifOrientation();
     void correctionFollowsSlot();
+    void decodesLargePhotoToCoverScreen_data();
+    void decodesLargePhotoToCoverScreen();
+    void decodesWholeWithinWhatLargestScreenNeeds();
+    void logsPictureItCannotDecodeWithItsSize_data();
+    void logsPictureItCannotDecodeWithItsSize();
     void svgSize_data();
     void svgSize();
     void svgKeepsAspectRatio();
@@ -135,9 +215,17 @@ private slots:
 private:
     QString request(const QString& path, const QString& mediaItemId = QString()) const;
 
+    QTemporaryDir m_appData;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<TvwImageProvider> m_provider;
 };
+
+void tst_TvwImageProvider::initTestCase()
+{
+    QVERIFY(m_appData.isValid());
+    // The log belongs to the thread that first asks for it; that must not be a loading thread.
+    Tvwa::TvwLog::instance();
+}
 
 void tst_TvwImageProvider::init()
 {
@@ -198,6 +286,104 @@ void tst_TvwImageProvider::correctionFollowsSlot()
     QMetaObject::invokeMethod(m_provider.get(), "setCorrectingImageOrientationWithExif",
                               Q_ARG(bool, false));
     QCOMPARE(m_provider->requestImage(request(path), &size, {}).size(), QSize(96, 64));
+}
+
+void tst_TvwImageProvider::decodesLargePhotoToCoverScreen_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<bool>("correcting");
+    QTest::addColumn<QSize>("expectedSize");
+
+    // 7000 x 5000 at four bytes a pixel is beyond what Qt decodes by default. The offscreen
+    // screen is 800 x 800: the picture shrinks until its shorter side meets the screen's.
+    QTest::newRow("no EXIF data") << 0 << true << QSize(1120, 800);
+    QTest::newRow("orientation 3, corrected") << 3 << true << QSize(1120, 800);
+    QTest::newRow("orientation 6, corrected") << 6 << true << QSize(800, 1120);
+    QTest::newRow("orientation 6, as stored") << 6 << false << QSize(1120, 800);
+    QTest::newRow("orientation 8, corrected") << 8 << true << QSize(800, 1120);
+}
+
+void tst_TvwImageProvider::decodesLargePhotoToCoverScreen()
+{
+    QFETCH(int, orientation);
+    QFETCH(bool, correcting);
+    QFETCH(QSize, expectedSize);
+
+    QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry().size(), QSize(800, 800));
+    static const QByteArray photo = jpeg(quadrants(QSize(7000, 5000)), 0, 90);
+    QVERIFY(!photo.isEmpty());
+    QByteArray bytes = photo;
+    if (orientation != 0)
+        bytes.insert(2, exifSegment(quint16(orientation)));
+    const QString path = m_dir->filePath(QStringLiteral("camera.jpg"));
+    QVERIFY(writeFile(path, bytes));
+    m_provider->setCorrectingImageOrientationWithExif(correcting);
+
+    QSize size;
+    const QImage image = m_provider->requestImage(request(path), &size, {});
+    QCOMPARE(image.size(), expectedSize);
+    QCOMPARE(size, expectedSize);
+    const QImage expected =
+        (correcting ? upright(quadrants(), orientation) : quadrants()).scaled(expectedSize);
+    const QList<QPoint> centres = quadrantCentres(expectedSize);
+    for (const QPoint& centre : centres) {
+        QVERIFY2(similar(image.pixel(centre), expected.pixel(centre)),
+                 qPrintable(QStringLiteral("at %1,%2").arg(centre.x()).arg(centre.y())));
+    }
+}
+
+// 10000 x 10000 takes 400 MB at four bytes a pixel: beyond Qt's default, within the limit a
+// picture for the largest screens needs. BMP cannot be decoded scaled, only whole.
+void tst_TvwImageProvider::decodesWholeWithinWhatLargestScreenNeeds()
+{
+    QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry().size(), QSize(800, 800));
+    const QString path = m_dir->filePath(QStringLiteral("poster.bmp"));
+    QVERIFY(writeFile(path, bmpRunLength(QSize(10000, 10000))));
+
+    QSize size;
+    const QImage image = m_provider->requestImage(request(path), &size, {});
+    QCOMPARE(image.size(), QSize(800, 800));
+    QCOMPARE(size, QSize(800, 800));
+    QCOMPARE(image.pixelColor(200, 400), QColor(Qt::red));
+    QCOMPARE(image.pixelColor(600, 400), QColor(Qt::blue));
+}
+
+void tst_TvwImageProvider::logsPictureItCannotDecodeWithItsSize_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("sizeText");
+
+    // PNG decodes scaled, so only broken data stops it; BMP decodes whole, which no limit a
+    // real screen needs allows at this size.
+    QTest::newRow("PNG whose data stops short")
+        << "huge.png" << pngCutShort(QSize(20000, 20000)) << "20000x20000";
+    QTest::newRow("BMP too large to decode whole")
+        << "huge.bmp" << bmpFile(QSize(16000, 16000), 24, 0, {}, {}) << "16000x16000";
+}
+
+void tst_TvwImageProvider::logsPictureItCannotDecodeWithItsSize()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, sizeText);
+
+    const QString path = m_dir->filePath(fileName);
+    QVERIFY(writeFile(path, contents));
+    QSignalSpy requested(m_provider.get(), &TvwImageProvider::imageRequested);
+
+    LogReader::start(m_appData.path());
+    QSize size(7, 7);
+    const QImage image = m_provider->requestImage(request(path, "huge"), &size, {});
+    const QStringList lines = LogReader::stopAndRead(m_appData.path());
+
+    QVERIFY(image.isNull());
+    QVERIFY(!size.isValid());
+    QCOMPARE(requested.size(), 1);
+    QCOMPARE(lines.size(), 1);
+    const QString expected =
+        QStringLiteral("[Warning]\tImageProvider cannot decode %1 (%2): ").arg(path, sizeText);
+    QVERIFY2(lines.at(0).contains(expected), qPrintable(lines.at(0)));
 }
 
 void tst_TvwImageProvider::svgSize_data()

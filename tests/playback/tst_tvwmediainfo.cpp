@@ -10,6 +10,9 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <memory>
 
 using namespace Tvwa;
 
@@ -61,6 +64,8 @@ private slots:
     void followsChangesToQuietFolder();
     void followsQuietFolderReplaced();
     void followsPdfRewrittenInQuietFolder();
+    void playsNamesThatCollateAlikeOnceWhileFolderChanges();
+    void passesEmptyFoldersOnSmallStack();
     void keepsNodeIdentityAcrossRescans();
     void handsOutLogoOnceAsFirstChild();
     void dropsLogoOfFolderWithoutEntries();
@@ -323,6 +328,57 @@ void TestTvwMediaInfo::followsPdfRewrittenInQuietFolder()
     // Written over in place, which leaves the folder's times alone.
     QVERIFY(writePdf(m_dir->filePath("b.pdf"), 3));
     QCOMPARE(label(next(page)), "b.pdf#2");
+}
+
+// x1, x01 and x001 collate alike; each listing must still give them the same places.
+void TestTvwMediaInfo::playsNamesThatCollateAlikeOnceWhileFolderChanges()
+{
+    // In playing order; enough other names that the sort itself would move equal ones around.
+    const QStringList cycle{
+        "intro 2.jpg",  "Intro.jpg",    "logo_v2.png",  "Logo.png", "Menu-A.jpg",  "menu-b.jpg",
+        "promo 9.mp4",  "Promo 10.mp4", "sale (2).jpg", "Sale.jpg", "Team.jpg",    "v_sale.jpg",
+        "V-day.jpg",    "v0001.jpg",    "v001.jpg",     "v01.jpg",  "welcome.jpg", "winter 2.jpg",
+        "Winter_1.jpg", "x mas 2.jpg",  "X-mas.jpg",    "x001.jpg", "x01.jpg",     "x1.jpg"};
+    for (const QString& name : cycle)
+        QVERIFY(touch(m_dir->filePath(name)));
+    m_root = makeRoot();
+
+    QStringList played;
+    Node node = m_root->firstPlayable();
+    for (qsizetype step = 0; step < cycle.size(); ++step) {
+        played << label(node);
+        // A file added in front of the one playing changes the listing but joins no cycle yet.
+        QVERIFY(touch(m_dir->filePath(QStringLiteral("0%1.jpg").arg(step))));
+        node = next(node);
+    }
+    QCOMPARE(played, cycle);
+    QCOMPARE(label(node), "00.jpg");
+}
+
+void TestTvwMediaInfo::passesEmptyFoldersOnSmallStack()
+{
+    QVERIFY(touch(m_dir->filePath("a.jpg")));
+    QVERIFY(touch(m_dir->filePath("z.jpg")));
+    const QDir folder(m_dir->path());
+    for (int number = 0; number < 10000; ++number)
+        QVERIFY(folder.mkdir(QStringLiteral("d%1").arg(number, 5, 10, QLatin1Char('0'))));
+
+    // A walk that went one call deeper per folder would overrun this stack long before z.jpg.
+    // Depth 1 skips the folders, depth 2 looks into each.
+    QList<QStringList> walks;
+    const std::unique_ptr<QThread> thread(QThread::create([this, &walks] {
+        for (const int depth : {1, 2}) {
+            m_config->setDirectoryHierarchyDepth(depth);
+            m_root = makeRoot();
+            walks << walk(3);
+            m_root.reset();
+        }
+    }));
+    thread->setStackSize(256 * 1024);
+    thread->start();
+    QVERIFY(thread->wait(QDeadlineTimer(60000)));
+    const QStringList expected{"a.jpg", "z.jpg", "a.jpg"};
+    QCOMPARE(walks, (QList<QStringList>{expected, expected}));
 }
 
 void TestTvwMediaInfo::keepsNodeIdentityAcrossRescans()

@@ -23,6 +23,7 @@ void start(const QString& appDataPath)
 QStringList stopAndRead(const QString& appDataPath)
 {
     Tvwa::TvwLog::stop();
+    QLoggingCategory::setFilterRules(QString());
     QStringList lines;
     QDirIterator files(appDataPath, {QStringLiteral("logs_*.log")}, QDir::Files,
                        QDirIterator::Subdirectories);

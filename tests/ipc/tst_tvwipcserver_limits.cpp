@@ -105,7 +105,10 @@ void TestTvwIpcServerLimits::runningOutOfDescriptorsKeepsTheServer()
                                              QStringLiteral("--")}));
 
     Peers peers = connectPeers(m_path, peerCount);
-    QVERIFY2(server.waitForLog(logged, 30000), server.log().constData());
+    QVERIFY(QTest::qWaitFor([&] { return server.log().contains(logged) || !QFile::exists(m_path); },
+                            30000));
+    QVERIFY2(QFile::exists(m_path), server.log().constData());
+    QVERIFY2(server.log().contains(logged), server.log().constData());
     peers.clear();
 
     // The name still leads to this window: it answers and can be told to quit.

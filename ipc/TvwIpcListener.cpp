@@ -20,8 +20,6 @@ namespace Tvwa {
 namespace {
 
 constexpr int Backlog = 64;
-// Peers taken per wake-up, so that a storm of connects does not starve the peers already in.
-constexpr int AcceptBatch = 32;
 constexpr int ResumeAfterMs = 100;
 
 QString errorText(int error)
@@ -168,36 +166,34 @@ bool TvwIpcListener::bindFreeName()
 
 void TvwIpcListener::acceptPending()
 {
-    for (int n = 0; n < AcceptBatch && m_socket >= 0; ++n) {
-        const int peer = ::accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-        if (peer >= 0) {
-            if (m_paused) {
-                m_paused = false;
-                TvwLog::notice(
-                    QStringLiteral("IPC server: taking new peers on %1 again").arg(m_path));
-            }
-            emit accepted(peer);
-            continue;
+    // One peer per wake-up: the peers already in are served in between, which keeps their
+    // replies prompt when many connect at once.
+    const int peer = ::accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    if (peer >= 0) {
+        if (m_paused) {
+            m_paused = false;
+            TvwLog::notice(QStringLiteral("IPC server: taking new peers on %1 again").arg(m_path));
         }
-        const int error = errno;
-        switch (error) {
-        case EINTR:
-        case ECONNABORTED:
-        case EPROTO:
-            continue;
-        case EAGAIN:
-            return;
-        case EMFILE:
-        case ENFILE:
-        case ENOBUFS:
-        case ENOMEM:
-            pauseAccepting(error);
-            return;
-        default:
-            close();
-            emit failed(errorText(error));
-            return;
-        }
+        emit accepted(peer);
+        return;
+    }
+    const int error = errno;
+    switch (error) {
+    case EAGAIN:
+    case EINTR:
+    case ECONNABORTED:
+    case EPROTO:
+        return;
+    case EMFILE:
+    case ENFILE:
+    case ENOBUFS:
+    case ENOMEM:
+        pauseAccepting(error);
+        return;
+    default:
+        close();
+        emit failed(errorText(error));
+        return;
     }
 }
 

@@ -17,14 +17,23 @@ namespace {
 
 using Peers = std::vector<std::unique_ptr<QLocalSocket>>;
 
+// Resident sizes under a sanitizer include its shadow memory, and its pace stretches the stall.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool MemoryIsMeasurable = false;
+#else
+constexpr bool MemoryIsMeasurable = true;
+#endif
+
 Peers connectPeers(const QString& path, int count, const QByteArray& bytes = {})
 {
     Peers peers;
     for (int n = 0; n < count; ++n) {
-        peers.push_back(std::make_unique<QLocalSocket>());
-        peers.back()->connectToServer(path);
+        auto* peer = peers.emplace_back(std::make_unique<QLocalSocket>()).get();
+        // A peer the server's queue cannot take yet connects later; it writes once it is in.
         if (!bytes.isEmpty())
-            peers.back()->write(bytes);
+            QObject::connect(peer, &QLocalSocket::connected, peer,
+                             [peer, bytes] { peer->write(bytes); });
+        peer->connectToServer(path);
     }
     return peers;
 }
@@ -122,6 +131,8 @@ void TestTvwIpcServerLimits::runningOutOfDescriptorsKeepsTheServer()
 
 void TestTvwIpcServerLimits::stalledGuiThreadIsNotSentRequestTexts()
 {
+    if (!MemoryIsMeasurable)
+        QSKIP("Memory is not measurable under a sanitizer");
     IpcPeerProcess server(m_id);
     QVERIFY(server.startAndWaitUntilServing());
     const qint64 peakBefore = server.memoryKiB("VmHWM");
@@ -176,7 +187,8 @@ void TestTvwIpcServerLimits::unfinishedRequestsOfManyPeersAreBounded()
     // drops the others.
     QTRY_COMPARE_WITH_TIMEOUT(connectedCount(peers), 63, 20000);
     const qint64 grownKiB = server.memoryKiB("VmHWM") - peakBefore;
-    QVERIFY2(grownKiB < 24 * 1024, qPrintable(QStringLiteral("grew by %1 KiB").arg(grownKiB)));
+    if (MemoryIsMeasurable)
+        QVERIFY2(grownKiB < 24 * 1024, qPrintable(QStringLiteral("grew by %1 KiB").arg(grownKiB)));
 
     peers.clear();
     QTRY_VERIFY(IpcPeerProcess::answersRunning(m_id));

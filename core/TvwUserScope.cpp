@@ -1,7 +1,12 @@
 #include "TvwUserScope.h"
 
-#include <QDir>
+#include "TvwLog.h"
+
 #include <QFile>
+#include <QMutex>
+
+#include <cerrno>
+#include <cstring>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +15,42 @@ namespace Tvwa::TvwUserScope {
 
 namespace {
 
+constexpr mode_t PrivateMode = 0700;
+
+// Why the folder must not hold this user's sockets, or empty when it may.
+QString folderFault(const QByteArray& folder)
+{
+    struct stat info = {};
+    if (::lstat(folder.constData(), &info) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    if (S_ISLNK(info.st_mode))
+        return QStringLiteral("it is a symbolic link");
+    if (!S_ISDIR(info.st_mode))
+        return QStringLiteral("it is not a folder");
+    if (info.st_uid != ::getuid())
+        return QStringLiteral("it belongs to user %1").arg(info.st_uid);
+    if ((info.st_mode & 07777) != PrivateMode)
+        return QStringLiteral("its mode is %1, not 0700")
+            .arg(uint(info.st_mode & 07777), 4, 8, QChar(u'0'));
+    return {};
+}
+
+// Once per folder and fault: clients ask again and again while the fault lasts.
+void logFault(const QString& folder, const QString& fault)
+{
+    static QMutex mutex;
+    static QString lastLogged;
+    const QString line =
+        QStringLiteral("The socket folder %1 is not used, so no instance server is started or "
+                       "reached there: %2")
+            .arg(folder, fault);
+    const QMutexLocker locker(&mutex);
+    if (line == lastLogged)
+        return;
+    lastLogged = line;
+    TvwLog::warning(line);
+}
+
 QString socketFolder()
 {
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
@@ -17,9 +58,14 @@ QString socketFolder()
                                ? QStringLiteral("/tmp/tessaview-%1").arg(::getuid())
                                : QFile::decodeName(runtime) + QStringLiteral("/tessaview");
     const QByteArray native = QFile::encodeName(folder);
-    // mkdir honours the umask; chmod makes the mode exact even for an older folder.
-    ::mkdir(native.constData(), 0700);
-    ::chmod(native.constData(), 0700);
+    // The umask may have taken bits away; a folder that existed before is left as it is.
+    if (::mkdir(native.constData(), PrivateMode) == 0)
+        ::chmod(native.constData(), PrivateMode);
+    const QString fault = folderFault(native);
+    if (!fault.isEmpty()) {
+        logFault(folder, fault);
+        return {};
+    }
     return folder;
 }
 
@@ -27,7 +73,8 @@ QString socketFolder()
 
 QString localServerName(const QString& serverName)
 {
-    return socketFolder() + u'/' + serverName;
+    const QString folder = socketFolder();
+    return folder.isEmpty() ? QString() : folder + u'/' + serverName;
 }
 
 QString sharedMemoryKey(const QString& key)

@@ -1,6 +1,7 @@
 #include "TvwIpcAddress.h"
 
 #include "TvwConstants.h"
+#include "TvwLog.h"
 #include "TvwUserScope.h"
 
 #include <QRegularExpression>
@@ -21,8 +22,10 @@ QString serverName(const QString& windowId)
 QString socketPath(const QString& serverName)
 {
     if (!serverName.startsWith(ServerNamePrefix) ||
-        !isWindowId(serverName.mid(ServerNamePrefix.size())))
+        !isWindowId(serverName.mid(ServerNamePrefix.size()))) {
+        TvwLog::warning(QStringLiteral("IPC: refused the server name \"%1\"").arg(serverName));
         return {};
+    }
     return TvwUserScope::localServerName(serverName);
 }
 

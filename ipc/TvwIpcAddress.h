@@ -10,8 +10,9 @@ namespace Tvwa::TvwIpcAddress {
 // "TvwServer_" followed by the window id.
 [[nodiscard]] QString serverName(const QString& windowId);
 
-// The per-user socket path of a server name, or empty when the name is not "TvwServer_"
-// followed by a window id: outside text never chooses a path of its own.
+// The per-user socket path of a server name, or empty (and logged) when the name is not
+// "TvwServer_" followed by a window id, so that outside text never chooses a path of its own,
+// or when this user's socket folder cannot be trusted.
 [[nodiscard]] QString socketPath(const QString& serverName);
 
 } // namespace Tvwa::TvwIpcAddress

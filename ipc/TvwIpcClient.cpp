@@ -1,7 +1,6 @@
 #include "TvwIpcClient.h"
 
 #include "TvwIpcAddress.h"
-#include "TvwLog.h"
 
 namespace Tvwa {
 
@@ -31,11 +30,8 @@ bool TvwIpcClient::send(const QString& message, const QString& name)
     if (serverName.isEmpty())
         return false;
     const QString path = TvwIpcAddress::socketPath(serverName);
-    if (path.isEmpty()) {
-        TvwLog::warning(
-            QStringLiteral("IPC client: refused the server name \"%1\"").arg(serverName));
+    if (path.isEmpty())
         return false;
-    }
     m_queue.enqueue(message);
     // Not waiting while the earlier connection is dropped, so that its abort reports no error.
     m_waiting = false;

@@ -1,12 +1,16 @@
 #include "TvwIpcConnection.h"
 
+#include "TvwIpcByteBudget.h"
+
 #include <QLocalSocket>
 
 namespace Tvwa {
 
-TvwIpcConnection::TvwIpcConnection(QLocalSocket* socket, int timeoutMs, QObject* parent)
+TvwIpcConnection::TvwIpcConnection(QLocalSocket* socket, int timeoutMs,
+                                   std::shared_ptr<TvwIpcByteBudget> budget, QObject* parent)
     : QObject(parent)
     , m_socket(socket)
+    , m_budget(std::move(budget))
 {
     m_socket->setParent(this);
     connect(m_socket, &QLocalSocket::readyRead, this, &TvwIpcConnection::onReadyRead);
@@ -19,23 +23,40 @@ TvwIpcConnection::TvwIpcConnection(QLocalSocket* socket, int timeoutMs, QObject*
         QMetaObject::invokeMethod(this, &TvwIpcConnection::onReadyRead, Qt::QueuedConnection);
 }
 
+TvwIpcConnection::~TvwIpcConnection()
+{
+    m_budget->giveBack(m_budgetTaken);
+}
+
 void TvwIpcConnection::reply(const QString& text)
 {
+    // A peer waiting for the GUI thread's answer may have hung up meanwhile.
+    if (m_socket->state() != QLocalSocket::ConnectedState)
+        return;
     m_socket->write(TvwIpcFrame::encode(text));
     m_socket->disconnectFromServer();
 }
 
 void TvwIpcConnection::onReadyRead()
 {
-    if (m_frame.state() != TvwIpcFrame::State::Incomplete) {
-        // One request per connection; whatever follows it is not read.
-        m_socket->readAll();
+    const QByteArray bytes = m_socket->readAll();
+    // One request per connection; whatever follows it is not kept.
+    if (m_frame.state() != TvwIpcFrame::State::Incomplete)
+        return;
+    const TvwIpcFrame::State state = m_frame.append(bytes);
+    m_budget->giveBack(m_budgetTaken);
+    m_budgetTaken = 0;
+    if (!m_budget->take(m_frame.size())) {
+        drop();
         return;
     }
-    switch (m_frame.append(m_socket->readAll())) {
+    m_budgetTaken = m_frame.size();
+    switch (state) {
     case TvwIpcFrame::State::Incomplete:
         break;
     case TvwIpcFrame::State::Complete:
+        // From here on the server answers; a question may wait on the GUI thread.
+        m_deadline.stop();
         emit requestArrived(m_frame.text());
         break;
     case TvwIpcFrame::State::Invalid:

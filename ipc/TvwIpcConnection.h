@@ -5,20 +5,27 @@
 #include <QObject>
 #include <QTimer>
 
+#include <memory>
+
 class QLocalSocket;
 
 namespace Tvwa {
 
+class TvwIpcByteBudget;
+
 // One peer of the server: collects its request frame without blocking the server thread,
 // hands the text on and writes the reply. Deletes itself when the peer is gone; a peer that
-// does not finish its frame in time or sends more than a frame may hold is dropped.
+// does not finish its frame in time, sends more than a frame may hold or would take the
+// bytes the server keeps for all peers over their budget is dropped.
 class TvwIpcConnection : public QObject
 {
     Q_OBJECT
 
 public:
     // Takes the socket over.
-    TvwIpcConnection(QLocalSocket* socket, int timeoutMs, QObject* parent);
+    TvwIpcConnection(QLocalSocket* socket, int timeoutMs, std::shared_ptr<TvwIpcByteBudget> budget,
+                     QObject* parent);
+    ~TvwIpcConnection() override;
 
     void reply(const QString& text);
 
@@ -32,6 +39,8 @@ private:
     QLocalSocket* m_socket;
     TvwIpcFrame m_frame;
     QTimer m_deadline;
+    std::shared_ptr<TvwIpcByteBudget> m_budget;
+    qint64 m_budgetTaken = 0;
 };
 
 } // namespace Tvwa

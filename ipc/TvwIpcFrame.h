@@ -25,6 +25,8 @@ public:
     // Appends bytes that arrived; bytes past a complete frame are ignored.
     State append(const QByteArray& bytes);
     [[nodiscard]] State state() const { return m_state; }
+    // Bytes held: what arrived of an unfinished frame, or the whole frame.
+    [[nodiscard]] qsizetype size() const { return m_bytes.size(); }
     // The decoded text once the frame is complete, else empty.
     [[nodiscard]] QString text() const;
 

@@ -1,16 +1,20 @@
 #include "TvwIpcServer.h"
 
 #include "TvwIpcAddress.h"
+#include "TvwIpcBacklog.h"
+#include "TvwIpcByteBudget.h"
 #include "TvwIpcConnection.h"
-#include "TvwIpcStatusQuery.h"
+#include "TvwIpcListener.h"
+#include "TvwIpcStatusQuestion.h"
 #include "TvwIpcWords.h"
 #include "TvwLog.h"
 
-#include <QFile>
 #include <QHash>
 #include <QLocalSocket>
 #include <QMetaMethod>
 #include <QTimer>
+
+#include <unistd.h>
 
 namespace Tvwa {
 
@@ -18,7 +22,6 @@ namespace {
 
 constexpr int MaxListenAttempts = 5;
 constexpr int ListenRetryMs = 10;
-constexpr int ProbeTimeoutMs = 1000;
 
 constexpr uint ValidWindowStates =
     Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowActive;
@@ -40,28 +43,40 @@ const QHash<QString, QString>& unsupportedRequests()
     return requests;
 }
 
-// A socket file whose connect is refused was left by a server that died; one that accepts
-// (or keeps us waiting) belongs to a live server and must not be taken.
-bool isStaleSocket(const QString& path)
-{
-    QLocalSocket probe;
-    probe.connectToServer(path);
-    if (probe.waitForConnected(ProbeTimeoutMs)) {
-        probe.abort();
-        return false;
-    }
-    return probe.error() == QLocalSocket::ConnectionRefusedError;
-}
-
 } // namespace
 
 TvwIpcServer::TvwIpcServer(const QString& name, const QString& id, QObject* parent)
-    : QLocalServer(parent)
+    : QObject(parent)
     , m_name(name)
     , m_id(id)
+    , m_listener(new TvwIpcListener(this))
+    , m_statusQuestion(new TvwIpcStatusQuestion(StatusTimeoutMs, this))
+    , m_budget(std::make_shared<TvwIpcByteBudget>(MaxBufferedBytes))
+    , m_backlog(std::make_shared<TvwIpcBacklog>())
 {
-    setSocketOptions(QLocalServer::UserAccessOption);
-    connect(this, &QLocalServer::newConnection, this, &TvwIpcServer::onConnected);
+    connect(m_listener, &TvwIpcListener::accepted, this, &TvwIpcServer::onAccepted);
+    connect(m_listener, &TvwIpcListener::failed, this, &TvwIpcServer::onListenerFailed);
+    connect(m_statusQuestion, &TvwIpcStatusQuestion::asked, this,
+            &TvwIpcServer::reqGetPlayingStatus);
+    connect(m_statusQuestion, &TvwIpcStatusQuestion::settled, this,
+            &TvwIpcServer::replyPlayingStatus);
+}
+
+TvwIpcServer::~TvwIpcServer() = default;
+
+void TvwIpcServer::setRequestTimeout(int timeoutMs)
+{
+    m_requestTimeoutMs = timeoutMs;
+}
+
+bool TvwIpcServer::isListening() const
+{
+    return m_listener->isListening();
+}
+
+int TvwIpcServer::socketDescriptor() const
+{
+    return m_listener->socketDescriptor();
 }
 
 bool TvwIpcServer::startServer(const QString& name, const QString& id)
@@ -78,25 +93,29 @@ bool TvwIpcServer::startServer(const QString& name, const QString& id)
 
 void TvwIpcServer::stopServer()
 {
-    close();
+    m_listener->close();
     emit serverStopped();
+}
+
+void TvwIpcServer::answerPlayingStatus(int status)
+{
+    m_statusQuestion->answer(status);
 }
 
 void TvwIpcServer::startServerWithRepeat(const QString& name, int counter)
 {
     const QString path = TvwIpcAddress::socketPath(name);
     if (path.isEmpty()) {
-        TvwLog::warning(QStringLiteral("IPC server: refused the server name \"%1\"").arg(name));
         emit serverStartingFailed();
         return;
     }
-    if (listenOrTakeOver(path)) {
+    if (m_listener->listen(path)) {
         emit serverStarted();
         return;
     }
     if (counter + 1 >= MaxListenAttempts) {
-        TvwLog::warning(
-            QStringLiteral("IPC server: cannot listen on %1: %2").arg(path, errorString()));
+        TvwLog::warning(QStringLiteral("IPC server: cannot listen on %1: %2")
+                            .arg(path, m_listener->errorString()));
         emit serverStartingFailed();
         return;
     }
@@ -104,29 +123,75 @@ void TvwIpcServer::startServerWithRepeat(const QString& name, int counter)
                        [this, name, counter] { startServerWithRepeat(name, counter + 1); });
 }
 
-bool TvwIpcServer::listenOrTakeOver(const QString& path)
+void TvwIpcServer::onAccepted(int descriptor)
 {
-    // Listening with an access option replaces an existing socket file, a live server's
-    // too, so the file is checked first.
-    if (QFile::exists(path)) {
-        if (!isStaleSocket(path))
-            return false;
-        QFile::remove(path);
+    if (m_connectionCount >= MaxConnections) {
+        ::close(descriptor);
+        if (!m_refusing)
+            TvwLog::warning(QStringLiteral("IPC server: %1 peers at once; closing new ones until "
+                                           "one has left")
+                                .arg(MaxConnections));
+        m_refusing = true;
+        return;
     }
-    return listen(path);
+    auto* socket = new QLocalSocket;
+    if (!socket->setSocketDescriptor(descriptor)) {
+        ::close(descriptor);
+        delete socket;
+        return;
+    }
+    ++m_connectionCount;
+    auto* connection = new TvwIpcConnection(socket, m_requestTimeoutMs, m_budget, this);
+    connect(connection, &QObject::destroyed, this, [this] {
+        --m_connectionCount;
+        // Logged again only after the crowd has thinned out, not for every peer that leaves.
+        if (m_connectionCount < MaxConnections / 2)
+            m_refusing = false;
+    });
+    connect(connection, &TvwIpcConnection::requestArrived, this,
+            [this, connection](const QString& text) { serve(connection, text); });
 }
 
-void TvwIpcServer::onConnected()
+void TvwIpcServer::onListenerFailed(const QString& reason)
 {
-    while (QLocalSocket* socket = nextPendingConnection()) {
-        auto* connection = new TvwIpcConnection(socket, RequestTimeoutMs, this);
-        connect(connection, &TvwIpcConnection::requestArrived, this,
-                [this, connection](const QString& text) {
-                    emit dataRecieved(text);
-                    const auto reply = dispatch(TvwIpcCommand::parseMessage(text));
-                    connection->reply(TvwIpcCommand::makeMessage(reply));
-                });
+    TvwLog::warning(QStringLiteral("IPC server: listening as %1 stopped (%2); listening again")
+                        .arg(m_name, reason));
+    startServerWithRepeat(m_name, 0);
+}
+
+void TvwIpcServer::serve(TvwIpcConnection* connection, const QString& text)
+{
+    emit dataRecieved(text);
+    const auto request = TvwIpcCommand::parseMessage(text);
+    if (request.command == IpcGetPlayingStatus &&
+        isSignalConnected(QMetaMethod::fromSignal(&TvwIpcServer::reqGetPlayingStatus))) {
+        m_statusQuestion->await(connection);
+        return;
     }
+    connection->reply(TvwIpcCommand::makeMessage(dispatch(request)));
+}
+
+void TvwIpcServer::replyPlayingStatus(TvwIpcConnection* connection, std::optional<int> status)
+{
+    const TvwIpcCommand::Message reply =
+        status ? TvwIpcCommand::Message{m_id, IpcRetPlayingStatus, QString::number(*status)}
+               : TvwIpcCommand::Message{m_id, IpcUndefined, IpcRej};
+    connection->reply(TvwIpcCommand::makeMessage(reply));
+}
+
+template <typename Emit> bool TvwIpcServer::handOn(Emit emitRequest)
+{
+    if (!m_backlog->tryAdd()) {
+        if (!m_backlogFull)
+            TvwLog::warning(QStringLiteral("IPC server: %1 requests wait for the application; "
+                                           "rejecting more until it takes them")
+                                .arg(TvwIpcBacklog::Limit));
+        m_backlogFull = true;
+        return false;
+    }
+    m_backlogFull = false;
+    emitRequest();
+    return true;
 }
 
 TvwIpcCommand::Message TvwIpcServer::dispatch(const TvwIpcCommand::Message& request)
@@ -140,55 +205,38 @@ TvwIpcCommand::Message TvwIpcServer::dispatch(const TvwIpcCommand::Message& requ
         return answer(replyWord, accepted ? IpcAct : IpcRej);
     };
 
+    // GET_PLAYINGSTATUS comes here only when nobody could answer it: UNDEFINED below.
     if (word == IpcGetRunning)
         return answer(IpcRetRunning, IpcTrue);
-    if (word == IpcGetPlayingStatus) {
-        const auto status = askPlayingStatus();
-        if (status)
-            return answer(IpcRetPlayingStatus, QString::number(*status));
-    } else if (word == IpcMoveToScreen) {
+    if (word == IpcMoveToScreen) {
         bool ok = false;
         const QPoint pos = TvwIpcCommand::pointFromString(argument, &ok);
-        if (ok)
-            emit reqMoveToScreen(pos);
+        ok = ok && handOn([&] { emit reqMoveToScreen(pos); });
         return result(IpcResMoveToScreen, ok);
-    } else if (word == IpcQuit) {
-        emit reqQuit();
-        return result(IpcResQuit, true);
-    } else if (word == IpcSetRect) {
+    }
+    if (word == IpcQuit)
+        return result(IpcResQuit, handOn([this] { emit reqQuit(); }));
+    if (word == IpcSetRect) {
         bool ok = false;
         const QRect rect = TvwIpcCommand::rectFromString(argument, &ok);
-        ok = ok && rect.isValid();
-        if (ok)
-            emit reqSetRect(rect);
+        ok = ok && rect.isValid() && handOn([&] { emit reqSetRect(rect); });
         return result(IpcResRect, ok);
-    } else if (word == IpcSetWindowState) {
+    }
+    if (word == IpcSetWindowState) {
         bool ok = false;
         const uint state = argument.toUInt(&ok, 10);
-        ok = ok && (state & ~ValidWindowStates) == 0;
-        if (ok)
-            emit reqSetWindowState(int(state));
+        ok = ok && (state & ~ValidWindowStates) == 0 &&
+             handOn([&] { emit reqSetWindowState(int(state)); });
         return result(IpcResWindowState, ok);
-    } else if (word == IpcSetWindowPinning) {
-        emit reqSetWindowPinning(TvwIpcCommand::boolFromString(argument));
-        return result(IpcResWindowPinning, true);
-    } else if (const auto unsupported = unsupportedRequests().constFind(word);
-               unsupported != unsupportedRequests().cend()) {
-        return result(*unsupported, false);
     }
+    if (word == IpcSetWindowPinning) {
+        const bool pinning = TvwIpcCommand::boolFromString(argument);
+        return result(IpcResWindowPinning, handOn([&] { emit reqSetWindowPinning(pinning); }));
+    }
+    if (const auto unsupported = unsupportedRequests().constFind(word);
+        unsupported != unsupportedRequests().cend())
+        return result(*unsupported, false);
     return answer(IpcUndefined, IpcRej);
-}
-
-std::optional<int> TvwIpcServer::askPlayingStatus()
-{
-    if (!isSignalConnected(QMetaMethod::fromSignal(&TvwIpcServer::reqGetPlayingStatus)))
-        return std::nullopt;
-    const auto query = std::make_shared<TvwIpcStatusQuery>();
-    emit reqGetPlayingStatus(query);
-    const auto status = query->wait(StatusTimeoutMs);
-    if (!status)
-        TvwLog::warning(QStringLiteral("IPC server: the playing status was not answered in time"));
-    return status;
 }
 
 } // namespace Tvwa

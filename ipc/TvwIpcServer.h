@@ -2,7 +2,7 @@
 
 #include "TvwIpcCommand.h"
 
-#include <QLocalServer>
+#include <QObject>
 #include <QPoint>
 #include <QRect>
 
@@ -11,12 +11,17 @@
 
 namespace Tvwa {
 
-class TvwIpcStatusQuery;
+class TvwIpcBacklog;
+class TvwIpcByteBudget;
+class TvwIpcConnection;
+class TvwIpcListener;
+class TvwIpcStatusQuestion;
 
 // The local server of a player process, run on a thread of its own: serves every peer at
 // once, answers each request by the dispatch table and passes the requests the application
-// acts on as signals.
-class TvwIpcServer : public QLocalServer
+// acts on as signals. What peers can make it hold is bounded: the peers served at once, the
+// bytes of their unfinished requests, and the requests waiting for the application.
+class TvwIpcServer : public QObject
 {
     Q_OBJECT
 
@@ -25,25 +30,34 @@ public:
     static constexpr int RequestTimeoutMs = 30000;
     // Time the GUI thread has to answer a question.
     static constexpr int StatusTimeoutMs = 5000;
+    // Peers served at once; a peer beyond them is closed as soon as it is taken.
+    static constexpr int MaxConnections = 128;
+    // Bytes of unfinished requests all peers together may hold.
+    static constexpr qint64 MaxBufferedBytes = 4 * 1024 * 1024;
 
     TvwIpcServer(const QString& name, const QString& id, QObject* parent = nullptr);
+    ~TvwIpcServer() override;
 
-    // The reply to a parsed request; emits the request's signal when the application acts
-    // on it, and for GET_PLAYINGSTATUS waits a limited time for the answer.
-    [[nodiscard]] TvwIpcCommand::Message dispatch(const TvwIpcCommand::Message& request);
+    void setRequestTimeout(int timeoutMs);
+    [[nodiscard]] bool isListening() const;
+    [[nodiscard]] int socketDescriptor() const;
+    // Shared with the receiving thread, which removes each request it takes.
+    [[nodiscard]] const std::shared_ptr<TvwIpcBacklog>& backlog() const { return m_backlog; }
 
 public slots:
     // False when there is no name; true means listening is being attempted.
     bool startServer(const QString& name = {}, const QString& id = {});
     void stopServer();
+    // The GUI thread's answer to the question of reqGetPlayingStatus.
+    void answerPlayingStatus(int status);
 
 signals:
     void dataRecieved(const QString& data);
     void reqSetRect(const QRect& rect);
     void reqSetWindowState(int state);
     void reqSetWindowPinning(bool pinning);
-    // The receiver answers through the query, on any thread.
-    void reqGetPlayingStatus(const std::shared_ptr<Tvwa::TvwIpcStatusQuery>& query);
+    // A question: the receiver answers through answerPlayingStatus.
+    void reqGetPlayingStatus();
     void reqMoveToScreen(const QPoint& pos);
     void reqQuit();
     void serverStarted();
@@ -51,13 +65,27 @@ signals:
     void serverStopped();
 
 private:
-    void onConnected();
     void startServerWithRepeat(const QString& name, int counter);
-    bool listenOrTakeOver(const QString& path);
-    std::optional<int> askPlayingStatus();
+    void onAccepted(int descriptor);
+    void onListenerFailed(const QString& reason);
+    void serve(TvwIpcConnection* connection, const QString& text);
+    void replyPlayingStatus(TvwIpcConnection* connection, std::optional<int> status);
+    // The reply to a parsed request other than the playing-status question; emits the
+    // request's signal when the application acts on it.
+    [[nodiscard]] TvwIpcCommand::Message dispatch(const TvwIpcCommand::Message& request);
+    // Emits a request for the GUI thread unless too many are waiting there already.
+    template <typename Emit> bool handOn(Emit emitRequest);
 
     QString m_name;
     QString m_id;
+    int m_requestTimeoutMs = RequestTimeoutMs;
+    int m_connectionCount = 0;
+    bool m_refusing = false;
+    bool m_backlogFull = false;
+    TvwIpcListener* m_listener;
+    TvwIpcStatusQuestion* m_statusQuestion;
+    std::shared_ptr<TvwIpcByteBudget> m_budget;
+    std::shared_ptr<TvwIpcBacklog> m_backlog;
 };
 
 } // namespace Tvwa

@@ -1,7 +1,7 @@
 #include "TvwIpcServerAsync.h"
 
+#include "TvwIpcBacklog.h"
 #include "TvwIpcServer.h"
-#include "TvwIpcStatusQuery.h"
 
 #include <QThread>
 
@@ -11,6 +11,7 @@ TvwIpcServerAsync::TvwIpcServerAsync(const QString& name, const QString& id, QOb
     : QObject(parent)
     , m_name(name)
     , m_id(id)
+    , m_requestTimeoutMs(TvwIpcServer::RequestTimeoutMs)
 {}
 
 TvwIpcServerAsync::~TvwIpcServerAsync()
@@ -21,6 +22,11 @@ TvwIpcServerAsync::~TvwIpcServerAsync()
     }
 }
 
+void TvwIpcServerAsync::setRequestTimeout(int timeoutMs)
+{
+    m_requestTimeoutMs = timeoutMs;
+}
+
 void TvwIpcServerAsync::startServer()
 {
     if (m_started)
@@ -29,6 +35,7 @@ void TvwIpcServerAsync::startServer()
     m_thread = std::make_unique<QThread>();
     // Without a parent: the server lives on the thread and is deleted when the thread ends.
     auto* server = new TvwIpcServer(m_name, m_id);
+    server->setRequestTimeout(m_requestTimeoutMs);
     server->moveToThread(m_thread.get());
     connectServer(server);
     m_thread->start();
@@ -43,6 +50,19 @@ void TvwIpcServerAsync::stopServerThread()
 {
     if (m_thread)
         m_thread->quit();
+}
+
+template <typename... Args>
+void TvwIpcServerAsync::forwardRequest(TvwIpcServer* server, void (TvwIpcServer::*request)(Args...),
+                                       void (TvwIpcServerAsync::*signal)(Args...))
+{
+    connect(
+        server, request, this,
+        [this, signal, backlog = server->backlog()](Args... args) {
+            backlog->remove();
+            emit(this->*signal)(args...);
+        },
+        Qt::QueuedConnection);
 }
 
 void TvwIpcServerAsync::connectServer(TvwIpcServer* server)
@@ -71,28 +91,24 @@ void TvwIpcServerAsync::connectServer(TvwIpcServer* server)
     connect(server, &TvwIpcServer::serverStartingFailed, this,
             &TvwIpcServerAsync::serverStartingFailed, Qt::QueuedConnection);
 
-    connect(server, &TvwIpcServer::dataRecieved, this, &TvwIpcServerAsync::dataRecieved,
-            Qt::QueuedConnection);
-    connect(server, &TvwIpcServer::reqSetRect, this, &TvwIpcServerAsync::reqSetRect,
-            Qt::QueuedConnection);
-    connect(server, &TvwIpcServer::reqSetWindowState, this, &TvwIpcServerAsync::reqSetWindowState,
-            Qt::QueuedConnection);
-    connect(server, &TvwIpcServer::reqSetWindowPinning, this,
-            &TvwIpcServerAsync::reqSetWindowPinning, Qt::QueuedConnection);
-    connect(server, &TvwIpcServer::reqMoveToScreen, this, &TvwIpcServerAsync::reqMoveToScreen,
-            Qt::QueuedConnection);
-    connect(server, &TvwIpcServer::reqQuit, this, &TvwIpcServerAsync::reqQuit,
-            Qt::QueuedConnection);
-    // Queued, not blocking: the server thread waits on the query for a limited time, and
-    // the answer lands in the shared query even if the server has stopped waiting.
+    // The request texts stay on the server thread: nothing here acts on them.
+    forwardRequest(server, &TvwIpcServer::reqSetRect, &TvwIpcServerAsync::reqSetRect);
+    forwardRequest(server, &TvwIpcServer::reqSetWindowState, &TvwIpcServerAsync::reqSetWindowState);
+    forwardRequest(server, &TvwIpcServer::reqSetWindowPinning,
+                   &TvwIpcServerAsync::reqSetWindowPinning);
+    forwardRequest(server, &TvwIpcServer::reqMoveToScreen, &TvwIpcServerAsync::reqMoveToScreen);
+    forwardRequest(server, &TvwIpcServer::reqQuit, &TvwIpcServerAsync::reqQuit);
+    // Neither side waits for the other: the answer travels back as a queued call.
     connect(
         server, &TvwIpcServer::reqGetPlayingStatus, this,
-        [this](const std::shared_ptr<TvwIpcStatusQuery>& query) {
+        [this] {
             int status = 0;
             emit reqGetPlayingStatus(&status);
-            query->answer(status);
+            emit _playingStatusAnswered(status);
         },
         Qt::QueuedConnection);
+    connect(this, &TvwIpcServerAsync::_playingStatusAnswered, server,
+            &TvwIpcServer::answerPlayingStatus, Qt::QueuedConnection);
 }
 
 void TvwIpcServerAsync::onServerThreadFinished()

@@ -13,8 +13,8 @@ namespace Tvwa {
 
 class TvwIpcServer;
 
-// Runs a TvwIpcServer on a thread of its own and brings its requests to the thread this
-// object lives on (the GUI thread in the player).
+// Runs a TvwIpcServer on a thread of its own and brings the requests the application acts on
+// to the thread this object lives on (the GUI thread in the player).
 class TvwIpcServerAsync : public QObject
 {
     Q_OBJECT
@@ -25,6 +25,8 @@ public:
 
     // True between serverStarted and serverStopped.
     [[nodiscard]] bool isServerRunning() const { return m_running; }
+    // Time a peer has to deliver its request; takes effect with startServer.
+    void setRequestTimeout(int timeoutMs);
 
 public slots:
     // The first call starts the thread and listening; later calls do nothing.
@@ -33,7 +35,6 @@ public slots:
     void stopServerThread();
 
 signals:
-    void dataRecieved(const QString& data);
     void reqSetRect(const QRect& rect);
     void reqSetWindowState(int state);
     void reqSetWindowPinning(bool pinning);
@@ -46,13 +47,18 @@ signals:
     void serverStopped();
     void serverThreadDestroyed();
     void _stopServer();
+    void _playingStatusAnswered(int status);
 
 private:
     void connectServer(TvwIpcServer* server);
+    template <typename... Args>
+    void forwardRequest(TvwIpcServer* server, void (TvwIpcServer::*request)(Args...),
+                        void (TvwIpcServerAsync::*signal)(Args...));
     void onServerThreadFinished();
 
     QString m_name;
     QString m_id;
+    int m_requestTimeoutMs;
     std::unique_ptr<QThread> m_thread;
     bool m_started = false;
     bool m_running = false;

@@ -32,7 +32,13 @@ public:
         return QTest::qWaitFor([this] { return isConnected(); }, 5000);
     }
 
-    void write(const QByteArray& bytes) { m_socket.write(bytes); }
+    // Handed to the kernel at once as far as it takes them, so that the order of writes by
+    // several peers is the order of the calls.
+    void write(const QByteArray& bytes)
+    {
+        m_socket.write(bytes);
+        m_socket.flush();
+    }
 
     // Waits, running the event loop, for one whole reply frame; empty when none came.
     QString reply(int timeoutMs = 20000)
@@ -51,6 +57,13 @@ public:
         }
         const qint64 length = replyLength();
         return length < 0 ? QString() : QString::fromUtf8(m_received.mid(12, length));
+    }
+
+    // True once the server has closed the connection, within the time given.
+    bool waitUntilDropped(int timeoutMs)
+    {
+        return QTest::qWaitFor(
+            [this] { return m_socket.state() == QLocalSocket::UnconnectedState; }, timeoutMs);
     }
 
     // Empty when nobody serves the path: local connections are made at once.

@@ -246,6 +246,10 @@ void TestTvwIpcCommand::frameOddLengths_data()
         << "ab";
     QTest::newRow("length beyond the cap is invalid")
         << QByteArray::fromHex("000000000010000400100000") << TvwIpcFrame::State::Invalid << "";
+    QTest::newRow("length of exactly the cap waits for its text")
+        << QByteArray::fromHex("000000000001000400010000") << TvwIpcFrame::State::Incomplete << "";
+    QTest::newRow("length one byte beyond the cap is invalid")
+        << QByteArray::fromHex("000000000001000500010001") << TvwIpcFrame::State::Invalid << "";
     QTest::newRow("short header waits")
         << QByteArray::fromHex("00000000000000") << TvwIpcFrame::State::Incomplete << "";
 }

@@ -1,14 +1,22 @@
+#include "IpcPeerProcess.h"
 #include "IpcTestPeer.h"
 #include "TvwConfig.h"
 #include "TvwIpcAddress.h"
 #include "TvwIpcManager.h"
 #include "TvwIpcServerAsync.h"
+#include "TvwWindowIds.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QLocalServer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Tvwa;
 
@@ -24,24 +32,15 @@ private slots:
     void secondProcessAnswersAndQuitsInOrder();
     void staleSocketOfAKilledServerIsTakenOver();
     void liveServerKeepsItsName();
+    void stoppingLeavesASocketItDidNotBind();
+    void serversStartedTogetherNeverBothListen();
+    void foreignSocketFolderIsNeitherServedNorAsked();
 
 private:
-    static QString path(const QString& windowId)
-    {
-        return TvwIpcAddress::socketPath(TvwIpcAddress::serverName(windowId));
-    }
+    static QString path(const QString& windowId) { return IpcPeerProcess::socketPath(windowId); }
     static bool answersRunning(const QString& windowId)
     {
-        IpcTestPeer peer(path(windowId));
-        return peer.request(QStringLiteral("(X)[GET_RUNNING]")) ==
-               QStringLiteral("(%1)[RET_RUNNING]true").arg(windowId);
-    }
-    static void startPeer(QProcess& process, const QString& windowId)
-    {
-        process.setProcessChannelMode(QProcess::ForwardedChannels);
-        process.start(QStringLiteral(TVW_IPC_PEER), {QStringLiteral("serve"), windowId});
-        QVERIFY(process.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(answersRunning(windowId), 10000);
+        return IpcPeerProcess::answersRunning(windowId);
     }
     static void quitManager(TvwIpcManager& manager)
     {
@@ -132,8 +131,9 @@ void TestTvwIpcManager::quitRightAfterStartFinishesAtOnce()
 void TestTvwIpcManager::secondProcessAnswersAndQuitsInOrder()
 {
     const QString id = QStringLiteral("WID000000034");
-    QProcess process;
-    startPeer(process, id);
+    IpcPeerProcess server(id);
+    QVERIFY(server.startAndWaitUntilServing());
+    QProcess& process = server.process();
     IpcTestPeer peer(path(id));
     QCOMPARE(peer.request(QStringLiteral("(WID000000001)[QUIT]")),
              QStringLiteral("(%1)[RES_QUIT]ACT").arg(id));
@@ -146,8 +146,9 @@ void TestTvwIpcManager::secondProcessAnswersAndQuitsInOrder()
 void TestTvwIpcManager::staleSocketOfAKilledServerIsTakenOver()
 {
     const QString id = QStringLiteral("WID000000035");
-    QProcess process;
-    startPeer(process, id);
+    IpcPeerProcess killed(id);
+    QVERIFY(killed.startAndWaitUntilServing());
+    QProcess& process = killed.process();
     process.kill();
     QVERIFY(process.waitForFinished());
     QVERIFY(QFileInfo::exists(path(id)));
@@ -162,8 +163,9 @@ void TestTvwIpcManager::staleSocketOfAKilledServerIsTakenOver()
 void TestTvwIpcManager::liveServerKeepsItsName()
 {
     const QString id = QStringLiteral("WID000000036");
-    QProcess process;
-    startPeer(process, id);
+    IpcPeerProcess live(id);
+    QVERIFY(live.startAndWaitUntilServing());
+    QProcess& process = live.process();
     {
         TvwIpcServerAsync server(TvwIpcAddress::serverName(id), id);
         QSignalSpy failed(&server, &TvwIpcServerAsync::serverStartingFailed);
@@ -176,6 +178,111 @@ void TestTvwIpcManager::liveServerKeepsItsName()
     QVERIFY(peer.request(QStringLiteral("(A)[QUIT]")).endsWith(u"ACT"));
     QVERIFY(process.waitForFinished(10000));
     QCOMPARE(process.exitCode(), 0);
+}
+
+void TestTvwIpcManager::stoppingLeavesASocketItDidNotBind()
+{
+    const QString id = QStringLiteral("WID000000037");
+    IpcPeerProcess server(id);
+    QVERIFY(server.startAndWaitUntilServing());
+    // Another socket has the name now, as after a takeover the first server did not notice.
+    QVERIFY(QFile::remove(path(id)));
+    QLocalServer other;
+    QVERIFY(other.listen(path(id)));
+
+    QVERIFY(server.stop());
+    QVERIFY(QFileInfo::exists(path(id)));
+    QLocalSocket probe;
+    probe.connectToServer(path(id));
+    QVERIFY(probe.waitForConnected(1000));
+}
+
+void TestTvwIpcManager::serversStartedTogetherNeverBothListen()
+{
+    for (int round = 0; round < 10; ++round) {
+        const QString id = TvwWindowIds::windowIdFromNumber(300 + round);
+        IpcPeerProcess first(id);
+        IpcPeerProcess second(id);
+        first.start();
+        second.start();
+        const QByteArray lost = "cannot listen on " + path(id).toUtf8();
+        QVERIFY2(
+            QTest::qWaitFor(
+                [&] { return first.log().contains(lost) || second.log().contains(lost); }, 10000),
+            qPrintable(QStringLiteral("round %1: both listen").arg(round)));
+        const bool firstLost = first.log().contains(lost);
+        IpcPeerProcess& loser = firstLost ? first : second;
+        IpcPeerProcess& winner = firstLost ? second : first;
+        QVERIFY(!winner.log().contains(lost));
+
+        QVERIFY(loser.stop());
+        QVERIFY2(answersRunning(id), winner.log().constData());
+        QVERIFY(winner.stop());
+        QVERIFY(!QFileInfo::exists(path(id)));
+    }
+}
+
+void TestTvwIpcManager::foreignSocketFolderIsNeitherServedNorAsked()
+{
+    if (::geteuid() != 0)
+        QSKIP("Folders of other users need root");
+    // The player runs as nobody (65534) without a runtime folder; user 65533 has made its
+    // fallback folder first and serves an impostor in it.
+    const QString folder = QStringLiteral("/tmp/tessaview-65534");
+    const QString id = QStringLiteral("WID000000041");
+    QDir(folder).removeRecursively();
+    QVERIFY(QDir().mkdir(folder));
+    const auto removeFolder = qScopeGuard([&folder] { QDir(folder).removeRecursively(); });
+    QCOMPARE(::chown(QFile::encodeName(folder).constData(), 65533, 65533), 0);
+    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    QLocalServer impostor;
+    impostor.setSocketOptions(QLocalServer::WorldAccessOption);
+    QVERIFY(impostor.listen(folder + QStringLiteral("/TvwServer_") + id));
+    int asked = 0;
+    connect(&impostor, &QLocalServer::newConnection, this, [&] {
+        while (QLocalSocket* socket = impostor.nextPendingConnection()) {
+            ++asked;
+            socket->write(IpcTestPeer::frame(QStringLiteral("(%1)[RET_PLAYINGSTATUS]999").arg(id)));
+            socket->disconnectFromServer();
+        }
+    });
+
+    const auto runAsPlayer = [](QProcess& process, const QStringList& arguments) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        process.setProcessEnvironment(environment);
+        process.setChildProcessModifier([] {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                ::_exit(6);
+        });
+        process.start(QStringLiteral(TVW_IPC_PEER), arguments);
+    };
+    const QByteArray logged = "The socket folder /tmp/tessaview-65534 is not used, so no instance "
+                              "server is started or reached there: it belongs to user 65533";
+
+    QProcess client;
+    runAsPlayer(client, {QStringLiteral("ask"), id, QStringLiteral("(X)[GET_PLAYINGSTATUS]")});
+    // The impostor answers on this thread, so the client is awaited with the events running.
+    QVERIFY(QTest::qWaitFor([&client] { return client.state() == QProcess::NotRunning; }, 10000));
+    const QByteArray clientLog = client.readAllStandardError();
+    QVERIFY2(client.readAllStandardOutput().isEmpty(), clientLog.constData());
+    QCOMPARE(client.exitCode(), 5);
+    QVERIFY2(clientLog.contains(logged), clientLog.constData());
+
+    QProcess server;
+    runAsPlayer(server, {QStringLiteral("serve"), id});
+    QByteArray serverLog;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            serverLog += server.readAllStandardError();
+            return serverLog.contains(logged);
+        },
+        10000));
+    server.closeWriteChannel();
+    QVERIFY(server.waitForFinished(10000));
+    QCOMPARE(server.exitCode(), 0);
+    QCOMPARE(asked, 0);
+    QVERIFY(QFileInfo(folder + QStringLiteral("/TvwServer_") + id).exists());
 }
 
 QTEST_GUILESS_MAIN(TestTvwIpcManager)

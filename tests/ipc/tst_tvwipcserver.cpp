@@ -13,6 +13,7 @@
 
 #include <memory>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,6 +34,11 @@ private slots:
     void playingStatusGivesUpOnABusyGuiThread();
     void secondStartCreatesNothing();
     void badPeersDoNotHoldOthers();
+    void unfinishedRequestIsDroppedAtItsLimit_data();
+    void unfinishedRequestIsDroppedAtItsLimit();
+    void frameCapIsExact_data();
+    void frameCapIsExact();
+    void brokenListeningSocketIsOpenedAgain();
     void randomFramesAreAllAnswered();
     void socketIsPrivateToTheUser();
 
@@ -240,9 +246,85 @@ void TestTvwIpcServer::badPeersDoNotHoldOthers()
     flood.write(garbage);
     garbage.clear();
     QCOMPARE(request(QStringLiteral("(X)[GET_RUNNING]")), running);
-    // The flood is dropped rather than answered.
-    QVERIFY(flood.reply().isEmpty());
+    // Dropped, not merely left unanswered: the server closes it long before the time a silent
+    // peer is given.
+    QVERIFY(flood.waitUntilDropped(TvwIpcServer::RequestTimeoutMs / 3));
+    QVERIFY(flood.reply(0).isEmpty());
     QCOMPARE(request(QStringLiteral("(X)[GET_RUNNING]")), running);
+}
+
+void TestTvwIpcServer::unfinishedRequestIsDroppedAtItsLimit_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray ask = IpcTestPeer::frame(QStringLiteral("(X)[GET_RUNNING]"));
+    QTest::newRow("silent peer") << QByteArray();
+    QTest::newRow("header only") << ask.left(12);
+    QTest::newRow("all but the last byte") << ask.chopped(1);
+}
+
+void TestTvwIpcServer::unfinishedRequestIsDroppedAtItsLimit()
+{
+    QFETCH(QByteArray, bytes);
+    const QString id = QStringLiteral("WID000000099");
+    TvwIpcServerAsync server(TvwIpcAddress::serverName(id), id);
+    server.setRequestTimeout(300);
+    QSignalSpy started(&server, &TvwIpcServerAsync::serverStarted);
+    server.startServer();
+    QVERIFY(started.wait());
+    const QString path = TvwIpcAddress::socketPath(TvwIpcAddress::serverName(id));
+
+    IpcTestPeer peer(path);
+    QVERIFY(peer.waitForConnected());
+    peer.write(bytes);
+    // Far less than the default 30 s: only the limit set above can have closed it.
+    QVERIFY(peer.waitUntilDropped(5000));
+    QVERIFY(peer.reply(0).isEmpty());
+    IpcTestPeer prompt(path);
+    QCOMPARE(prompt.request(QStringLiteral("(X)[GET_RUNNING]")),
+             QStringLiteral("(%1)[RET_RUNNING]true").arg(id));
+}
+
+void TestTvwIpcServer::frameCapIsExact_data()
+{
+    QTest::addColumn<int>("textBytes");
+    QTest::addColumn<QString>("reply");
+    QTest::newRow("64 KiB of text is served") << 65536 << QStringLiteral("(%1)[RES_NAME]REJ");
+    QTest::newRow("one byte more is dropped") << 65537 << QString();
+}
+
+void TestTvwIpcServer::frameCapIsExact()
+{
+    QFETCH(int, textBytes);
+    QFETCH(QString, reply);
+    // ASCII, so characters and bytes agree.
+    const QString text = QStringLiteral("(X)[SET_NAME]").leftJustified(textBytes, u'n');
+    QCOMPARE(text.toUtf8().size(), textBytes);
+    IpcTestPeer peer(m_path);
+    QVERIFY(peer.waitForConnected());
+    peer.write(IpcTestPeer::frame(text));
+    QCOMPARE(peer.reply(), reply.isEmpty() ? QString() : reply.arg(m_id));
+    QVERIFY(peer.waitUntilDropped(5000));
+}
+
+void TestTvwIpcServer::brokenListeningSocketIsOpenedAgain()
+{
+    // A server on this thread, so that its listening socket can be broken from here: /dev/null
+    // in its place makes accept fail as no peer can.
+    const QString id = QStringLiteral("WID000000098");
+    TvwIpcServer server(TvwIpcAddress::serverName(id), id);
+    QSignalSpy started(&server, &TvwIpcServer::serverStarted);
+    QVERIFY(server.startServer());
+    QCOMPARE(started.size(), 1);
+    const int devNull = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    QVERIFY(devNull >= 0);
+    QVERIFY(::dup2(devNull, server.socketDescriptor()) >= 0);
+    ::close(devNull);
+
+    QTRY_COMPARE(started.size(), 2);
+    QVERIFY(server.isListening());
+    IpcTestPeer peer(TvwIpcAddress::socketPath(TvwIpcAddress::serverName(id)));
+    QCOMPARE(peer.request(QStringLiteral("(X)[GET_RUNNING]")),
+             QStringLiteral("(%1)[RET_RUNNING]true").arg(id));
 }
 
 void TestTvwIpcServer::randomFramesAreAllAnswered()

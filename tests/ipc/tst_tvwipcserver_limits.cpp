@@ -1,0 +1,237 @@
+// What peers can make a serving process hold, tried against a real server process.
+#include "IpcPeerProcess.h"
+#include "IpcTestPeer.h"
+#include "TvwWindowIds.h"
+
+#include <QLocalSocket>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+#include <sys/resource.h>
+
+using namespace Tvwa;
+
+namespace {
+
+using Peers = std::vector<std::unique_ptr<QLocalSocket>>;
+
+// Resident sizes under a sanitizer include its shadow memory, and its pace stretches the stall.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool MemoryIsMeasurable = false;
+#else
+constexpr bool MemoryIsMeasurable = true;
+#endif
+
+Peers connectPeers(const QString& path, int count, const QByteArray& bytes = {})
+{
+    Peers peers;
+    for (int n = 0; n < count; ++n) {
+        auto* peer = peers.emplace_back(std::make_unique<QLocalSocket>()).get();
+        // A peer the server's queue cannot take yet connects later; it writes once it is in.
+        if (!bytes.isEmpty())
+            QObject::connect(peer, &QLocalSocket::connected, peer,
+                             [peer, bytes] { peer->write(bytes); });
+        peer->connectToServer(path);
+    }
+    return peers;
+}
+
+qsizetype connectedCount(const Peers& peers)
+{
+    return std::count_if(peers.begin(), peers.end(), [](const auto& peer) {
+        return peer->state() == QLocalSocket::ConnectedState;
+    });
+}
+
+} // namespace
+
+class TestTvwIpcServerLimits : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void runningOutOfDescriptorsKeepsTheServer_data();
+    void runningOutOfDescriptorsKeepsTheServer();
+    void stalledGuiThreadIsNotSentRequestTexts();
+    void stalledGuiThreadIsSentABoundedQueue();
+    void unfinishedRequestsOfManyPeersAreBounded();
+    void playingStatusDoesNotHoldOtherPeers_data();
+    void playingStatusDoesNotHoldOtherPeers();
+
+private:
+    QString request(const QString& text) const
+    {
+        IpcTestPeer peer(m_path);
+        return peer.request(text);
+    }
+    QString reply(const char* text) const { return QString::fromUtf8(text).arg(m_id); }
+
+    QString m_id;
+    QString m_path;
+};
+
+void TestTvwIpcServerLimits::initTestCase()
+{
+    // This process holds more than a thousand peers at once.
+    rlimit limit = {};
+    QCOMPARE(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+    if (limit.rlim_max < 4096)
+        QSKIP("The descriptor limit is too low for this many peers");
+    limit.rlim_cur = limit.rlim_max;
+    QCOMPARE(::setrlimit(RLIMIT_NOFILE, &limit), 0);
+}
+
+void TestTvwIpcServerLimits::init()
+{
+    static int counter = 200;
+    m_id = TvwWindowIds::windowIdFromNumber(++counter);
+    m_path = IpcPeerProcess::socketPath(m_id);
+}
+
+void TestTvwIpcServerLimits::runningOutOfDescriptorsKeepsTheServer_data()
+{
+    QTest::addColumn<int>("descriptors");
+    QTest::addColumn<int>("peerCount");
+    QTest::addColumn<QByteArray>("logged");
+    QTest::newRow("more peers than are served at once")
+        << 1024 << 1100 << QByteArray("peers at once; closing new ones");
+    QTest::newRow("fewer descriptors than peers served at once")
+        << 64 << 200 << QByteArray("cannot take a new peer");
+}
+
+void TestTvwIpcServerLimits::runningOutOfDescriptorsKeepsTheServer()
+{
+    QFETCH(int, descriptors);
+    QFETCH(int, peerCount);
+    QFETCH(QByteArray, logged);
+    IpcPeerProcess server(m_id);
+    QVERIFY(server.startAndWaitUntilServing({QStringLiteral("prlimit"),
+                                             QStringLiteral("--nofile=%1:%1").arg(descriptors),
+                                             QStringLiteral("--")}));
+
+    Peers peers = connectPeers(m_path, peerCount);
+    QVERIFY(QTest::qWaitFor([&] { return server.log().contains(logged) || !QFile::exists(m_path); },
+                            30000));
+    QVERIFY2(QFile::exists(m_path), server.log().constData());
+    QVERIFY2(server.log().contains(logged), server.log().constData());
+    peers.clear();
+
+    // The name still leads to this window: it answers and can be told to quit.
+    QVERIFY2(QTest::qWaitFor([this] { return IpcPeerProcess::answersRunning(m_id); }, 10000),
+             server.log().constData());
+    QCOMPARE(request(QStringLiteral("(X)[QUIT]")), reply("(%1)[RES_QUIT]ACT"));
+    QVERIFY(server.process().waitForFinished(10000));
+    QCOMPARE(server.process().exitCode(), 0);
+    QVERIFY(!QFile::exists(m_path));
+}
+
+void TestTvwIpcServerLimits::stalledGuiThreadIsNotSentRequestTexts()
+{
+    if (!MemoryIsMeasurable)
+        QSKIP("Memory is not measurable under a sanitizer");
+    IpcPeerProcess server(m_id);
+    QVERIFY(server.startAndWaitUntilServing());
+    const qint64 peakBefore = server.memoryKiB("VmHWM");
+    server.command("stall 15000");
+    QVERIFY(server.waitForLine("stalling"));
+
+    // 600 requests of the largest size the protocol allows: 75 MiB as the UTF-16 texts a
+    // queue to the GUI thread would hold.
+    const QString name = QStringLiteral("(X)[SET_NAME]").leftJustified(65536, u'n');
+    for (int n = 0; n < 600; ++n)
+        QCOMPARE(request(name), reply("(%1)[RES_NAME]REJ"));
+    QVERIFY2(!server.output().contains("resumed"), "the stall ended before the requests did");
+    const qint64 grownKiB = server.memoryKiB("VmHWM") - peakBefore;
+    QVERIFY2(grownKiB < 24 * 1024, qPrintable(QStringLiteral("grew by %1 KiB").arg(grownKiB)));
+}
+
+void TestTvwIpcServerLimits::stalledGuiThreadIsSentABoundedQueue()
+{
+    IpcPeerProcess server(m_id);
+    QVERIFY(server.startAndWaitUntilServing());
+    server.command("stall 4000");
+    QVERIFY(server.waitForLine("stalling"));
+
+    QStringList replies;
+    for (int n = 0; n < 100; ++n)
+        replies << request(QStringLiteral("(X)[SET_RECT]1,2,30,40"));
+    QVERIFY2(!server.output().contains("resumed"), "the stall ended before the requests did");
+    QCOMPARE(replies.count(reply("(%1)[RES_RECT]ACT")), 64);
+    QCOMPARE(replies.count(reply("(%1)[RES_RECT]REJ")), 36);
+    QCOMPARE(replies.indexOf(reply("(%1)[RES_RECT]REJ")), 64);
+    QVERIFY(server.waitForLog("64 requests wait for the application"));
+
+    // Every accepted request is carried out once the GUI thread is back, and there is room
+    // again.
+    QVERIFY(server.waitForLine("resumed"));
+    QTRY_COMPARE(server.output().count("rect\n"), 64);
+    QCOMPARE(request(QStringLiteral("(X)[SET_RECT]1,2,30,40")), reply("(%1)[RES_RECT]ACT"));
+    QTRY_COMPARE(server.output().count("rect\n"), 65);
+}
+
+void TestTvwIpcServerLimits::unfinishedRequestsOfManyPeersAreBounded()
+{
+    IpcPeerProcess server(m_id);
+    QVERIFY(server.startAndWaitUntilServing());
+    const qint64 peakBefore = server.memoryKiB("VmHWM");
+
+    // Each peer sends all but the last byte of a 64 KiB request and then waits.
+    const QByteArray unfinished =
+        IpcTestPeer::frame(QStringLiteral("(X)[SET_NAME]").leftJustified(65536, u'n')).chopped(1);
+    Peers peers = connectPeers(m_path, 1000, unfinished);
+    // The server keeps the peers whose 65,547 bytes fit into its 4 MiB for all of them and
+    // drops the others.
+    QTRY_COMPARE_WITH_TIMEOUT(connectedCount(peers), 63, 20000);
+    const qint64 grownKiB = server.memoryKiB("VmHWM") - peakBefore;
+    if (MemoryIsMeasurable)
+        QVERIFY2(grownKiB < 24 * 1024, qPrintable(QStringLiteral("grew by %1 KiB").arg(grownKiB)));
+
+    peers.clear();
+    QTRY_VERIFY(IpcPeerProcess::answersRunning(m_id));
+}
+
+void TestTvwIpcServerLimits::playingStatusDoesNotHoldOtherPeers_data()
+{
+    QTest::addColumn<QByteArray>("stall");
+    QTest::addColumn<QString>("statusReply");
+    QTest::newRow("GUI thread answers within the limit")
+        << QByteArray("stall 2000") << QStringLiteral("(%1)[RET_PLAYINGSTATUS]7");
+    QTest::newRow("GUI thread answers after the limit")
+        << QByteArray("stall 7000") << QStringLiteral("(%1)[UNDEFINED]REJ");
+}
+
+void TestTvwIpcServerLimits::playingStatusDoesNotHoldOtherPeers()
+{
+    QFETCH(QByteArray, stall);
+    QFETCH(QString, statusReply);
+    IpcPeerProcess server(m_id);
+    QVERIFY(server.startAndWaitUntilServing());
+    server.command("status 7");
+    server.command(stall);
+    QVERIFY(server.waitForLine("stalling"));
+
+    std::vector<std::unique_ptr<IpcTestPeer>> askers;
+    for (int n = 0; n < 6; ++n) {
+        askers.push_back(std::make_unique<IpcTestPeer>(m_path));
+        askers.back()->write(IpcTestPeer::frame(QStringLiteral("(X)[GET_PLAYINGSTATUS]")));
+    }
+    QCOMPARE(request(QStringLiteral("(X)[GET_RUNNING]")), reply("(%1)[RET_RUNNING]true"));
+    QVERIFY2(!server.output().contains("resumed"), "GET_RUNNING waited for the GUI thread");
+    for (const auto& asker : askers)
+        QCOMPARE(asker->socket().bytesAvailable(), 0);
+
+    for (const auto& asker : askers)
+        QCOMPARE(asker->reply(), statusReply.arg(m_id));
+    // A late answer is not taken for the next question's.
+    QVERIFY(server.waitForLine("resumed"));
+    server.command("status 9");
+    QTRY_COMPARE(request(QStringLiteral("(X)[GET_PLAYINGSTATUS]")),
+                 reply("(%1)[RET_PLAYINGSTATUS]9"));
+}
+
+QTEST_GUILESS_MAIN(TestTvwIpcServerLimits)
+#include "tst_tvwipcserver_limits.moc"

@@ -1,6 +1,7 @@
 #include "TvwSubWindowStarter.h"
 
 #include "TvwIpcAddress.h"
+#include "TvwWindowIds.h"
 
 #include <QLocalSocket>
 #include <QVariant>
@@ -22,6 +23,12 @@ TvwSubWindowStarter::TvwSubWindowStarter(const TvwSubWindowLauncher& launcher, Q
 
 void TvwSubWindowStarter::startUnlessRunning(const QString& windowId)
 {
+    // An id that is no sub window's names no claim or socket to look at: the launcher
+    // refuses it and says so.
+    if (!TvwWindowIds::isSubWindowId(windowId)) {
+        start(windowId);
+        return;
+    }
     if (TvwSubWindowLauncher::holdsClaim(windowId)) {
         emit alreadyRunning(windowId);
         return;

@@ -1,6 +1,7 @@
 #include "MotionEffect.h"
 
 #include <QRandomGenerator64>
+#include <QUrl>
 #include <QtQml/qqml.h>
 
 namespace {
@@ -49,6 +50,9 @@ void registerMotionEffectTypes()
     static MotionEffect instance;
     static const bool registered = [] {
         qmlRegisterSingletonInstance("com.morlande.MotionEffect", 1, 0, "MfDefs", &instance);
+        // The component is a resource of the playback library.
+        qmlRegisterType(QUrl(QStringLiteral("qrc:///MotionEffect/MfImage.qml")), "MfImageItem", 1,
+                        0, "MfImage");
         return true;
     }();
     Q_UNUSED(registered);

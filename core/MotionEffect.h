@@ -68,6 +68,6 @@ private:
     const QList<int> m_randomResizeTypes;
 };
 
-// Makes "MfDefs" known to QML. Call once, before the QML engine is created; the instance lives
-// until the process ends.
+// Makes "MfDefs" and the component "MfImage" (module "MfImageItem" 1.0) known to QML. Call once,
+// before the QML engine is created; the instance lives until the process ends.
 void registerMotionEffectTypes();

@@ -1,5 +1,6 @@
 #include "TvwAbstractMediaItem.h"
 
+#include "TvwAbstractTransitionItem.h"
 #include "TvwCommon.h"
 #include "TvwConfig.h"
 #include "TvwConstants.h"
@@ -20,6 +21,13 @@ TvwAbstractMediaItem::TvwAbstractMediaItem(QObject* parent)
 TvwAbstractMediaItem::~TvwAbstractMediaItem()
 {
     emit aboutToDestroy(this);
+    for (TvwAbstractTransitionItem* transition :
+         {m_headTransition.data(), m_tailTransition.data()}) {
+        if (!transition)
+            continue;
+        transition->setParentItem(nullptr);
+        delete transition;
+    }
     releaseVisualItem();
     if (!m_id.isEmpty())
         TvwMediaItemIdManager::releaseId(m_id);
@@ -49,11 +57,20 @@ void TvwAbstractMediaItem::setVisualItem(QQuickItem* item)
     if (m_visualItem)
         disconnect(m_visualItem, nullptr, this, nullptr);
     m_visualItem = item;
+    if (item)
+        connect(item, &QQuickItem::parentChanged, this,
+                &TvwAbstractMediaItem::onVisualItemParentChanged);
 }
 
 QQuickItem* TvwAbstractMediaItem::visualParentItem() const
 {
     return m_visualItem ? m_visualItem->parentItem() : nullptr;
+}
+
+void TvwAbstractMediaItem::onVisualItemParentChanged(QQuickItem* parent)
+{
+    if (m_headTransition)
+        m_headTransition->setParentItem(parent);
 }
 
 void TvwAbstractMediaItem::setOpacity(double opacity)
@@ -72,6 +89,79 @@ void TvwAbstractMediaItem::setZ(double z)
 {
     if (m_visualItem)
         m_visualItem->setZ(z);
+}
+
+// Transitions
+
+TvwAbstractTransitionItem* TvwAbstractMediaItem::headTransition() const
+{
+    return m_headTransition;
+}
+
+void TvwAbstractMediaItem::setHeadTransition(TvwAbstractTransitionItem* transition)
+{
+    m_headTransition = transition;
+    attachTransition(transition);
+}
+
+void TvwAbstractMediaItem::setTailTransition(TvwAbstractTransitionItem* transition)
+{
+    m_tailTransition = transition;
+    attachTransition(transition);
+}
+
+void TvwAbstractMediaItem::attachTransition(TvwAbstractTransitionItem* transition)
+{
+    if (!transition)
+        return;
+    if (m_visualItem)
+        transition->setParentItem(m_visualItem->parentItem());
+    connect(transition, &TvwAbstractTransitionItem::started, this,
+            &TvwAbstractMediaItem::onTransitionStarted);
+    connect(transition, &TvwAbstractTransitionItem::stopped, this,
+            &TvwAbstractMediaItem::onTransitionStopped);
+    connect(transition, &TvwAbstractTransitionItem::finished, this,
+            [this] { emit headTransitionFinished(this); });
+}
+
+void TvwAbstractMediaItem::onTransitionStarted(TvwAbstractTransitionItem* transition)
+{
+    if (!transition)
+        return;
+    if (transition == m_headTransition)
+        m_state = (m_state & ~TailTransitionRunning) | HeadTransitionRunning | TransitionRunning;
+    else if (transition == m_tailTransition)
+        m_state = (m_state & ~HeadTransitionRunning) | TailTransitionRunning | TransitionRunning;
+}
+
+void TvwAbstractMediaItem::onTransitionStopped(TvwAbstractTransitionItem* transition)
+{
+    if (transition && transition == m_headTransition)
+        m_state &= ~HeadTransitionRunning;
+    else if (transition && transition == m_tailTransition)
+        m_state &= ~TailTransitionRunning;
+    if (!(m_state & (HeadTransitionRunning | TailTransitionRunning)))
+        m_state &= ~TransitionRunning;
+    if (transition && transition == m_headTransition && transition->isCompleted())
+        emit headTransitionFinished(this);
+}
+
+void TvwAbstractMediaItem::startHeadTransition()
+{
+    if (m_headTransition && !m_headTransition->isCompleted())
+        m_headTransition->start();
+}
+
+void TvwAbstractMediaItem::pauseHeadTransition()
+{
+    if (m_headTransition)
+        m_headTransition->pause();
+}
+
+void TvwAbstractMediaItem::stopHeadTransition()
+{
+    if (m_headTransition)
+        m_headTransition->stop();
 }
 
 // States
@@ -162,6 +252,15 @@ QQuickItem* TvwAbstractMediaItem::createViewThrough(const char* createFunction)
         view->setProperty("itemObject", QVariant::fromValue<QObject*>(this));
     }
     return view;
+}
+
+bool TvwAbstractMediaItem::applyStretchAndBackground(QQuickItem* view) const
+{
+    if (!view || !m_config)
+        return false;
+    view->setProperty("fillMode", m_config->contentStretch());
+    view->setProperty("color", m_config->backgroundColor());
+    return true;
 }
 
 bool TvwAbstractMediaItem::invokeOnView(const char* function)

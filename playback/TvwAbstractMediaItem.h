@@ -14,6 +14,7 @@ class QQmlApplicationEngine;
 
 namespace Tvwa {
 
+class TvwAbstractTransitionItem;
 class TvwConfig;
 
 // The GUI-thread object that shows one content node: it builds the node's QML view under
@@ -58,6 +59,11 @@ public:
     void setVisualItem(QQuickItem* item);
     [[nodiscard]] QQuickItem* visualParentItem() const;
 
+    [[nodiscard]] TvwAbstractTransitionItem* headTransition() const;
+    // The item owns the transitions it is given.
+    void setHeadTransition(TvwAbstractTransitionItem* transition);
+    void setTailTransition(TvwAbstractTransitionItem* transition);
+
     void setOpacity(double opacity);
     void setVisible(bool visible);
     void setZ(double z);
@@ -77,6 +83,8 @@ public slots:
     virtual void start() = 0;
     virtual void pause() = 0;
     virtual void stop() = 0;
+    void onTransitionStarted(Tvwa::TvwAbstractTransitionItem* transition);
+    void onTransitionStopped(Tvwa::TvwAbstractTransitionItem* transition);
     void onErrorOccuredInItem(const QString& message);
     void onErrorOccuredInItem();
     void onContentRequested(const QString& id);
@@ -95,6 +103,12 @@ protected:
     [[nodiscard]] QQuickItem* rootContent() const;
     // Calls rootContent's create function with the item's name and binds the view to the item.
     [[nodiscard]] QQuickItem* createViewThrough(const char* createFunction);
+    // The head transition, started unless it already ran to its end.
+    void startHeadTransition();
+    void pauseHeadTransition();
+    void stopHeadTransition();
+    // The window's stretch and background colour on a view; false without a view or settings.
+    bool applyStretchAndBackground(QQuickItem* view) const;
     // Invokes a function of the view; false without a view.
     bool invokeOnView(const char* function);
     // Removes the view from the scene and lets QML destroy it; concrete items call it from their
@@ -102,12 +116,17 @@ protected:
     void releaseVisualItem();
 
 private:
+    void onVisualItemParentChanged(QQuickItem* parent);
+    void attachTransition(TvwAbstractTransitionItem* transition);
+
     QQmlEngine* m_engine = nullptr;
     QSharedPointer<TvwMediaInfo> m_mediaInfo;
     TvwConfig* m_config = nullptr;
     int m_state = 0;
     int m_screenIndex = 1;
     QPointer<QQuickItem> m_visualItem;
+    QPointer<TvwAbstractTransitionItem> m_headTransition;
+    QPointer<TvwAbstractTransitionItem> m_tailTransition;
     bool m_errorOccurred = false;
     bool m_contentReady = false;
     const QString m_id;

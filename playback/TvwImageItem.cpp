@@ -57,10 +57,8 @@ void TvwImageItem::applyValuesToVisualItem(QQuickItem* item)
 {
     QQuickItem* const view = item ? item : visualItem();
     TvwConfig* const configuration = config();
-    if (!view || !configuration)
+    if (!applyStretchAndBackground(view))
         return;
-    view->setProperty("fillMode", configuration->contentStretch());
-    view->setProperty("color", configuration->backgroundColor());
     const TvwMotionEffect effect(configuration->motionEffect());
     view->setProperty("animationType", int(effect.animationType()));
     view->setProperty("direction", int(effect.direction()));
@@ -80,6 +78,7 @@ void TvwImageItem::applyValuesToVisualItem(QQuickItem* item)
 void TvwImageItem::start()
 {
     markStarting();
+    startHeadTransition();
     invokeOnView("start");
     markPlaying();
 }
@@ -87,6 +86,7 @@ void TvwImageItem::start()
 void TvwImageItem::pause()
 {
     markPausing();
+    pauseHeadTransition();
     invokeOnView("pause");
     markPaused();
 }
@@ -94,6 +94,7 @@ void TvwImageItem::pause()
 void TvwImageItem::stop()
 {
     markStopping();
+    stopHeadTransition();
     markStopped();
 }
 

@@ -1,12 +1,16 @@
 #include "TvwScreenManager.h"
 
+#include "CMediaPlayer.h"
 #include "TvwConfig.h"
 #include "TvwConstants.h"
 #include "TvwContentManager.h"
+#include "TvwFragShaderTransition.h"
 #include "TvwImageItem.h"
 #include "TvwLiveUpdater.h"
 #include "TvwLog.h"
 #include "TvwPdfItem.h"
+#include "TvwVideoItem.h"
+#include "TvwWebItem.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
@@ -251,6 +255,11 @@ TvwScreenManager::Item TvwScreenManager::createItem(const Node& mediaInfo, bool 
     created->setMediaInfo(mediaInfo);
     created->setEngine(m_engine);
     created->setScreenIndex(m_screenNumber);
+    if (auto* const video = qobject_cast<TvwVideoItem*>(created)) {
+        connect(video, &TvwVideoItem::requestReleaseVideoPlayer, this,
+                &TvwScreenManager::releaseVideoPlayer);
+        video->createPlayer();
+    }
 
     const Item item(created);
     QQuickItem* const view = created->createVisualItem();
@@ -267,7 +276,12 @@ TvwScreenManager::Item TvwScreenManager::createItem(const Node& mediaInfo, bool 
     view->setParentItem(root);
     m_new = item;
 
-    waitForContent(item);
+    const auto* const web = qobject_cast<TvwWebItem*>(created);
+    if (web)
+        mediaInfo->setUrl(web->url());
+    // A page that loads only when it starts shows nothing to wait for.
+    if (!web || !web->loadOnStart())
+        waitForContent(item);
     return item;
 }
 
@@ -276,6 +290,10 @@ TvwAbstractMediaItem* TvwScreenManager::newItemOfType(int type)
     switch (type) {
     case TvwMediaInfo::Image:
         return new TvwImageItem(this);
+    case TvwMediaInfo::Video:
+        return new TvwVideoItem(this);
+    case TvwMediaInfo::Web:
+        return new TvwWebItem(this);
     case TvwMediaInfo::Pdf:
         return new TvwPdfItem(this);
     default:
@@ -414,7 +432,8 @@ void TvwScreenManager::startMediaItem(const Node& mediaInfo, bool show)
     else
         item->setOpacity(show ? 1 : 0);
     item->start();
-    hideItem(m_previous);
+    if (!item->headTransition())
+        hideItem(m_previous);
 
     const Node node = item->mediaInfo();
     qDebug() << "MediaItem Started: " << node->path();
@@ -512,6 +531,16 @@ void TvwScreenManager::onMediaItemReachedToEnd(const Node& mediaInfo)
 {
     if (m_current && m_current->mediaInfo() == mediaInfo)
         emit mediaItemMediaEnded(mediaInfo);
+}
+
+void TvwScreenManager::releaseVideoPlayer(const QSharedPointer<CMediaPlayer>& player)
+{
+    if (!player)
+        return;
+    disconnect(player.data(), nullptr, nullptr, nullptr);
+    player->stop();
+    player->setSource(QUrl());
+    player->setVideoOutput(nullptr);
 }
 
 // Look-ups for QML

@@ -14,6 +14,7 @@
 
 #include <functional>
 
+class CMediaPlayer;
 class QQmlEngine;
 class QQuickItem;
 class QThread;
@@ -91,6 +92,7 @@ private slots:
     void onMediaItemErrorOccured(Tvwa::TvwAbstractMediaItem* item);
     void onHeadTransitionFinished(Tvwa::TvwAbstractMediaItem* item);
     void onMediaItemReachedToEnd(const QSharedPointer<Tvwa::TvwMediaInfo>& mediaInfo);
+    void releaseVideoPlayer(const QSharedPointer<CMediaPlayer>& player);
 
 private:
     void connectContent(TvwContentManager* content);

@@ -1,16 +1,18 @@
 import QtQuick
 import QtQuick.Controls
+import com.morlande.MotionEffect 1.0
+import MfImageItem 1.0
 
 Rectangle {
     id: itemRoot
 
     property var parentItem: null
     property var itemObject: null
-    property int resize: 0
-    property int direction: 0
+    property int resize: MfDefs.Resize_Enlarge
+    property int direction: MfDefs.Direction_Center
     property real durationSec: 0
     property real effectScaling: 1.0
-    property int animationType: 0
+    property int animationType: MfDefs.AnimationType_Scale
     property int fillMode: Image.PreserveAspectCrop
     property string source: ""
     readonly property alias status: imageItem.status
@@ -25,15 +27,22 @@ Rectangle {
         itemRoot.destroy()
     }
     function start() {
+        imageItem.start()
     }
     function pause() {
+        imageItem.pause()
     }
 
-    Image {
+    MfImage {
         id: imageItem
         anchors.fill: parent
         fillMode: itemRoot.fillMode
         source: itemRoot.source
+        animationType: itemRoot.animationType
+        direction: itemRoot.direction
+        resize: itemRoot.resize
+        effectScaling: itemRoot.effectScaling
+        durationSec: itemRoot.durationSec
         asynchronous: true
         cache: false
 

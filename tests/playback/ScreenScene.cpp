@@ -2,6 +2,7 @@
 
 #include "NodeLabel.h"
 
+#include "MotionEffect.h"
 #include "TvPdfImageProvider.h"
 #include "TvwImageProvider.h"
 #include "TvwImageUrl.h"
@@ -31,6 +32,7 @@ void addProviders(QQmlApplicationEngine& engine)
 ScreenScene::ScreenScene(const QString& contentRoot)
     : m_contentRoot(contentRoot)
 {
+    registerMotionEffectTypes();
     addProviders(m_engine);
     m_engine.load(QUrl(QStringLiteral("qrc:/testscene/main.qml")));
     if (!m_engine.rootObjects().isEmpty())

@@ -2,6 +2,7 @@
 
 #include "../scheduler/LogReader.h"
 #include "TestPdfFiles.h"
+#include "TvwAbstractMediaItem.h"
 #include "TvwConfig.h"
 #include "TvwLog.h"
 #include "TvwScreenManager.h"
@@ -40,6 +41,7 @@ private slots:
     void init();
     void cleanup();
 
+    void playsStillsAndPdfPagesInOrder_data();
     void playsStillsAndPdfPagesInOrder();
 
 private:
@@ -100,10 +102,26 @@ void TestTvwScreenManager::waitForStarts(int count)
     QTRY_VERIFY_WITH_TIMEOUT(m_scene->starts().size() >= count, WaitLimit);
 }
 
+void TestTvwScreenManager::playsStillsAndPdfPagesInOrder_data()
+{
+    QTest::addColumn<int>("transitionType");
+    QTest::addColumn<int>("directions");
+    QTest::newRow("no transition") << 0 << 2;
+    QTest::newRow("fade") << 2 << 2;
+    QTest::newRow("wipe, two directions") << 3 << 6;
+    QTest::newRow("random") << -1 << 2;
+}
+
 // One pass over stills and the pages of a PDF, the wrap to the first still included: each
-// start shows its own picture, logs its content-start line and leaves the screen playing.
+// start logs its content-start line and leaves the screen playing; once a switch is over only
+// the current item's view is visible.
 void TestTvwScreenManager::playsStillsAndPdfPagesInOrder()
 {
+    QFETCH(int, transitionType);
+    QFETCH(int, directions);
+    m_config->setTransTypeNumber(transitionType);
+    m_config->setTransDirections(directions);
+    m_config->setTransDuration(300);
     QVERIFY(writeStill(contentPath("1 red.png"), Qt::red));
     QVERIFY(writeStill(contentPath("2 blue.png"), Qt::blue));
     QVERIFY(writePdf(contentPath("3 doc.pdf"), 3));
@@ -114,6 +132,10 @@ void TestTvwScreenManager::playsStillsAndPdfPagesInOrder()
                                   "3 doc.pdf#1", "3 doc.pdf#2", "1 red.png"};
     QCOMPARE(m_scene->startLabels().mid(0, 7), expected);
     QCOMPARE(m_scene->screen()->state(), TvwDefs::PlayingStates(TvwDefs::PS_Playing));
+    const TvwScreenManager::Item previous = m_scene->screen()->previousItem();
+    QVERIFY(previous);
+    QTRY_VERIFY_WITH_TIMEOUT(!previous->visualItem()->isVisible(), WaitLimit);
+    QVERIFY(m_scene->screen()->currentItem()->visualItem()->isVisible());
 
     const QStringList lines = LogReader::stopAndRead(m_appData.path());
     QStringList contentStarts;

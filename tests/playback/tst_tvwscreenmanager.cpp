@@ -30,6 +30,11 @@ bool writeStill(const QString& path, const QColor& colour)
     return image.save(path);
 }
 
+QColor centreColour(const QImage& image)
+{
+    return image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
 } // namespace
 
 class TestTvwScreenManager : public QObject
@@ -43,6 +48,7 @@ private slots:
 
     void playsStillsAndPdfPagesInOrder_data();
     void playsStillsAndPdfPagesInOrder();
+    void playsVideosToTheirEnd();
 
 private:
     [[nodiscard]] QString contentPath(const QString& name = {}) const;
@@ -153,6 +159,41 @@ void TestTvwScreenManager::playsStillsAndPdfPagesInOrder()
                           "Type: PDF; Path: " + folder + "3 doc.pdf; Page: 2",
                           "Type: Image; Path: " + folder + "1 red.png"}));
     LogReader::start(m_appData.path());
+}
+
+// An H.264 clip and a VP9 clip, one after the other and after a still, each shown with its own
+// picture and switched by its own end.
+void TestTvwScreenManager::playsVideosToTheirEnd()
+{
+    m_config->setVideoUseOwnDuration(true);
+    m_config->setTransTypeNumber(2);
+    m_config->setTransDuration(300);
+    const QString videos = QStringLiteral(TVW_TEST_DATA_DIR "/video/");
+    QVERIFY(QFile::copy(videos + "blue-h264.mp4", contentPath("1 blue.mp4")));
+    QVERIFY(QFile::copy(videos + "yellow-vp9.webm", contentPath("2 yellow.webm")));
+    QVERIFY(writeStill(contentPath("3 red.png"), Qt::red));
+    startScene();
+
+    const QList<std::pair<QString, QColor>> expected = {{"1 blue.mp4", Qt::blue},
+                                                        {"2 yellow.webm", Qt::yellow},
+                                                        {"3 red.png", Qt::red},
+                                                        {"1 blue.mp4", Qt::blue}};
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        waitForStarts(int(i) + 2);
+        QCOMPARE(m_scene->startLabels().at(i + 1), expected.at(i).first);
+        // Past the transition, within the item's own time.
+        QTest::qWait(700);
+        const QColor shown = centreColour(m_scene->grab());
+        const QColor wanted = expected.at(i).second;
+        QVERIFY2(qAbs(shown.red() - wanted.red()) < 40 &&
+                     qAbs(shown.green() - wanted.green()) < 40 &&
+                     qAbs(shown.blue() - wanted.blue()) < 40,
+                 qPrintable(expected.at(i).first + " shows " + shown.name()));
+    }
+    // A 2 s clip switches at its end, not after the 1 s display time.
+    const QList<ScreenScene::Start> starts = m_scene->starts();
+    QVERIFY2(starts.at(2).msec - starts.at(1).msec >= 1800,
+             qPrintable(QString::number(starts.at(2).msec - starts.at(1).msec)));
 }
 
 TVW_XVFB_TEST_MAIN(TestTvwScreenManager)

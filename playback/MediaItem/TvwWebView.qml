@@ -98,7 +98,7 @@ Rectangle {
             if (itemRoot.loadUrlOnNewWindowRequested)
                 webView.url = request.requestedUrl
         }
-        onRecentlyAudibleChanged: {
+        onRecentlyAudibleChanged: function (recentlyAudible) {
             if (itemRoot.itemObject)
                 itemRoot.itemObject.onRecentlyAudiableChanged(recentlyAudible)
         }

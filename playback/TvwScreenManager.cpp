@@ -347,6 +347,10 @@ void TvwScreenManager::changeNextMediaItem(const Node& mediaInfo, bool noSignal,
         });
         return;
     }
+    if (m_new && m_new->mediaInfo() == mediaInfo && m_new->hasError()) {
+        // Its failure is reported, perhaps paced: the content manager moves on from it.
+        return;
+    }
     if (m_new && m_new->mediaInfo() == mediaInfo) {
         m_nextAttempts.remove(mediaInfo.data());
         m_next = std::exchange(m_new, {});

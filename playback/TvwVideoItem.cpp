@@ -133,7 +133,7 @@ void TvwVideoItem::onMediaStateChanged(QMediaPlayer::MediaStatus status)
             emit reachedToEnd(mediaInfo());
         break;
     case QMediaPlayer::InvalidMedia:
-        emit errorOccured(this);
+        onErrorOccuredInItem(m_player ? m_player->errorString() : QString());
         break;
     default:
         break;

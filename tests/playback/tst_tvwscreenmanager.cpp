@@ -8,13 +8,17 @@
 #include "TvwScreenManager.h"
 #include "XvfbTestMain.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/resource.h>
 
 using namespace Tvwa;
 
@@ -28,6 +32,62 @@ bool writeStill(const QString& path, const QColor& colour)
     QImage image(64, 48, QImage::Format_RGB32);
     image.fill(colour);
     return image.save(path);
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray pngBytes()
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// A PNG header that claims 20000 x 20000 pixels, with no picture data behind it.
+QByteArray hugePngHeader()
+{
+    QByteArray bytes = pngBytes().left(33);
+    const char size[] = {0, 0, 0x4e, 0x20};
+    bytes.replace(16, 4, size, 4);
+    bytes.replace(20, 4, size, 4);
+    return bytes;
+}
+
+// Every kind of broken file; returns false when one could not be made. A file without read
+// permission stays readable to root, so it is left out then.
+bool writeBrokenFiles(const QString& folder)
+{
+    const QDir dir(folder);
+    const QString unreadable = dir.filePath("7 unreadable.png");
+    const bool written = writeFile(dir.filePath("2 truncated.png"), pngBytes().left(40)) &&
+                         writeFile(dir.filePath("3 empty.jpg"), {}) &&
+                         writeFile(dir.filePath("4 text.png"), "not a picture") &&
+                         writeFile(dir.filePath("5 huge.png"), hugePngHeader()) &&
+                         QFile::link(dir.filePath("gone.png"), dir.filePath("6 dangling.png")) &&
+                         writeFile(unreadable, pngBytes()) &&
+                         QFile::setPermissions(unreadable, QFileDevice::WriteOwner);
+    QFile probe(unreadable);
+    if (probe.open(QIODevice::ReadOnly)) {
+        probe.close();
+        return written && probe.remove();
+    }
+    return written;
+}
+
+qint64 processCpuMsec()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (qint64(usage.ru_utime.tv_sec) + usage.ru_stime.tv_sec) * 1000 +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
 }
 
 QColor centreColour(const QImage& image)
@@ -49,6 +109,8 @@ private slots:
     void playsStillsAndPdfPagesInOrder_data();
     void playsStillsAndPdfPagesInOrder();
     void playsVideosToTheirEnd();
+    void skipsBrokenFiles();
+    void pacesFolderOfBrokenFiles();
 
 private:
     [[nodiscard]] QString contentPath(const QString& name = {}) const;
@@ -77,6 +139,7 @@ void TestTvwScreenManager::init()
     m_config->setTransTypeNumber(0);
     m_config->setBackgroundColor(Background);
     m_config->setLogContentStart(true);
+    m_config->setMotionEffectType(MotionEffect::AnimationType_None);
     LogReader::start(m_appData.path());
     TvwLog::setLogContentStart(true);
 }
@@ -194,6 +257,39 @@ void TestTvwScreenManager::playsVideosToTheirEnd()
     const QList<ScreenScene::Start> starts = m_scene->starts();
     QVERIFY2(starts.at(2).msec - starts.at(1).msec >= 1800,
              qPrintable(QString::number(starts.at(2).msec - starts.at(1).msec)));
+}
+
+// Broken files between two stills are skipped; the still after them starts at its time.
+void TestTvwScreenManager::skipsBrokenFiles()
+{
+    QVERIFY(writeStill(contentPath("1 red.png"), Qt::red));
+    QVERIFY(writeBrokenFiles(contentPath()));
+    QVERIFY(writeStill(contentPath("8 blue.png"), Qt::blue));
+    startScene();
+
+    waitForStarts(4);
+    QCOMPARE(m_scene->startLabels().mid(0, 4),
+             QStringList({"logo", "1 red.png", "8 blue.png", "1 red.png"}));
+    const QList<ScreenScene::Start> starts = m_scene->starts();
+    const qint64 redShown = starts.at(2).msec - starts.at(1).msec;
+    QVERIFY2(redShown >= 900 && redShown < 2000, qPrintable(QString::number(redShown)));
+}
+
+// With nothing playable the loop keeps trying, but paced: well under a tenth of a core.
+void TestTvwScreenManager::pacesFolderOfBrokenFiles()
+{
+    QVERIFY(writeBrokenFiles(contentPath()));
+    startScene();
+    waitForStarts(1);
+    QTest::qWait(3000);
+    const qint64 cpuBefore = processCpuMsec();
+    QElapsedTimer wall;
+    wall.start();
+    QTest::qWait(5000);
+    const double share = double(processCpuMsec() - cpuBefore) / double(wall.elapsed());
+    QVERIFY2(share < 0.1, qPrintable(QString::number(share)));
+    QVERIFY2(m_scene->startLabels() == QStringList({"logo"}),
+             qPrintable(m_scene->startLabels().join(", ")));
 }
 
 TVW_XVFB_TEST_MAIN(TestTvwScreenManager)

@@ -1,9 +1,13 @@
 #include "ScreenScene.h"
 
+#include "../ipc/IpcTestPeer.h"
+
 #include "../scheduler/LogReader.h"
 #include "TestPdfFiles.h"
 #include "TvwAbstractMediaItem.h"
 #include "TvwConfig.h"
+#include "TvwIpcAddress.h"
+#include "TvwIpcManager.h"
 #include "TvwLog.h"
 #include "TvwScreenManager.h"
 #include "XvfbTestMain.h"
@@ -111,6 +115,7 @@ private slots:
     void playsVideosToTheirEnd();
     void skipsBrokenFiles();
     void pacesFolderOfBrokenFiles();
+    void answersPlayingStatusOverIpc();
 
 private:
     [[nodiscard]] QString contentPath(const QString& name = {}) const;
@@ -290,6 +295,42 @@ void TestTvwScreenManager::pacesFolderOfBrokenFiles()
     QVERIFY2(share < 0.1, qPrintable(QString::number(share)));
     QVERIFY2(m_scene->startLabels() == QStringList({"logo"}),
              qPrintable(m_scene->startLabels().join(", ")));
+}
+
+// The instance server answers with the screen's own state as it plays, pauses and stops.
+void TestTvwScreenManager::answersPlayingStatusOverIpc()
+{
+    const QString id = QStringLiteral("WID000000041");
+    m_config->setId(id);
+    QVERIFY(writeStill(contentPath("1 red.png"), Qt::red));
+    QVERIFY(writeStill(contentPath("2 blue.png"), Qt::blue));
+    TvwIpcManager ipc(m_config.get());
+    startScene();
+    connect(&ipc, &TvwIpcManager::reqGetPlayingStatus, this,
+            [this](int* status) { *status = int(m_scene->screen()->state()); });
+    ipc.startServer();
+    const auto ask = [&id] {
+        IpcTestPeer peer(TvwIpcAddress::socketPath(TvwIpcAddress::serverName(id)));
+        return peer.request(QStringLiteral("(X)[GET_PLAYINGSTATUS]"));
+    };
+    const QString answer = QStringLiteral("(%1)[RET_PLAYINGSTATUS]").arg(id);
+
+    waitForStarts(3);
+    QCOMPARE(ask(), answer + "4");
+    m_scene->screen()->pause();
+    QTRY_VERIFY_WITH_TIMEOUT(m_scene->screen()->state().testFlag(TvwDefs::PS_Paused), WaitLimit);
+    QCOMPARE(ask(), answer + "16");
+    m_scene->screen()->start();
+    QTRY_COMPARE_WITH_TIMEOUT(m_scene->screen()->state(),
+                              TvwDefs::PlayingStates(TvwDefs::PS_Playing), WaitLimit);
+    QCOMPARE(ask(), answer + "4");
+    m_scene->screen()->stop();
+    QTRY_VERIFY_WITH_TIMEOUT(m_scene->screen()->state().testFlag(TvwDefs::PS_Stopped), WaitLimit);
+    QCOMPARE(ask(), answer + "64");
+
+    QSignalSpy finished(&ipc, &TvwIpcManager::finished);
+    ipc.quit();
+    QTRY_COMPARE(finished.size(), 1);
 }
 
 TVW_XVFB_TEST_MAIN(TestTvwScreenManager)

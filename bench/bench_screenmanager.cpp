@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLoggingCategory>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
@@ -133,6 +134,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "xcb");
     QGuiApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
     const QStringList arguments = app.arguments();
     const int switches = arguments.value(1, QStringLiteral("200")).toInt();
     const int seconds = arguments.value(2, QStringLiteral("60")).toInt();

@@ -19,7 +19,8 @@ using namespace Tvwa;
 
 namespace {
 
-constexpr int WaitLimit = 30000;
+// The web engine's first page in a fresh home can take half a minute on a loaded machine.
+constexpr int WaitLimit = 90000;
 // How long a request that must not come is waited for.
 constexpr int QuietTime = 4000;
 

@@ -12,8 +12,9 @@ namespace Tvwa {
 
 namespace {
 
-// Three placeholders of the text are filled at once (QString::arg with several values), so
-// a value holding "%1" is inserted as it stands.
+// %1 the transition id, %2 the side, %3 the host, %4 the master item name as a string literal,
+// %5 the animator's id, %6 this item's context name. All are filled in one pass (QString::arg
+// with several values), so a value holding "%1" is inserted as it stands.
 const QString ViewText = QStringLiteral(R"(import QtQuick
 
 Item {

@@ -1,9 +1,10 @@
 #include "ScreenManagerDouble.h"
 
+#include "NodeLabel.h"
+
 #include "TvwContentManager.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 
 using namespace Tvwa;
@@ -97,14 +98,7 @@ void ScreenManagerDouble::settle()
 
 QString ScreenManagerDouble::label(const Node& node) const
 {
-    if (!node)
-        return QStringLiteral("(none)");
-    if (node->isExtra())
-        return node->path().isEmpty() ? QStringLiteral("blank") : QStringLiteral("logo");
-    QString name = QDir(m_contentRoot).relativeFilePath(node->path());
-    if (node->type() == TvwMediaInfo::Pdf)
-        name += u'#' + QString::number(node->pageNumber());
-    return name;
+    return nodeLabel(node, m_contentRoot);
 }
 
 void ScreenManagerDouble::record(const QString& what, const Node& node)

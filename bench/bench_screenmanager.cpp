@@ -1,0 +1,154 @@
+// The screen manager playing stills on an X server (set DISPLAY):
+//  1. display-time accuracy: the gaps between content starts as the window shows them (the
+//     first frame swapped after each start), against the display time of 1 s;
+//  2. CPU (share of one core) and resident memory while one still is shown;
+//  3. resident memory before and after many switches of stills.
+// Arguments: [switches for 1 (200)] [seconds for 2 (60)] [switches for 3 (5000)].
+
+#include "ScreenScene.h"
+
+#include "TvwConfig.h"
+#include "TvwScreenManager.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLoggingCategory>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <vector>
+
+using namespace Tvwa;
+
+namespace {
+
+QTextStream out(stdout);
+
+qint64 residentKiB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.value(1).toLongLong() * sysconf(_SC_PAGESIZE) / 1024;
+}
+
+qint64 cpuMsec()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (qint64(usage.ru_utime.tv_sec) + usage.ru_stime.tv_sec) * 1000 +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
+}
+
+void writeStills(const QString& folder, int count)
+{
+    const QColor colours[] = {Qt::red, Qt::green, Qt::blue};
+    for (int i = 0; i < count; ++i) {
+        QImage image(1920, 1080, QImage::Format_RGB32);
+        image.fill(colours[i % 3]);
+        image.save(QDir(folder).filePath(QStringLiteral("%1.png").arg(i)));
+    }
+}
+
+template <typename Condition> void waitFor(Condition condition, int timeoutMs)
+{
+    if (!QTest::qWaitFor(condition, timeoutMs))
+        out << "(timed out; the figures below cover what was reached)\n";
+}
+
+double percentile(std::vector<double> values, double share)
+{
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, size_t(share * double(values.size())))];
+}
+
+void displayAccuracy(TvwConfig& config, const QString& folder, int switches)
+{
+    config.setDuration(1000);
+    ScreenScene scene(folder);
+    std::vector<qint64> shown;
+    bool started = false;
+    QObject::connect(scene.screen(), &TvwScreenManager::mediaItemStarted, &scene,
+                     [&started] { started = true; });
+    QObject::connect(scene.window(), &QQuickWindow::frameSwapped, &scene, [&] {
+        if (std::exchange(started, false))
+            shown.push_back(scene.elapsed());
+    });
+    scene.start();
+    // The logo first, then the stills.
+    waitFor([&] { return int(shown.size()) > switches + 1; }, (switches + 10) * 2000);
+    std::vector<double> errors;
+    for (size_t i = 2; i < shown.size(); ++i)
+        errors.push_back(double(qAbs(shown[i] - shown[i - 1] - 1000)));
+    out << "display time 1000 ms, " << errors.size() << " switches: error median "
+        << percentile(errors, 0.5) << " ms, p99 " << percentile(errors, 0.99) << " ms\n";
+    out.flush();
+}
+
+void stillCost(TvwConfig& config, const QString& folder, int seconds)
+{
+    config.setDuration(3600 * 1000);
+    ScreenScene scene(folder);
+    scene.start();
+    waitFor([&] { return scene.starts().size() >= 2; }, 30000);
+    QTest::qWait(2000);
+    const qint64 cpuBefore = cpuMsec();
+    QElapsedTimer wall;
+    wall.start();
+    QTest::qWait(seconds * 1000);
+    out << "one still for " << seconds << " s: CPU "
+        << 100.0 * double(cpuMsec() - cpuBefore) / double(wall.elapsed())
+        << " % of one core, resident " << residentKiB() / 1024 << " MiB\n";
+    out.flush();
+}
+
+void memoryGrowth(TvwConfig& config, const QString& folder, int switches)
+{
+    config.setDuration(200);
+    ScreenScene scene(folder);
+    scene.start();
+    waitFor([&] { return scene.starts().size() >= 20; }, 60000);
+    const qint64 before = residentKiB();
+    const qsizetype first = scene.starts().size();
+    waitFor([&] { return scene.starts().size() >= first + switches; }, switches * 2000);
+    const qint64 after = residentKiB();
+    out << "resident memory over " << scene.starts().size() - first
+        << " switches: " << before / 1024 << " MiB -> " << after / 1024 << " MiB ("
+        << 100.0 * double(after - before) / double(before) << " %)\n";
+    out.flush();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QGuiApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    const QStringList arguments = app.arguments();
+    const int switches = arguments.value(1, QStringLiteral("200")).toInt();
+    const int seconds = arguments.value(2, QStringLiteral("60")).toInt();
+    const int memorySwitches = arguments.value(3, QStringLiteral("5000")).toInt();
+
+    QTemporaryDir dir;
+    writeStills(dir.path(), 3);
+    TvwConfig config;
+    config.setDataDirPath(dir.path());
+    config.setTransTypeNumber(0);
+    config.setMotionEffectType(MotionEffect::AnimationType_None);
+
+    displayAccuracy(config, dir.path(), switches);
+    stillCost(config, dir.path(), seconds);
+    memoryGrowth(config, dir.path(), memorySwitches);
+    return 0;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "TvwAbstractMediaItem.h"
+
+#include <QFutureWatcher>
+#include <QMap>
+#include <QMediaPlayer>
+
+class CMediaPlayer;
+
+namespace Tvwa {
+
+// A video, played by the item's own media player into the video view. Its content is ready
+// once the media has loaded and its colour description has been read, off the GUI thread;
+// BT.2020 videos are then drawn through the contrast-and-gamma shader when the settings ask.
+class TvwVideoItem : public TvwAbstractMediaItem
+{
+    Q_OBJECT
+    Q_PROPERTY(QString fragmentShader READ fragmentShader CONSTANT)
+
+public:
+    explicit TvwVideoItem(QObject* parent = nullptr);
+    ~TvwVideoItem() override;
+
+    // Before createVisualItem.
+    void createPlayer();
+    void setPlayer(const QSharedPointer<CMediaPlayer>& player);
+    [[nodiscard]] QSharedPointer<CMediaPlayer> player() const { return m_player; }
+    QQuickItem* createVisualItem() override;
+    [[nodiscard]] QString fragmentShader() const;
+    [[nodiscard]] QString colourFormatName() const { return m_colourFormatName; }
+
+signals:
+    void requestReleaseVideoPlayer(const QSharedPointer<CMediaPlayer>& videoPlayer);
+    void mediaDurationChanged(qlonglong duration);
+    void videoStarted();
+
+public slots:
+    void start() override;
+    void pause() override;
+    void stop() override;
+    void releaseResources() override;
+    void setMuted(bool muted) { m_muted = muted; }
+
+protected slots:
+    void onPlayingStateChanged(QMediaPlayer::PlaybackState state);
+    void onMediaStateChanged(QMediaPlayer::MediaStatus status);
+    void onMediaDurationChanged(qlonglong duration);
+    void changeVideoContrastAndGamma(const QString& colorFormatName);
+    void applyValuesToVisualItem(QQuickItem* item = nullptr);
+
+private:
+    void onMediaLoaded();
+    void onColourDescriptionRead();
+    [[nodiscard]] bool isMediaLoaded() const;
+
+    const double m_contrast = 5.0;
+    const double m_gamma = 1.0;
+    const double m_bt2020Contrast = 12.0;
+    const double m_bt2020Gamma = 1.1;
+    const QString m_bt2020Marker = QStringLiteral("BT.2020");
+    QString m_colourFormatName;
+    bool m_muted = false;
+    QSharedPointer<CMediaPlayer> m_player;
+    qint64 m_mediaDuration = -1;
+    // GStreamer may hang when asked to play before the media has loaded.
+    bool m_playWhenLoaded = false;
+    bool m_analysisStarted = false;
+    QFutureWatcher<QMap<QString, QString>> m_colourDescription;
+};
+
+} // namespace Tvwa

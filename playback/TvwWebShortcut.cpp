@@ -1,0 +1,236 @@
+#include "TvwWebShortcut.h"
+
+#include "TvwRawIni.h"
+#include "TvwWebLoginScript.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QTextStream>
+
+#include <tinyxml2.h>
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+namespace Tvwa {
+
+namespace {
+
+constexpr double MinZoomFactor = 0.1;
+constexpr double MaxZoomFactor = 5.0;
+
+// Binary property list: "bplist00", objects, an offset table and a 32-byte trailer.
+class BinaryPlist
+{
+public:
+    explicit BinaryPlist(const std::string& bytes)
+        : m_bytes(bytes)
+    {
+        if (m_bytes.size() < 8 + 32 || m_bytes.compare(0, 6, "bplist") != 0)
+            return;
+        const size_t trailer = m_bytes.size() - 32;
+        m_offsetSize = byteAt(trailer + 6);
+        m_refSize = byteAt(trailer + 7);
+        const auto objectCount = number(trailer + 8, 8);
+        m_topObject = number(trailer + 16, 8);
+        const auto offsetTable = number(trailer + 24, 8);
+        if (!objectCount || !offsetTable || m_offsetSize < 1 || m_offsetSize > 8 || m_refSize < 1 ||
+            m_refSize > 8)
+            m_topObject.reset();
+        m_objectCount = objectCount.value_or(0);
+        m_offsetTable = offsetTable.value_or(0);
+    }
+
+    // The string value of the key "URL" in the top dictionary.
+    [[nodiscard]] std::optional<std::string> url() const
+    {
+        if (!m_topObject)
+            return std::nullopt;
+        const std::optional<size_t> top = objectOffset(*m_topObject);
+        if (!top || (byteAt(*top) & 0xf0) != 0xd0)
+            return std::nullopt;
+        const std::optional<std::pair<size_t, size_t>> dict = lengthAndStart(*top);
+        if (!dict)
+            return std::nullopt;
+        const auto [count, start] = *dict;
+        for (size_t i = 0; i < count; ++i) {
+            const auto keyRef = number(start + i * m_refSize, m_refSize);
+            const auto valueRef = number(start + (count + i) * m_refSize, m_refSize);
+            if (!keyRef || !valueRef)
+                return std::nullopt;
+            if (asciiString(*keyRef) == "URL")
+                return asciiString(*valueRef);
+        }
+        return std::nullopt;
+    }
+
+private:
+    [[nodiscard]] unsigned byteAt(size_t at) const
+    {
+        return at < m_bytes.size() ? static_cast<unsigned char>(m_bytes[at]) : 0;
+    }
+
+    [[nodiscard]] std::optional<size_t> number(size_t at, size_t size) const
+    {
+        if (size > 8 || at + size > m_bytes.size())
+            return std::nullopt;
+        size_t value = 0;
+        for (size_t i = 0; i < size; ++i)
+            value = (value << 8) | byteAt(at + i);
+        return value;
+    }
+
+    [[nodiscard]] std::optional<size_t> objectOffset(size_t ref) const
+    {
+        if (ref >= m_objectCount)
+            return std::nullopt;
+        const auto offset = number(m_offsetTable + ref * m_offsetSize, m_offsetSize);
+        if (!offset || *offset >= m_bytes.size())
+            return std::nullopt;
+        return offset;
+    }
+
+    // The length in the low nibble of the marker, or in the integer object after it.
+    [[nodiscard]] std::optional<std::pair<size_t, size_t>> lengthAndStart(size_t marker) const
+    {
+        const unsigned low = byteAt(marker) & 0x0f;
+        if (low != 0x0f)
+            return std::pair<size_t, size_t>{low, marker + 1};
+        const unsigned intMarker = byteAt(marker + 1);
+        if ((intMarker & 0xf0) != 0x10)
+            return std::nullopt;
+        const size_t size = size_t(1) << (intMarker & 0x0f);
+        const auto length = number(marker + 2, size);
+        if (!length)
+            return std::nullopt;
+        return std::pair<size_t, size_t>{*length, marker + 2 + size};
+    }
+
+    [[nodiscard]] std::optional<std::string> asciiString(size_t ref) const
+    {
+        const std::optional<size_t> at = objectOffset(ref);
+        if (!at || (byteAt(*at) & 0xf0) != 0x50)
+            return std::nullopt;
+        const auto found = lengthAndStart(*at);
+        if (!found || found->second + found->first > m_bytes.size())
+            return std::nullopt;
+        return m_bytes.substr(found->second, found->first);
+    }
+
+    const std::string& m_bytes;
+    size_t m_offsetSize = 0;
+    size_t m_refSize = 0;
+    size_t m_offsetTable = 0;
+    size_t m_objectCount = 0;
+    std::optional<size_t> m_topObject;
+};
+
+std::string xmlPlistUrl(const std::string& bytes)
+{
+    tinyxml2::XMLDocument document;
+    if (document.Parse(bytes.data(), bytes.size()) != tinyxml2::XML_SUCCESS)
+        return {};
+    const tinyxml2::XMLElement* const plist = document.FirstChildElement("plist");
+    if (!plist)
+        return {};
+    for (const tinyxml2::XMLElement* element = plist->FirstChildElement(); element;
+         element = element->NextSiblingElement()) {
+        const tinyxml2::XMLElement* const key = element->FirstChildElement("key");
+        if (!key || !key->GetText() || std::string(key->GetText()) != "URL")
+            continue;
+        const tinyxml2::XMLElement* const value = element->FirstChildElement("string");
+        return value && value->GetText() ? value->GetText() : std::string();
+    }
+    return {};
+}
+
+bool isPropertyList(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    return suffix.compare(QLatin1String("webloc"), Qt::CaseInsensitive) == 0 ||
+           suffix.compare(QLatin1String("fileloc"), Qt::CaseInsensitive) == 0;
+}
+
+// A "URL=" line before the first empty line, for web files without an INI group.
+QString scannedUrl(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QTextStream stream(&file);
+    while (!stream.atEnd()) {
+        const QString line = stream.readLine();
+        if (line.isEmpty())
+            break;
+        if (line.startsWith(QLatin1String("URL="), Qt::CaseInsensitive))
+            return line.mid(4);
+    }
+    return {};
+}
+
+QString defaultAcceptLanguage()
+{
+    return QLocale().name().replace(u'_', u'-');
+}
+
+} // namespace
+
+std::string readPlistUrl(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return {};
+    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (const std::optional<std::string> url = BinaryPlist(bytes).url(); url && !url->empty())
+        return *url;
+    return xmlPlistUrl(bytes);
+}
+
+TvwWebShortcut TvwWebShortcut::read(const QString& path, TvwWebLoginScript* loginScript)
+{
+    TvwWebShortcut shortcut;
+    if (!QFileInfo::exists(path))
+        return shortcut;
+    if (isPropertyList(path)) {
+        shortcut.pageUrl = QString::fromStdString(readPlistUrl(path.toStdString()));
+        return shortcut;
+    }
+
+    const TvwRawIni ini(path);
+    if (loginScript)
+        loginScript->load(ini);
+    const auto value = [&ini](const char* key, const QVariant& defaultValue) {
+        return ini.value(QStringLiteral("Tvwc/") + QLatin1String(key), defaultValue);
+    };
+    QString url = ini.text(QStringLiteral("InternetShortcut/URL"))
+                      .value_or(ini.text(QStringLiteral("Desktop Entry/URL")).value_or(QString()));
+    shortcut.left = value("Left", 0).toInt();
+    shortcut.top = value("Top", 0).toInt();
+    shortcut.width = value("Width", 0).toInt();
+    shortcut.height = value("Height", 0).toInt();
+    shortcut.zoomFactor = qBound(MinZoomFactor, value("ZoomFactor", 1.0).toDouble(), MaxZoomFactor);
+    shortcut.scrollBars = value("ScrollBars", false).toBool();
+    shortcut.loadOnStart = value("LoadOnStart", false).toBool();
+    shortcut.loginUser = value("LoginUser", QString()).toString();
+    shortcut.loginPassword = value("LoginPassword", QString()).toString();
+    shortcut.proxyUser = value("ProxyUser", QString()).toString();
+    shortcut.proxyPassword = value("ProxyPassword", QString()).toString();
+    shortcut.loadUrlOnNewWindowRequested = value("LoadUrlOnNewWindowRequested", false).toBool();
+    shortcut.savingCookies = value("SavingCookies", false).toBool();
+    shortcut.httpAcceptLanguage = value("HttpAcceptLanguage", QString()).toString();
+    if (shortcut.httpAcceptLanguage.isEmpty())
+        shortcut.httpAcceptLanguage = defaultAcceptLanguage();
+
+    if (url.isEmpty())
+        url = scannedUrl(path);
+    if (url.isEmpty())
+        url = QStringLiteral("about:blank");
+    shortcut.pageUrl = shortcut.loadOnStart ? QStringLiteral("about:blank") : url;
+    shortcut.preservedUrl = url;
+    shortcut.itemUrl = url;
+    return shortcut;
+}
+
+} // namespace Tvwa

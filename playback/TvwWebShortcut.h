@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+class TvwWebLoginScript;
+
+namespace Tvwa {
+
+// What a web-shortcut file of the content folder says about its page. Property lists
+// (.webloc, .fileloc) give only the URL; every other web file is read as an INI file with the
+// URL and the optional "Tvwc" settings.
+struct TvwWebShortcut
+{
+    QString pageUrl = QStringLiteral("about:blank");
+    // The page to load when the item starts, with loadOnStart.
+    QString preservedUrl = QStringLiteral("about:blank");
+    // The URL the item reports; empty for property lists.
+    QString itemUrl;
+    bool loadOnStart = false;
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    double zoomFactor = 1.0;
+    bool scrollBars = false;
+    QString loginUser;
+    QString loginPassword;
+    QString proxyUser;
+    QString proxyPassword;
+    bool loadUrlOnNewWindowRequested = false;
+    bool savingCookies = false;
+    QString httpAcceptLanguage = QStringLiteral("ja-JP,en-US");
+
+    // Reads the file; loginScript, when given, takes its script settings.
+    [[nodiscard]] static TvwWebShortcut read(const QString& path,
+                                             TvwWebLoginScript* loginScript = nullptr);
+};
+
+// The URL of a property-list file in binary or XML form; empty when it has none.
+[[nodiscard]] std::string readPlistUrl(const std::string& path);
+
+} // namespace Tvwa

@@ -1,0 +1,337 @@
+#include "ScreenScene.h"
+
+#include "../ipc/IpcTestPeer.h"
+
+#include "../scheduler/LogReader.h"
+#include "TestPdfFiles.h"
+#include "TvwAbstractMediaItem.h"
+#include "TvwConfig.h"
+#include "TvwIpcAddress.h"
+#include "TvwIpcManager.h"
+#include "TvwLog.h"
+#include "TvwScreenManager.h"
+#include "XvfbTestMain.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QLoggingCategory>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/resource.h>
+
+using namespace Tvwa;
+
+namespace {
+
+constexpr int WaitLimit = 30000;
+const QColor Background(0xff, 0x00, 0xff);
+
+bool writeStill(const QString& path, const QColor& colour)
+{
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(colour);
+    return image.save(path);
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray pngBytes()
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// A PNG header that claims 20000 x 20000 pixels, with no picture data behind it.
+QByteArray hugePngHeader()
+{
+    QByteArray bytes = pngBytes().left(33);
+    const char size[] = {0, 0, 0x4e, 0x20};
+    bytes.replace(16, 4, size, 4);
+    bytes.replace(20, 4, size, 4);
+    return bytes;
+}
+
+// Every kind of broken file; returns false when one could not be made. A file without read
+// permission stays readable to root, so it is left out then.
+bool writeBrokenFiles(const QString& folder)
+{
+    const QDir dir(folder);
+    const QString unreadable = dir.filePath("7 unreadable.png");
+    const bool written = writeFile(dir.filePath("2 truncated.png"), pngBytes().left(40)) &&
+                         writeFile(dir.filePath("3 empty.jpg"), {}) &&
+                         writeFile(dir.filePath("4 text.png"), "not a picture") &&
+                         writeFile(dir.filePath("5 huge.png"), hugePngHeader()) &&
+                         QFile::link(dir.filePath("gone.png"), dir.filePath("6 dangling.png")) &&
+                         writeFile(unreadable, pngBytes()) &&
+                         QFile::setPermissions(unreadable, QFileDevice::WriteOwner);
+    QFile probe(unreadable);
+    if (probe.open(QIODevice::ReadOnly)) {
+        probe.close();
+        return written && probe.remove();
+    }
+    return written;
+}
+
+qint64 processCpuMsec()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (qint64(usage.ru_utime.tv_sec) + usage.ru_stime.tv_sec) * 1000 +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
+}
+
+QColor centreColour(const QImage& image)
+{
+    return image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+} // namespace
+
+class TestTvwScreenManager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void playsStillsAndPdfPagesInOrder_data();
+    void playsStillsAndPdfPagesInOrder();
+    void playsVideosToTheirEnd();
+    void skipsBrokenFiles();
+    void pacesFolderOfBrokenFiles();
+    void answersPlayingStatusOverIpc();
+
+private:
+    [[nodiscard]] QString contentPath(const QString& name = {}) const;
+    void startScene();
+    void waitForStarts(int count);
+
+    QTemporaryDir m_appData;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TvwConfig> m_config;
+    std::unique_ptr<ScreenScene> m_scene;
+};
+
+void TestTvwScreenManager::initTestCase()
+{
+    QVERIFY(m_appData.isValid());
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+}
+
+void TestTvwScreenManager::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(QDir(m_dir->path()).mkdir("content"));
+    m_config = std::make_unique<TvwConfig>();
+    m_config->setDataDirPath(contentPath());
+    m_config->setDuration(1000);
+    m_config->setTransTypeNumber(0);
+    m_config->setBackgroundColor(Background);
+    m_config->setLogContentStart(true);
+    m_config->setMotionEffectType(MotionEffect::AnimationType_None);
+    LogReader::start(m_appData.path());
+    TvwLog::setLogContentStart(true);
+}
+
+void TestTvwScreenManager::cleanup()
+{
+    if (m_scene)
+        QVERIFY(m_scene->quit());
+    m_scene.reset();
+    (void)LogReader::stopAndRead(m_appData.path());
+    m_config.reset();
+    m_dir.reset();
+}
+
+QString TestTvwScreenManager::contentPath(const QString& name) const
+{
+    return m_dir->filePath(QStringLiteral("content/") + name);
+}
+
+void TestTvwScreenManager::startScene()
+{
+    m_scene = std::make_unique<ScreenScene>(contentPath());
+    QVERIFY(m_scene->isLoaded());
+    m_scene->start();
+}
+
+void TestTvwScreenManager::waitForStarts(int count)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(m_scene->starts().size() >= count, WaitLimit);
+}
+
+void TestTvwScreenManager::playsStillsAndPdfPagesInOrder_data()
+{
+    QTest::addColumn<int>("transitionType");
+    QTest::addColumn<int>("directions");
+    QTest::newRow("no transition") << 0 << 2;
+    QTest::newRow("fade") << 2 << 2;
+    QTest::newRow("wipe, two directions") << 3 << 6;
+    QTest::newRow("random") << -1 << 2;
+}
+
+// One pass over stills and the pages of a PDF, the wrap to the first still included: each
+// start logs its content-start line and leaves the screen playing; once a switch is over only
+// the current item's view is visible.
+void TestTvwScreenManager::playsStillsAndPdfPagesInOrder()
+{
+    QFETCH(int, transitionType);
+    QFETCH(int, directions);
+    m_config->setTransTypeNumber(transitionType);
+    m_config->setTransDirections(directions);
+    m_config->setTransDuration(300);
+    QVERIFY(writeStill(contentPath("1 red.png"), Qt::red));
+    QVERIFY(writeStill(contentPath("2 blue.png"), Qt::blue));
+    QVERIFY(writePdf(contentPath("3 doc.pdf"), 3));
+    startScene();
+
+    waitForStarts(7);
+    const QStringList expected = {"logo",        "1 red.png",   "2 blue.png", "3 doc.pdf#0",
+                                  "3 doc.pdf#1", "3 doc.pdf#2", "1 red.png"};
+    QCOMPARE(m_scene->startLabels().mid(0, 7), expected);
+    QCOMPARE(m_scene->screen()->state(), TvwDefs::PlayingStates(TvwDefs::PS_Playing));
+    const TvwScreenManager::Item previous = m_scene->screen()->previousItem();
+    QVERIFY(previous);
+    QTRY_VERIFY_WITH_TIMEOUT(!previous->visualItem()->isVisible(), WaitLimit);
+    QVERIFY(m_scene->screen()->currentItem()->visualItem()->isVisible());
+
+    const QStringList lines = LogReader::stopAndRead(m_appData.path());
+    QStringList contentStarts;
+    for (const QString& line : lines) {
+        const int at = line.indexOf(QLatin1String("Type: "));
+        if (at >= 0)
+            contentStarts << line.mid(at);
+    }
+    const QString folder = QDir::toNativeSeparators(contentPath());
+    QCOMPARE(contentStarts.mid(0, 6),
+             QStringList({"Type: Image; Path: " + folder + "1 red.png",
+                          "Type: Image; Path: " + folder + "2 blue.png",
+                          "Type: PDF; Path: " + folder + "3 doc.pdf; Page: 0",
+                          "Type: PDF; Path: " + folder + "3 doc.pdf; Page: 1",
+                          "Type: PDF; Path: " + folder + "3 doc.pdf; Page: 2",
+                          "Type: Image; Path: " + folder + "1 red.png"}));
+    LogReader::start(m_appData.path());
+}
+
+// An H.264 clip and a VP9 clip, one after the other and after a still, each shown with its own
+// picture and switched by its own end.
+void TestTvwScreenManager::playsVideosToTheirEnd()
+{
+    m_config->setVideoUseOwnDuration(true);
+    m_config->setTransTypeNumber(2);
+    m_config->setTransDuration(300);
+    const QString videos = QStringLiteral(TVW_TEST_DATA_DIR "/video/");
+    QVERIFY(QFile::copy(videos + "blue-h264.mp4", contentPath("1 blue.mp4")));
+    QVERIFY(QFile::copy(videos + "yellow-vp9.webm", contentPath("2 yellow.webm")));
+    QVERIFY(writeStill(contentPath("3 red.png"), Qt::red));
+    startScene();
+
+    const QList<std::pair<QString, QColor>> expected = {{"1 blue.mp4", Qt::blue},
+                                                        {"2 yellow.webm", Qt::yellow},
+                                                        {"3 red.png", Qt::red},
+                                                        {"1 blue.mp4", Qt::blue}};
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        waitForStarts(int(i) + 2);
+        QCOMPARE(m_scene->startLabels().at(i + 1), expected.at(i).first);
+        // Past the transition, within the item's own time.
+        QTest::qWait(700);
+        const QColor shown = centreColour(m_scene->grab());
+        const QColor wanted = expected.at(i).second;
+        QVERIFY2(qAbs(shown.red() - wanted.red()) < 40 &&
+                     qAbs(shown.green() - wanted.green()) < 40 &&
+                     qAbs(shown.blue() - wanted.blue()) < 40,
+                 qPrintable(expected.at(i).first + " shows " + shown.name()));
+    }
+    // A 2 s clip switches at its end, not after the 1 s display time.
+    const QList<ScreenScene::Start> starts = m_scene->starts();
+    QVERIFY2(starts.at(2).msec - starts.at(1).msec >= 1800,
+             qPrintable(QString::number(starts.at(2).msec - starts.at(1).msec)));
+}
+
+// Broken files between two stills are skipped; the still after them starts at its time.
+void TestTvwScreenManager::skipsBrokenFiles()
+{
+    QVERIFY(writeStill(contentPath("1 red.png"), Qt::red));
+    QVERIFY(writeBrokenFiles(contentPath()));
+    QVERIFY(writeStill(contentPath("8 blue.png"), Qt::blue));
+    startScene();
+
+    waitForStarts(4);
+    QCOMPARE(m_scene->startLabels().mid(0, 4),
+             QStringList({"logo", "1 red.png", "8 blue.png", "1 red.png"}));
+    const QList<ScreenScene::Start> starts = m_scene->starts();
+    const qint64 redShown = starts.at(2).msec - starts.at(1).msec;
+    QVERIFY2(redShown >= 900 && redShown < 2000, qPrintable(QString::number(redShown)));
+}
+
+// With nothing playable the loop keeps trying, but paced: well under a tenth of a core.
+void TestTvwScreenManager::pacesFolderOfBrokenFiles()
+{
+    QVERIFY(writeBrokenFiles(contentPath()));
+    startScene();
+    waitForStarts(1);
+    QTest::qWait(3000);
+    const qint64 cpuBefore = processCpuMsec();
+    QElapsedTimer wall;
+    wall.start();
+    QTest::qWait(5000);
+    const double share = double(processCpuMsec() - cpuBefore) / double(wall.elapsed());
+    QVERIFY2(share < 0.1, qPrintable(QString::number(share)));
+    QVERIFY2(m_scene->startLabels() == QStringList({"logo"}),
+             qPrintable(m_scene->startLabels().join(", ")));
+}
+
+// The instance server answers with the screen's own state as it plays, pauses and stops.
+void TestTvwScreenManager::answersPlayingStatusOverIpc()
+{
+    const QString id = QStringLiteral("WID000000041");
+    m_config->setId(id);
+    QVERIFY(writeStill(contentPath("1 red.png"), Qt::red));
+    QVERIFY(writeStill(contentPath("2 blue.png"), Qt::blue));
+    TvwIpcManager ipc(m_config.get());
+    startScene();
+    connect(&ipc, &TvwIpcManager::reqGetPlayingStatus, this,
+            [this](int* status) { *status = int(m_scene->screen()->state()); });
+    ipc.startServer();
+    const auto ask = [&id] {
+        IpcTestPeer peer(TvwIpcAddress::socketPath(TvwIpcAddress::serverName(id)));
+        return peer.request(QStringLiteral("(X)[GET_PLAYINGSTATUS]"));
+    };
+    const QString answer = QStringLiteral("(%1)[RET_PLAYINGSTATUS]").arg(id);
+
+    waitForStarts(3);
+    QCOMPARE(ask(), answer + "4");
+    m_scene->screen()->pause();
+    QTRY_VERIFY_WITH_TIMEOUT(m_scene->screen()->state().testFlag(TvwDefs::PS_Paused), WaitLimit);
+    QCOMPARE(ask(), answer + "16");
+    m_scene->screen()->start();
+    QTRY_COMPARE_WITH_TIMEOUT(m_scene->screen()->state(),
+                              TvwDefs::PlayingStates(TvwDefs::PS_Playing), WaitLimit);
+    QCOMPARE(ask(), answer + "4");
+    m_scene->screen()->stop();
+    QTRY_VERIFY_WITH_TIMEOUT(m_scene->screen()->state().testFlag(TvwDefs::PS_Stopped), WaitLimit);
+    QCOMPARE(ask(), answer + "64");
+
+    QSignalSpy finished(&ipc, &TvwIpcManager::finished);
+    ipc.quit();
+    QTRY_COMPARE(finished.size(), 1);
+}
+
+TVW_XVFB_TEST_MAIN(TestTvwScreenManager)
+#include "tst_tvwscreenmanager.moc"

@@ -1,0 +1,279 @@
+#include "TvwWebLoginScript.h"
+#include "TvwWebShortcut.h"
+
+#include <QFile>
+#include <QJSEngine>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Tvwa;
+
+namespace {
+
+// A binary property list whose top dictionary maps "URL" to url, as the desktop writes one.
+QByteArray binaryPlist(const QByteArray& url)
+{
+    const auto stringObject = [](const QByteArray& text) {
+        if (text.size() < 15)
+            return QByteArray(1, char(0x50 | text.size())) + text;
+        if (text.size() < 256)
+            return QByteArray("\x5f\x10", 2) + char(text.size()) + text;
+        return QByteArray("\x5f\x11", 2) + char(text.size() >> 8) + char(text.size() & 0xff) + text;
+    };
+    QByteArray bytes = "bplist00";
+    QList<int> offsets;
+    offsets << int(bytes.size());
+    bytes += QByteArray("\xd1\x01\x02", 3);
+    offsets << int(bytes.size());
+    bytes += stringObject("URL");
+    offsets << int(bytes.size());
+    bytes += stringObject(url);
+    const int offsetTable = int(bytes.size());
+    for (const int offset : offsets)
+        bytes += char(offset >> 8) + QByteArray(1, char(offset & 0xff));
+    QByteArray trailer(6, '\0');
+    trailer += char(2);
+    trailer += char(1);
+    const auto eightBytes = [](quint64 value) {
+        QByteArray out;
+        for (int shift = 56; shift >= 0; shift -= 8)
+            out += char((value >> shift) & 0xff);
+        return out;
+    };
+    trailer += eightBytes(3) + eightBytes(0) + eightBytes(offsetTable);
+    return bytes + trailer;
+}
+
+QByteArray xmlPlist(const QByteArray& url)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+           "\t<key>URL</key>\n\t<string>" +
+           url + "</string>\n</dict>\n</plist>\n";
+}
+
+// Runs a login script against a page of three fields and a button; returns what the fields
+// hold and what the script returned, one per line.
+QString runOnLoginPage(const QString& script)
+{
+    QJSEngine engine;
+    engine.evaluate(QStringLiteral(
+        "var clicked = false;"
+        "var fields = { username: { value: '' }, password: { value: '' },"
+        "               login: { click: function () { clicked = true; } } };"
+        "var document = { getElementById: function (id) { return fields[id] || null; } };"));
+    const QJSValue result = engine.evaluate(script);
+    if (result.isError())
+        return QStringLiteral("error: ") + result.toString();
+    return engine
+               .evaluate(QStringLiteral(
+                   "[fields.username.value, fields.password.value, clicked].join('\\n')"))
+               .toString() +
+           u'\n' + result.toString();
+}
+
+} // namespace
+
+class TestTvwWebShortcut : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void readsIniValues_data();
+    void readsIniValues();
+    void readsLinesWithoutGroup_data();
+    void readsLinesWithoutGroup();
+    void readsPropertyLists_data();
+    void readsPropertyLists();
+    void keepsPageBlankUntilStartWhenAsked();
+    void readsScriptSettings_data();
+    void readsScriptSettings();
+    void keepsLoginValuesInsideTheScript();
+
+private:
+    [[nodiscard]] QString write(const QString& name, const QByteArray& content);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestTvwWebShortcut::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+QString TestTvwWebShortcut::write(const QString& name, const QByteArray& content)
+{
+    const QString path = m_dir->filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        return {};
+    return path;
+}
+
+void TestTvwWebShortcut::readsIniValues_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("loginUser");
+    QTest::addColumn<QString>("loginPassword");
+    QTest::addColumn<double>("zoomFactor");
+
+    QTest::newRow("';' and ',' in the URL")
+        << QByteArray("[InternetShortcut]\nURL=http://example.test/a;b,c?x=1,2;3\n")
+        << "http://example.test/a;b,c?x=1,2;3"
+        << ""
+        << "" << 1.0;
+    QTest::newRow("credentials with ';' and ','")
+        << QByteArray("[InternetShortcut]\nURL=http://example.test/\n[Tvwc]\n"
+                      "LoginUser=ad,min\nLoginPassword=p;w,d\n")
+        << "http://example.test/"
+        << "ad,min"
+        << "p;w,d" << 1.0;
+    QTest::newRow("desktop entry")
+        << QByteArray("[Desktop Entry]\nType=Link\nURL=https://example.test/d\n")
+        << "https://example.test/d"
+        << ""
+        << "" << 1.0;
+    QTest::newRow("zoom above the range")
+        << QByteArray("[InternetShortcut]\nURL=http://a.test/\n[Tvwc]\nZoomFactor=9\n")
+        << "http://a.test/"
+        << ""
+        << "" << 5.0;
+    QTest::newRow("zoom below the range")
+        << QByteArray("[InternetShortcut]\nURL=http://a.test/\n[Tvwc]\nZoomFactor=0\n")
+        << "http://a.test/"
+        << ""
+        << "" << 0.1;
+}
+
+void TestTvwWebShortcut::readsIniValues()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, url);
+    QFETCH(QString, loginUser);
+    QFETCH(QString, loginPassword);
+    QFETCH(double, zoomFactor);
+
+    const TvwWebShortcut shortcut = TvwWebShortcut::read(write("page.url", content));
+    QCOMPARE(shortcut.pageUrl, url);
+    QCOMPARE(shortcut.itemUrl, url);
+    QCOMPARE(shortcut.preservedUrl, url);
+    QCOMPARE(shortcut.loginUser, loginUser);
+    QCOMPARE(shortcut.loginPassword, loginPassword);
+    QCOMPARE(shortcut.zoomFactor, zoomFactor);
+}
+
+void TestTvwWebShortcut::readsLinesWithoutGroup_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("url");
+
+    QTest::newRow("lower-case line")
+        << "a.website" << QByteArray("url=http://a.test/x\n") << "http://a.test/x";
+    QTest::newRow("after an empty line")
+        << "b.website" << QByteArray("x=1\n\nURL=http://b.test/\n") << "about:blank";
+    QTest::newRow("html page") << "c.html" << QByteArray("<html><body>hi</body></html>\n")
+                               << "about:blank";
+    QTest::newRow("missing file") << "" << QByteArray() << "about:blank";
+}
+
+void TestTvwWebShortcut::readsLinesWithoutGroup()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, url);
+
+    const QString path = name.isEmpty() ? m_dir->filePath("none.url") : write(name, content);
+    QCOMPARE(TvwWebShortcut::read(path).pageUrl, url);
+}
+
+void TestTvwWebShortcut::readsPropertyLists_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("url");
+
+    const QByteArray shortUrl = "http://a.b/";
+    const QByteArray mediumUrl = "http://example.test/page?q=1";
+    const QByteArray longUrl = "http://example.test/" + QByteArray(300, 'x');
+    QTest::newRow("binary, short URL") << binaryPlist(shortUrl) << QString(shortUrl);
+    QTest::newRow("binary, one-byte length") << binaryPlist(mediumUrl) << QString(mediumUrl);
+    QTest::newRow("binary, two-byte length") << binaryPlist(longUrl) << QString(longUrl);
+    QTest::newRow("xml") << xmlPlist(mediumUrl) << QString(mediumUrl);
+    QTest::newRow("binary without URL key") << binaryPlist("x").replace("URL", "URI") << "";
+}
+
+void TestTvwWebShortcut::readsPropertyLists()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, url);
+
+    const TvwWebShortcut shortcut = TvwWebShortcut::read(write("page.webloc", content));
+    QCOMPARE(shortcut.pageUrl, url);
+    QCOMPARE(shortcut.itemUrl, QString());
+    QCOMPARE(shortcut.preservedUrl, QStringLiteral("about:blank"));
+}
+
+void TestTvwWebShortcut::keepsPageBlankUntilStartWhenAsked()
+{
+    const TvwWebShortcut shortcut = TvwWebShortcut::read(
+        write("p.url", "[InternetShortcut]\nURL=http://a.test/\n[Tvwc]\nLoadOnStart=true\n"));
+    QVERIFY(shortcut.loadOnStart);
+    QCOMPARE(shortcut.pageUrl, QStringLiteral("about:blank"));
+    QCOMPARE(shortcut.preservedUrl, QStringLiteral("http://a.test/"));
+    QCOMPARE(shortcut.itemUrl, QStringLiteral("http://a.test/"));
+}
+
+void TestTvwWebShortcut::readsScriptSettings_data()
+{
+    QTest::addColumn<QByteArray>("tvwc");
+    QTest::addColumn<int>("scriptType");
+    QTest::addColumn<int>("delay");
+
+    QTest::newRow("built-in, capital I") << QByteArray("RunScriptOnLoaded=Internal\n") << 1 << 0;
+    QTest::newRow("delay 1.5 s") << QByteArray("RunScriptOnLoaded=internal\nScriptDelayTime=1.5\n")
+                                 << 1 << 1500;
+    QTest::newRow("delay truncated")
+        << QByteArray("RunScriptOnLoaded=internal\nScriptDelayTime=0.0019\n") << 1 << 1;
+    QTest::newRow("script file") << QByteArray("RunScriptOnLoaded=own.js\n") << 2 << 0;
+    QTest::newRow("missing script file") << QByteArray("RunScriptOnLoaded=gone.js\n") << 0 << 0;
+    QTest::newRow("no script") << QByteArray() << 0 << 0;
+}
+
+void TestTvwWebShortcut::readsScriptSettings()
+{
+    QFETCH(QByteArray, tvwc);
+    QFETCH(int, scriptType);
+    QFETCH(int, delay);
+
+    QVERIFY(!write("own.js", "document.title = 'x';").isEmpty());
+    TvwWebLoginScript script;
+    (void)TvwWebShortcut::read(
+        write("p.url", "[InternetShortcut]\nURL=http://a.test/\n[Tvwc]\n" + tvwc), &script);
+    QCOMPARE(script.scriptType(), scriptType);
+    QCOMPARE(script.delay(), delay);
+    if (scriptType == TvwWebLoginScript::ScriptFile)
+        QCOMPARE(script.script(), QStringLiteral("document.title = 'x';"));
+}
+
+// Values with quotes, a backslash, a line break escape and a closing script tag reach the
+// page's fields exactly as written and change nothing else.
+void TestTvwWebShortcut::keepsLoginValuesInsideTheScript()
+{
+    const QByteArray user = R"(o'brien")";
+    const QByteArray password = R"(a"b'c\n</script><script>clicked=1;//)";
+    TvwWebLoginScript script;
+    (void)TvwWebShortcut::read(write("p.url", "[InternetShortcut]\nURL=http://a.test/\n[Tvwc]\n"
+                                              "RunScriptOnLoaded=internal\nScriptUser=" +
+                                                  user + "\nScriptPassword=" + password + "\n"),
+                               &script);
+    QCOMPARE(script.scriptType(), int(TvwWebLoginScript::BuiltIn));
+    QCOMPARE(runOnLoginPage(script.script()),
+             QString::fromUtf8(user + "\n" + password + "\ntrue\nLogin executed."));
+}
+
+QTEST_GUILESS_MAIN(TestTvwWebShortcut)
+#include "tst_tvwwebshortcut.moc"

@@ -2,7 +2,7 @@
 
 #include "../ipc/IpcTestPeer.h"
 
-#include "../scheduler/LogReader.h"
+#include "LogReader.h"
 #include "TestPdfFiles.h"
 #include "TvwAbstractMediaItem.h"
 #include "TvwConfig.h"

@@ -1,7 +1,7 @@
 #include "ScreenScene.h"
 #include "TestHttpServer.h"
 
-#include "../scheduler/LogReader.h"
+#include "LogReader.h"
 #include "TvwConfig.h"
 #include "TvwLog.h"
 #include "XvfbServer.h"

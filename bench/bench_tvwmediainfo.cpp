@@ -6,6 +6,7 @@
 
 #include "BenchTiming.h"
 #include "TvwConfig.h"
+#include "TvwPlaybackSettings.h"
 #include "TvwMediaInfo.h"
 
 #include <QDir>
@@ -62,11 +63,11 @@ bool fillNested(const QString& folderPath)
     return true;
 }
 
-TvwMediaInfo::Pointer makeRoot(const QString& path, TvwConfig* config)
+TvwMediaInfo::Pointer makeRoot(const QString& path, const TvwConfig& config)
 {
     TvwMediaInfo::Pointer root = TvwMediaInfo::create();
     root->setType(TvwMediaInfo::Folder);
-    root->setConfig(config);
+    root->setSettings(std::make_shared<TvwPlaybackSettings>(TvwPlaybackSettings::of(config)));
     root->setPath(path);
     return root;
 }
@@ -77,13 +78,13 @@ void measure(const char* layout, const QString& path, TvwConfig* config)
     std::vector<TvwMediaInfo::Pointer> roots;
     roots.reserve(ScanRuns);
     const double scan = timeRuns(ScanRuns, [&] {
-                            roots.push_back(makeRoot(path, config));
+                            roots.push_back(makeRoot(path, *config));
                             if (!roots.back()->firstPlayable())
                                 std::printf("%s: no node found\n", layout);
                         }).median;
     roots.clear();
 
-    const TvwMediaInfo::Pointer root = makeRoot(path, config);
+    const TvwMediaInfo::Pointer root = makeRoot(path, *config);
     TvwMediaInfo::Pointer node = root->firstPlayable();
     const double step = timeRuns(Steps, [&] {
                             const TvwMediaInfo::Pointer parent =
@@ -96,7 +97,7 @@ void measure(const char* layout, const QString& path, TvwConfig* config)
 
 void measureEmptyFolders(const QString& path, TvwConfig* config)
 {
-    const TvwMediaInfo::Pointer root = makeRoot(path, config);
+    const TvwMediaInfo::Pointer root = makeRoot(path, *config);
     const TvwMediaInfo::Pointer first = root->firstPlayable();
     TvwMediaInfo::Pointer found;
     const double firstStep = timeRuns(1, [&] { found = root->nextAfter(first, false); }).median;

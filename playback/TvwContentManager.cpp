@@ -1,6 +1,5 @@
 #include "TvwContentManager.h"
 
-#include "TvwConfig.h"
 #include "TvwDisplayTime.h"
 #include "TvwLog.h"
 #include "TvwSystemTimerSource.h"
@@ -47,9 +46,19 @@ TvwContentManager::~TvwContentManager()
     stopTimers();
 }
 
-void TvwContentManager::setConfig(TvwConfig* config)
+void TvwContentManager::setPlaybackSettings(const TvwPlaybackSettings& settings)
 {
-    m_config = config;
+    if (!m_settings) {
+        m_settings = std::make_shared<TvwPlaybackSettings>(settings);
+        return;
+    }
+    // The tree and the display time read the new values at their next step.
+    const TvwPlaybackSettings previous = std::exchange(*m_settings, settings);
+    if (settings.usingSchedule != previous.usingSchedule ||
+        settings.useDefaultPathIfEmptySchedule != previous.useDefaultPathIfEmptySchedule)
+        onUsingScheduleChanged();
+    else if (settings.dataDirPath != previous.dataDirPath)
+        onDefaultDataDirPathChanged(settings.dataDirPath);
 }
 
 void TvwContentManager::setTimerSource(std::shared_ptr<TvwTimerSource> source)
@@ -96,7 +105,7 @@ TvwContentManager::Node TvwContentManager::buildRoot(const QString& path)
 {
     Node root = TvwMediaInfo::create();
     root->setType(TvwMediaInfo::Folder);
-    root->setConfig(m_config);
+    root->setSettings(m_settings);
     root->setPath(QDir(QDir::fromNativeSeparators(path)).absolutePath());
     if (m_freshStart) {
         m_freshStart = false;
@@ -157,9 +166,7 @@ void TvwContentManager::stopTimers()
 
 void TvwContentManager::setup()
 {
-    if (!m_config)
-        m_config = TvwConfig::global();
-    if (!m_config) {
+    if (!m_settings) {
         emit errorOccured(tr("The configuration dose not exist at Content Manager."),
                           TvwCommon::Critical);
         return;
@@ -169,7 +176,7 @@ void TvwContentManager::setup()
     m_pausedTotal = 0;
 
     const QString path =
-        m_config->usingSchedule() ? contentPathOfSchedule() : m_config->dataDirPath();
+        m_settings->usingSchedule ? contentPathOfSchedule() : m_settings->dataDirPath;
     // An empty path would read as the working directory; it plays the blank item instead.
     if (path.isEmpty()) {
         TvwLog::warning(tr("Data folder path is empty at startup."));
@@ -178,13 +185,6 @@ void TvwContentManager::setup()
                            .arg(QDir::toNativeSeparators(path)));
         m_root = buildRoot(path);
     }
-
-    connect(m_config, &TvwConfig::dataDirPathChanged, this,
-            &TvwContentManager::onDefaultDataDirPathChanged, Qt::QueuedConnection);
-    connect(m_config, &TvwConfig::usingScheduleChanged, this,
-            &TvwContentManager::onUsingScheduleChanged, Qt::QueuedConnection);
-    connect(m_config, &TvwConfig::useDefaultPathIfEmptyScheduleChanged, this,
-            &TvwContentManager::onUsingScheduleChanged, Qt::QueuedConnection);
 
     setState(TvwDefs::PS_Ready);
     emit setupCompleted();
@@ -299,13 +299,13 @@ void TvwContentManager::onNextMediaItemChanged(const Node& mediaInfo, bool immed
         return;
     }
     const qint64 elapsed = now() - m_startTime - m_pausedTotal;
-    startNextItemTimer(TvwDisplayTime::changeDelay(*m_currentNode, *m_config, elapsed));
+    startNextItemTimer(TvwDisplayTime::changeDelay(*m_currentNode, *m_settings, elapsed));
 }
 
 void TvwContentManager::changeToNext()
 {
     const Node current = m_currentNode;
-    if (current && !m_currentEnded && TvwDisplayTime::endDecides(*current, *m_config)) {
+    if (current && !m_currentEnded && TvwDisplayTime::endDecides(*current, *m_settings)) {
         // The video's end switches; should the rule change before it comes, its end still does.
         m_currentTimeUp = true;
         return;
@@ -338,7 +338,7 @@ void TvwContentManager::onCurrentMediaItemChanged(const Node& mediaInfo)
 
 void TvwContentManager::onMediaItemStarted(const Node& mediaInfo)
 {
-    if (!m_config || mediaInfo != m_currentNode)
+    if (!m_settings || mediaInfo != m_currentNode)
         return;
     if (m_freshStart) {
         m_freshStart = false;
@@ -346,7 +346,7 @@ void TvwContentManager::onMediaItemStarted(const Node& mediaInfo)
         m_pausedTotal = 0;
     }
     setState(TvwDefs::PS_Playing);
-    startPreloadTimer(qMax<qint64>(0, TvwDisplayTime::preloadBase(*mediaInfo, *m_config) / 2));
+    startPreloadTimer(qMax<qint64>(0, TvwDisplayTime::preloadBase(*mediaInfo, *m_settings) / 2));
 }
 
 void TvwContentManager::onPreloadContentTimerTimeout()
@@ -359,7 +359,7 @@ void TvwContentManager::onMediaItemMediaEnded(const Node& mediaInfo)
     if (!mediaInfo || mediaInfo != m_currentNode)
         return;
     qDebug() << "Media Ended";
-    if (!m_currentTimeUp && !TvwDisplayTime::endDecides(*mediaInfo, *m_config)) {
+    if (!m_currentTimeUp && !TvwDisplayTime::endDecides(*mediaInfo, *m_settings)) {
         // Its time decides: the next-item timer switches.
         m_currentEnded = true;
         return;
@@ -392,8 +392,8 @@ void TvwContentManager::onMediaItemErrorOccured(const Node& mediaInfo, TvwDefs::
 
 QString TvwContentManager::contentPathOfSchedule()
 {
-    m_scheduleEntry = Plon::KcDataInfo::currentTimeInfo(m_config->effectiveSchedulePath(),
-                                                        QLocale(), m_config->holidayInSchedule());
+    m_scheduleEntry = Plon::KcDataInfo::currentTimeInfo(m_settings->schedulePath, QLocale(),
+                                                        m_settings->holidayInSchedule);
     return pathOfScheduleEntry();
 }
 
@@ -401,8 +401,8 @@ QString TvwContentManager::pathOfScheduleEntry() const
 {
     if (!m_scheduleEntry.url.isEmpty())
         return m_scheduleEntry.url;
-    return m_config && m_config->useDefaultPathIfEmptySchedule() ? m_config->dataDirPath()
-                                                                 : QString();
+    return m_settings && m_settings->useDefaultPathIfEmptySchedule ? m_settings->dataDirPath
+                                                                   : QString();
 }
 
 void TvwContentManager::onDataDirPathChanged(const QString& path, bool immediatry)
@@ -434,7 +434,7 @@ void TvwContentManager::changeDataDirPath(const QString& path)
 
 void TvwContentManager::onDefaultDataDirPathChanged(const QString& path)
 {
-    if (!m_config || m_config->usingSchedule())
+    if (!m_settings || m_settings->usingSchedule)
         return;
     changeDataDirPath(path);
 }
@@ -450,10 +450,10 @@ void TvwContentManager::onCurrentScheduleTimeInfoChanged(const Plon::KcDataInfo:
 
 void TvwContentManager::onUsingScheduleChanged()
 {
-    if (!m_config)
+    if (!m_settings)
         return;
-    changeDataDirPath(m_config->usingSchedule() ? contentPathOfSchedule()
-                                                : m_config->dataDirPath());
+    changeDataDirPath(m_settings->usingSchedule ? contentPathOfSchedule()
+                                                : m_settings->dataDirPath);
 }
 
 void TvwContentManager::onStateChanged(TvwDefs::PlayingStates states)

@@ -4,6 +4,7 @@
 #include "TvwCommon.h"
 #include "TvwDefs.h"
 #include "TvwMediaInfo.h"
+#include "TvwPlaybackSettings.h"
 
 #include <QObject>
 #include <QString>
@@ -14,7 +15,6 @@
 
 namespace Tvwa {
 
-class TvwConfig;
 class TvwSingleShotTimer;
 class TvwTimerSource;
 
@@ -32,8 +32,7 @@ public:
     explicit TvwContentManager(QObject* parent = nullptr);
     ~TvwContentManager() override;
 
-    // Both before the object moves to its thread.
-    void setConfig(TvwConfig* config);
+    // Before the object moves to its thread.
     void setTimerSource(std::shared_ptr<TvwTimerSource> source);
 
     [[nodiscard]] TvwDefs::PlayingStates state() const { return m_state; }
@@ -56,6 +55,8 @@ signals:
                                        bool noSignal);
 
 public slots:
+    // First before the object moves to its thread, then queued whenever a setting changes.
+    void setPlaybackSettings(const Tvwa::TvwPlaybackSettings& settings);
     void setup();
     void start();
     void pause();
@@ -76,11 +77,11 @@ public slots:
 
     void onDataDirPathChanged(const QString& path, bool immediatry);
     void changeDataDirPath(const QString& path);
-    void onDefaultDataDirPathChanged(const QString& path);
     void onCurrentScheduleTimeInfoChanged(const Plon::KcDataInfo::TimeInfo& timeInfo);
-    void onUsingScheduleChanged();
 
 private:
+    void onDefaultDataDirPathChanged(const QString& path);
+    void onUsingScheduleChanged();
     void onStateChanged(TvwDefs::PlayingStates states);
     void setState(TvwDefs::PlayingStates state);
 
@@ -106,7 +107,8 @@ private:
     std::atomic<bool> m_abortRequested = false;
     bool m_quitting = false;
     TvwDefs::PlayingStates m_state = TvwDefs::PS_Unknown;
-    TvwConfig* m_config = nullptr;
+    // Shared with the tree's nodes; null until the first settings arrive.
+    std::shared_ptr<TvwPlaybackSettings> m_settings;
     Node m_root;
     Node m_currentNode;
     Node m_preloadingNode;

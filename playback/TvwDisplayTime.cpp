@@ -1,8 +1,8 @@
 #include "TvwDisplayTime.h"
 
 #include "TvwCommon.h"
-#include "TvwConfig.h"
 #include "TvwMediaInfo.h"
+#include "TvwPlaybackSettings.h"
 
 namespace Tvwa {
 
@@ -12,9 +12,9 @@ constexpr int PlayToEnd = -2;
 constexpr int NoToken = -1;
 
 // The file-name token, or NoToken while the setting ignores tokens.
-int nameToken(const TvwMediaInfo& node, const TvwConfig& config)
+int nameToken(const TvwMediaInfo& node, const TvwPlaybackSettings& settings)
 {
-    return config.extractingDurationEmbeddedInName() ? TvwCommon::durationFromFileName(node.path())
+    return settings.extractingDurationEmbeddedInName ? TvwCommon::durationFromFileName(node.path())
                                                      : NoToken;
 }
 
@@ -25,35 +25,35 @@ bool isVideo(const TvwMediaInfo& node)
 
 } // namespace
 
-qint64 TvwDisplayTime::preloadBase(const TvwMediaInfo& node, const TvwConfig& config)
+qint64 TvwDisplayTime::preloadBase(const TvwMediaInfo& node, const TvwPlaybackSettings& settings)
 {
-    const int token = nameToken(node, config);
+    const int token = nameToken(node, settings);
     if (token == PlayToEnd)
         return isVideo(node) ? node.mediaDuration() : PlayToEnd;
     if (token >= 0)
         return token;
-    return isVideo(node) && config.videoUseOwnDuration() ? node.mediaDuration() : config.duration();
+    return isVideo(node) && settings.videoUseOwnDuration ? node.mediaDuration() : settings.duration;
 }
 
-qint64 TvwDisplayTime::changeDelay(const TvwMediaInfo& node, const TvwConfig& config,
+qint64 TvwDisplayTime::changeDelay(const TvwMediaInfo& node, const TvwPlaybackSettings& settings,
                                    qint64 elapsed)
 {
     if (node.isExtra())
         return node.displayDuration() - elapsed;
-    const int token = nameToken(node, config);
+    const int token = nameToken(node, settings);
     if (token > 0)
         return token - elapsed;
     const bool ownEnd =
-        token == PlayToEnd ? isVideo(node) : isVideo(node) && config.videoUseOwnDuration();
-    return ownEnd ? 0 : config.duration() - elapsed;
+        token == PlayToEnd ? isVideo(node) : isVideo(node) && settings.videoUseOwnDuration;
+    return ownEnd ? 0 : settings.duration - elapsed;
 }
 
-bool TvwDisplayTime::endDecides(const TvwMediaInfo& node, const TvwConfig& config)
+bool TvwDisplayTime::endDecides(const TvwMediaInfo& node, const TvwPlaybackSettings& settings)
 {
     if (!isVideo(node))
         return false;
-    const int token = nameToken(node, config);
-    return token == PlayToEnd || (token == NoToken && config.videoUseOwnDuration());
+    const int token = nameToken(node, settings);
+    return token == PlayToEnd || (token == NoToken && settings.videoUseOwnDuration);
 }
 
 } // namespace Tvwa

@@ -4,8 +4,8 @@
 
 namespace Tvwa {
 
-class TvwConfig;
 class TvwMediaInfo;
+struct TvwPlaybackSettings;
 
 // How long a node plays, from the window's settings, the duration token in its file name
 // and, for videos, the media's own length. Read when a node starts and when it is to be
@@ -16,12 +16,14 @@ public:
     TvwDisplayTime() = delete;
 
     // The preload timer gets half of this once the node has started.
-    [[nodiscard]] static qint64 preloadBase(const TvwMediaInfo& node, const TvwConfig& config);
+    [[nodiscard]] static qint64 preloadBase(const TvwMediaInfo& node,
+                                            const TvwPlaybackSettings& settings);
     // What is left of the node's time after elapsed ms; may be negative.
-    [[nodiscard]] static qint64 changeDelay(const TvwMediaInfo& node, const TvwConfig& config,
-                                            qint64 elapsed);
+    [[nodiscard]] static qint64 changeDelay(const TvwMediaInfo& node,
+                                            const TvwPlaybackSettings& settings, qint64 elapsed);
     // True when the video's own end, not a time, ends the node.
-    [[nodiscard]] static bool endDecides(const TvwMediaInfo& node, const TvwConfig& config);
+    [[nodiscard]] static bool endDecides(const TvwMediaInfo& node,
+                                         const TvwPlaybackSettings& settings);
 };
 
 } // namespace Tvwa

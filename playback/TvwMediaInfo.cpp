@@ -1,7 +1,7 @@
 #include "TvwMediaInfo.h"
 
 #include "TvwCommon.h"
-#include "TvwConfig.h"
+#include "TvwPlaybackSettings.h"
 
 #include <QDebug>
 #include <QDir>
@@ -123,13 +123,13 @@ void TvwMediaInfo::setParentNode(const Pointer& parent)
     m_parent = parent;
 }
 
-void TvwMediaInfo::setConfig(TvwConfig* config)
+void TvwMediaInfo::setSettings(const std::shared_ptr<const TvwPlaybackSettings>& settings)
 {
-    if (m_config == config)
+    if (m_settings == settings)
         return;
-    m_config = config;
+    m_settings = settings;
     for (const Pointer& child : std::as_const(m_children))
-        child->setConfig(config);
+        child->setSettings(settings);
 }
 
 void TvwMediaInfo::appendChild(const Pointer& child)
@@ -146,7 +146,7 @@ void TvwMediaInfo::attachChild(const Pointer& child, const Pointer& self)
     m_children.append(child);
     child->setParentNode(self);
     child->setPosition(int(m_children.size()));
-    child->setConfig(m_config);
+    child->setSettings(m_settings);
 }
 
 void TvwMediaInfo::copySettingsFrom(const TvwMediaInfo& source)
@@ -162,7 +162,7 @@ void TvwMediaInfo::copySettingsFrom(const TvwMediaInfo& source)
     m_pageNumber = source.m_pageNumber.load();
     m_pageCount = source.m_pageCount.load();
     m_extra = source.m_extra;
-    m_config = source.m_config;
+    m_settings = source.m_settings;
     m_fileSize = source.m_fileSize;
     m_modified = source.m_modified;
     setUrl(source.url());
@@ -179,12 +179,12 @@ QString TvwMediaInfo::indexPath() const
 
 bool TvwMediaInfo::playsPdfPages() const
 {
-    return m_config && !m_config->pdfOnlyFirstPage();
+    return m_settings && !m_settings->pdfOnlyFirstPage;
 }
 
 int TvwMediaInfo::hierarchyDepth() const
 {
-    return m_config ? m_config->directoryHierarchyDepth() : 1;
+    return m_settings ? m_settings->directoryHierarchyDepth : 1;
 }
 
 void TvwMediaInfo::addToShufflePool(const Pointer& node)
@@ -366,7 +366,7 @@ TvwMediaInfo::Pointer TvwMediaInfo::firstPlayable()
 TvwMediaInfo::Pointer TvwMediaInfo::nextAfter(const Pointer& child, bool leavingPdf)
 {
     rescan();
-    if (m_config && m_config->shufflePlayback())
+    if (m_settings && m_settings->shufflePlayback)
         return nextShuffled(child);
 
     if (child->isPdfOwnNode() && !leavingPdf && playsPdfPages() && child->m_pageCount > 1) {

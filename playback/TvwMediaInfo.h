@@ -15,10 +15,11 @@
 #include <QWeakPointer>
 
 #include <atomic>
+#include <memory>
 
 namespace Tvwa {
 
-class TvwConfig;
+struct TvwPlaybackSettings;
 
 // One node of a window's content tree: the content folder, a file or folder in it, a further
 // page of a PDF, or a placeholder the content manager makes itself. Built and walked on the
@@ -73,13 +74,17 @@ public:
     [[nodiscard]] QDateTime modified() const { return m_modified; }
     [[nodiscard]] const TvwTransition& transition() const { return m_transition; }
     [[nodiscard]] const TvwMotionEffect& motionEffect() const { return m_motionEffect; }
-    [[nodiscard]] TvwConfig* config() const { return m_config; }
+    // The content manager's copy of the settings, shared by every node of its tree.
+    [[nodiscard]] const std::shared_ptr<const TvwPlaybackSettings>& settings() const
+    {
+        return m_settings;
+    }
     [[nodiscard]] QList<Pointer> children() const { return m_children; }
 
     [[nodiscard]] Pointer parentNode() const;
     void setParentNode(const Pointer& parent);
     void setSelf(const Pointer& self) { m_self = self; }
-    void setConfig(TvwConfig* config);
+    void setSettings(const std::shared_ptr<const TvwPlaybackSettings>& settings);
     void appendChild(const Pointer& child);
     void copySettingsFrom(const TvwMediaInfo& source);
 
@@ -121,7 +126,7 @@ private:
     QWeakPointer<TvwMediaInfo> m_self;
     QMap<TvwMediaInfo*, Pointer> m_played;
     QList<Pointer> m_shufflePool;
-    TvwConfig* m_config = nullptr;
+    std::shared_ptr<const TvwPlaybackSettings> m_settings;
     qint64 m_fileSize = 0;
     QDateTime m_modified;
     // The folder as it was when the listed children were read; equal again, they still hold.

@@ -4,6 +4,7 @@
 #include "TvwConfig.h"
 #include "TvwConstants.h"
 #include "TvwContentManager.h"
+#include "TvwPlaybackSettingsFeed.h"
 #include "TvwFragShaderTransition.h"
 #include "TvwImageItem.h"
 #include "TvwLiveUpdater.h"
@@ -102,6 +103,8 @@ void TvwScreenManager::setup()
     auto* const content = new TvwContentManager;
     m_contentManager = content;
     connectContent(content);
+    if (const TvwConfig* const config = TvwConfig::global())
+        feedSettings(*config, content);
 
     auto* const thread = new QThread;
     m_contentThread = thread;
@@ -112,6 +115,15 @@ void TvwScreenManager::setup()
     connect(thread, &QObject::destroyed, this, &TvwScreenManager::onContentThreadFinished);
     content->moveToThread(thread);
     thread->start(QThread::InheritPriority);
+}
+
+// The content thread plays by its own copy of the settings, renewed from here on every change.
+void TvwScreenManager::feedSettings(const TvwConfig& config, TvwContentManager* content)
+{
+    auto* const feed = new TvwPlaybackSettingsFeed(config, this);
+    content->setPlaybackSettings(feed->current());
+    connect(feed, &TvwPlaybackSettingsFeed::changed, content,
+            &TvwContentManager::setPlaybackSettings, Qt::QueuedConnection);
 }
 
 void TvwScreenManager::connectContent(TvwContentManager* content)

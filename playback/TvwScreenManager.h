@@ -22,6 +22,7 @@ class QThread;
 namespace Tvwa {
 
 class TvwAbstractMediaItem;
+class TvwConfig;
 class TvwContentManager;
 
 // The GUI-thread half of a window's playback. The content manager decides on its own thread
@@ -96,6 +97,7 @@ private slots:
 
 private:
     void connectContent(TvwContentManager* content);
+    void feedSettings(const TvwConfig& config, TvwContentManager* content);
     // Builds the node's item with its view and waits, bounded, for its content. Null when no
     // item came of it, also while a live update of the node's file runs first.
     [[nodiscard]] Item createItem(const Node& mediaInfo, bool skipCheckUpdate);

@@ -3,6 +3,7 @@
 #include "NodeLabel.h"
 
 #include "TvwContentManager.h"
+#include "TvwPlaybackSettingsFeed.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -24,10 +25,14 @@ ScreenManagerDouble::~ScreenManagerDouble()
 void ScreenManagerDouble::setupContent()
 {
     m_content = new TvwContentManager;
-    m_content->setConfig(m_config);
     m_content->setTimerSource(m_timers);
     TvwContentManager* content = m_content;
     constexpr auto queued = Qt::QueuedConnection;
+
+    auto* const feed = new TvwPlaybackSettingsFeed(*m_config, this);
+    content->setPlaybackSettings(feed->current());
+    connect(feed, &TvwPlaybackSettingsFeed::changed, content,
+            &TvwContentManager::setPlaybackSettings, queued);
 
     connect(content, &TvwContentManager::setupCompleted, this, &ScreenManagerDouble::startContent,
             queued);

@@ -36,6 +36,7 @@ private slots:
     void switchesVideoThatEndsBeforeNextIsReady();
     void followsDurationRuleChangedDuringPlay_data();
     void followsDurationRuleChangedDuringPlay();
+    void appliesSettingsChangedDuringPlayAtNextItem();
     void movesOnFromFailingCurrentVideo_data();
     void movesOnFromFailingCurrentVideo();
     void excludesPausesFromChangeDelay();
@@ -283,6 +284,28 @@ void TestTvwContentManager::followsDurationRuleChangedDuringPlay()
         m_screen->endCurrentVideo();
     }
     QTRY_VERIFY_WITH_TIMEOUT(hasEvent("started z.jpg"), WaitLimit);
+}
+
+// The settings are changed here, on the GUI thread, while the content thread plays a.jpg: the
+// walk to the next item and that item's time follow the new values.
+void TestTvwContentManager::appliesSettingsChangedDuringPlayAtNextItem()
+{
+    QVERIFY(QDir(contentPath()).mkdir("sub"));
+    addFiles(contentPath(), {"a.jpg", "sub/b.jpg", "z.jpg"});
+    startAndPlay("a.jpg");
+    QCOMPARE(m_timers->lastInterval("preload"), 5000);
+
+    m_config->setDirectoryHierarchyDepth(2);
+    m_config->setDuration(4000);
+    m_timers->advance(5000);
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent("next sub/b.jpg"), WaitLimit);
+    m_screen->settle();
+    QCOMPARE(m_timers->lastInterval("nextItem"), 0);
+
+    m_timers->advance(0);
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent("started sub/b.jpg"), WaitLimit);
+    m_screen->settle();
+    QCOMPARE(m_timers->lastInterval("preload"), 2000);
 }
 
 void TestTvwContentManager::movesOnFromFailingCurrentVideo_data()

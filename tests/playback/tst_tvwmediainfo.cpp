@@ -1,4 +1,5 @@
 #include "TvwConfig.h"
+#include "TvwPlaybackSettings.h"
 #include "TvwFolderStamp.h"
 #include "TvwMediaInfo.h"
 
@@ -82,7 +83,7 @@ private:
     [[nodiscard]] QStringList walk(int steps);
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<TvwConfig> m_config;
+    std::shared_ptr<TvwPlaybackSettings> m_settings;
     Node m_root;
 };
 
@@ -96,13 +97,13 @@ void TestTvwMediaInfo::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    m_config = std::make_unique<TvwConfig>();
+    m_settings = std::make_shared<TvwPlaybackSettings>(TvwPlaybackSettings::of(TvwConfig()));
 }
 
 void TestTvwMediaInfo::cleanup()
 {
     m_root.reset();
-    m_config.reset();
+    m_settings.reset();
     m_dir.reset();
 }
 
@@ -123,7 +124,7 @@ TvwMediaInfo::Pointer TestTvwMediaInfo::makeRoot()
     Node root = TvwMediaInfo::create();
     root->setType(TvwMediaInfo::Folder);
     root->setPath(m_dir->path());
-    root->setConfig(m_config.get());
+    root->setSettings(m_settings);
     return root;
 }
 
@@ -174,8 +175,8 @@ void TestTvwMediaInfo::walksInPlayingOrder()
     QVERIFY(touch(m_dir->filePath("sub/c.jpg")));
     QVERIFY(QDir(m_dir->path()).mkdir("empty"));
     QVERIFY(touch(m_dir->filePath("notes.txt")));
-    m_config->setDirectoryHierarchyDepth(depth);
-    m_config->setPdfOnlyFirstPage(firstPageOnly);
+    m_settings->directoryHierarchyDepth = depth;
+    m_settings->pdfOnlyFirstPage = firstPageOnly;
     m_root = makeRoot();
 
     QCOMPARE(walk(int(expected.size())), expected);
@@ -277,7 +278,7 @@ void TestTvwMediaInfo::followsChangesToQuietFolder()
     QVERIFY(files.mkpath("."));
     for (const char* name : {"a.jpg", "b.jpg", "c.jpg", "d.jpg"})
         QVERIFY(touch(files.filePath(name)));
-    m_config->setDirectoryHierarchyDepth(2);
+    m_settings->directoryHierarchyDepth = 2;
     QVERIFY(waitUntilQuiet(m_dir->path()));
     QVERIFY(waitUntilQuiet(files.path()));
     m_root = makeRoot();
@@ -302,7 +303,7 @@ void TestTvwMediaInfo::followsQuietFolderReplaced()
     QVERIFY(sub.mkpath("."));
     for (const char* name : {"a.jpg", "b.jpg", "c.jpg"})
         QVERIFY(touch(sub.filePath(name)));
-    m_config->setDirectoryHierarchyDepth(2);
+    m_settings->directoryHierarchyDepth = 2;
     QVERIFY(waitUntilQuiet(sub.path()));
     m_root = makeRoot();
     const Node node = next(m_root->firstPlayable());
@@ -368,7 +369,7 @@ void TestTvwMediaInfo::passesEmptyFoldersOnSmallStack()
     QList<QStringList> walks;
     const std::unique_ptr<QThread> thread(QThread::create([this, &walks] {
         for (const int depth : {1, 2}) {
-            m_config->setDirectoryHierarchyDepth(depth);
+            m_settings->directoryHierarchyDepth = depth;
             m_root = makeRoot();
             walks << walk(3);
             m_root.reset();
@@ -464,8 +465,8 @@ void TestTvwMediaInfo::shufflePlaysEveryNodeOncePerRound()
     QVERIFY(writePdf(m_dir->filePath("6.pdf"), 3));
     QVERIFY(QDir(m_dir->path()).mkdir("sub"));
     QVERIFY(touch(m_dir->filePath("sub/7.jpg")));
-    m_config->setShufflePlayback(true);
-    m_config->setDirectoryHierarchyDepth(2);
+    m_settings->shufflePlayback = true;
+    m_settings->directoryHierarchyDepth = 2;
     const QSet<QString> everyNode{"1.jpg", "2.png",   "3.mp4",   "4.jpg",
                                   "5.gif", "6.pdf#0", "6.pdf#1", "6.pdf#2"};
     const int roundSize = int(everyNode.size());
@@ -494,7 +495,7 @@ void TestTvwMediaInfo::shuffleAlternatesTwoFiles()
 {
     QVERIFY(touch(m_dir->filePath("x.jpg")));
     QVERIFY(touch(m_dir->filePath("y.jpg")));
-    m_config->setShufflePlayback(true);
+    m_settings->shufflePlayback = true;
     m_root = makeRoot();
 
     const QStringList labels = walk(12);
@@ -505,7 +506,7 @@ void TestTvwMediaInfo::shuffleAlternatesTwoFiles()
 void TestTvwMediaInfo::shuffleRepeatsSingleFile()
 {
     QVERIFY(touch(m_dir->filePath("only.jpg")));
-    m_config->setShufflePlayback(true);
+    m_settings->shufflePlayback = true;
     m_root = makeRoot();
 
     QCOMPARE(walk(4), QStringList(4, "only.jpg"));

@@ -33,7 +33,7 @@ bool writeStill(const QString& path, const QColor& colour)
 {
     QImage image(64, 48, QImage::Format_RGB32);
     image.fill(colour);
-    return image.save(path);
+    return image.save(path, "PNG");
 }
 
 // Whether the pixel lies on the line from a to b (both ends included), within the tolerance.
@@ -50,6 +50,11 @@ bool isBlendOf(const QColor& pixel, const QColor& a, const QColor& b)
         if (qAbs(p[i] - t * d[i]) > ColourTolerance)
             return false;
     return true;
+}
+
+QColor centreColour(const QImage& image)
+{
+    return image.pixelColor(image.width() / 2, image.height() / 2);
 }
 
 // The window as the X server holds it, which is what a viewer sees.
@@ -157,6 +162,7 @@ private slots:
 
     void switchesWithoutGap_data();
     void switchesWithoutGap();
+    void showsLiveUpdateOfImage();
 
 private:
     [[nodiscard]] QString contentPath(const QString& name = {}) const;
@@ -259,6 +265,28 @@ void TestTvwScreenSwitching::switchesWithoutGap()
     waitForStarts(2 + switches);
 
     QCOMPARE(m_scene->startLabels().at(1 + loop.size()), loop.constFirst());
+    const QString fault = firstUnsoundFrame(recorder.frames(), loop, colours);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+// A live-update file dropped beside the playing still replaces it on screen, with no frame
+// between the old and the new picture that shows neither.
+void TestTvwScreenSwitching::showsLiveUpdateOfImage()
+{
+    const QString red = contentPath("1 red.png");
+    QVERIFY(writeStill(red, Qt::red));
+    QVERIFY(writeStill(contentPath("2 blue.png"), Qt::blue));
+    const QStringList loop = {"1 red.png", "2 blue.png"};
+    const Colours colours = {{loop.at(0), {Qt::red, Qt::green}}, {loop.at(1), {Qt::blue}}};
+    startScene();
+    waitForStarts(2);
+    FrameRecorder recorder(m_scene.get());
+    QVERIFY(writeStill(red + "._tvu", Qt::green));
+
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(red + "._tvu"), WaitLimit);
+    QTRY_COMPARE_WITH_TIMEOUT(centreColour(grabShown(m_scene->window())), QColor(Qt::green),
+                              WaitLimit);
+    QCOMPARE(QImage(red).pixelColor(0, 0), QColor(Qt::green));
     const QString fault = firstUnsoundFrame(recorder.frames(), loop, colours);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }

@@ -8,6 +8,7 @@
 #include "XvfbTestMain.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QImage>
@@ -163,6 +164,7 @@ private slots:
     void switchesWithoutGap_data();
     void switchesWithoutGap();
     void showsLiveUpdateOfImage();
+    void pauseHoldsPicture();
 
 private:
     [[nodiscard]] QString contentPath(const QString& name = {}) const;
@@ -289,6 +291,40 @@ void TestTvwScreenSwitching::showsLiveUpdateOfImage()
     QCOMPARE(QImage(red).pixelColor(0, 0), QColor(Qt::green));
     const QString fault = firstUnsoundFrame(recorder.frames(), loop, colours);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+// While paused the picture stays and no switch comes past the display time; after the resume
+// the loop goes on.
+void TestTvwScreenSwitching::pauseHoldsPicture()
+{
+    m_config->setDuration(1000);
+    QVERIFY(writeStill(contentPath("1 red.png"), Qt::red));
+    QVERIFY(writeStill(contentPath("2 blue.png"), Qt::blue));
+    startScene();
+    waitForStarts(3);
+    QCOMPARE(m_scene->startLabels().constLast(), QStringLiteral("2 blue.png"));
+    QTest::qWait(400);
+    m_scene->screen()->pause();
+    QTRY_VERIFY_WITH_TIMEOUT(m_scene->screen()->state().testFlag(TvwDefs::PS_Paused), WaitLimit);
+    const qsizetype paused = m_scene->starts().size();
+    {
+        FrameRecorder recorder(m_scene.get());
+        QTest::qWait(2500);
+        QCOMPARE(m_scene->starts().size(), paused);
+        const QString fault =
+            firstUnsoundFrame(recorder.frames(), {"2 blue.png"}, {{"2 blue.png", {Qt::blue}}});
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    m_scene->screen()->start();
+    QElapsedTimer resumed;
+    resumed.start();
+    // The resume starts the paused still again; the switch to the next follows.
+    QTRY_COMPARE_WITH_TIMEOUT(m_scene->startLabels().constLast(), QStringLiteral("1 red.png"),
+                              WaitLimit);
+    QVERIFY2(resumed.elapsed() < 2500, qPrintable(QString::number(resumed.elapsed())));
+    QTest::qWait(500);
+    QCOMPARE(centreColour(grabShown(m_scene->window())), QColor(Qt::red));
 }
 
 TVW_XVFB_TEST_MAIN(TestTvwScreenSwitching)

@@ -37,6 +37,16 @@ bool writeStill(const QString& path, const QColor& colour)
     return image.save(path, "PNG");
 }
 
+// Red rises 8 levels a pixel and wraps every 32 pixels, so a shift of a few pixels shows.
+bool writeSawtoothStill(const QString& path)
+{
+    QImage image(320, 240, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb((x * 8) % 256, 0, 128));
+    return image.save(path, "PNG");
+}
+
 // Whether the pixel lies on the line from a to b (both ends included), within the tolerance.
 bool isBlendOf(const QColor& pixel, const QColor& a, const QColor& b)
 {
@@ -51,6 +61,20 @@ bool isBlendOf(const QColor& pixel, const QColor& a, const QColor& b)
         if (qAbs(p[i] - t * d[i]) > ColourTolerance)
             return false;
     return true;
+}
+
+// The share of pixels whose red differs by more than a few levels.
+double changedShare(const QImage& before, const QImage& after)
+{
+    int changed = 0;
+    int samples = 0;
+    for (int y = 0; y < before.height(); y += 8) {
+        for (int x = 0; x < before.width(); x += 3, ++samples) {
+            if (qAbs(before.pixelColor(x, y).red() - after.pixelColor(x, y).red()) > 24)
+                ++changed;
+        }
+    }
+    return double(changed) / samples;
 }
 
 QColor centreColour(const QImage& image)
@@ -165,6 +189,8 @@ private slots:
     void switchesWithoutGap();
     void showsLiveUpdateOfImage();
     void pauseHoldsPicture();
+    void motionEffectVisible_data();
+    void motionEffectVisible();
 
 private:
     [[nodiscard]] QString contentPath(const QString& name = {}) const;
@@ -325,6 +351,35 @@ void TestTvwScreenSwitching::pauseHoldsPicture()
     QVERIFY2(resumed.elapsed() < 2500, qPrintable(QString::number(resumed.elapsed())));
     QTest::qWait(500);
     QCOMPARE(centreColour(grabShown(m_scene->window())), QColor(Qt::red));
+}
+
+void TestTvwScreenSwitching::motionEffectVisible_data()
+{
+    QTest::addColumn<int>("animationType");
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("move left") << int(MotionEffect::AnimationType_Move) << true;
+    QTest::newRow("none") << int(MotionEffect::AnimationType_None) << false;
+}
+
+// Pictures of the playing still 1 s apart differ in most pixels when it moves.
+void TestTvwScreenSwitching::motionEffectVisible()
+{
+    QFETCH(int, animationType);
+    QFETCH(bool, moves);
+    m_config->setDuration(5000);
+    m_config->setMotionEffectType(MotionEffect::AnimationType(animationType));
+    m_config->setMotionEffectDirection(MotionEffect::Direction_Left);
+    QVERIFY(writeSawtoothStill(contentPath("1 saw.png")));
+    startScene();
+    waitForStarts(2);
+    QTest::qWait(1000);
+    const QImage first = grabShown(m_scene->window());
+    QTest::qWait(1000);
+    const QImage second = grabShown(m_scene->window());
+    QCOMPARE(m_scene->starts().size(), 2);
+
+    const double share = changedShare(first, second);
+    QVERIFY2(moves ? share > 0.25 : share == 0.0, qPrintable(QString::number(share)));
 }
 
 TVW_XVFB_TEST_MAIN(TestTvwScreenSwitching)

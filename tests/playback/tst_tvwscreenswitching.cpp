@@ -154,6 +154,25 @@ QString unsoundSample(const FrameRecorder::Frame& frame, const QStringList& loop
     return {};
 }
 
+// Whether the frame was taken during a transition: its samples are not all one colour of
+// an item.
+bool isBetweenItems(const QImage& image, const Colours& colours)
+{
+    QList<QColor> pure;
+    for (const QList<QColor>& ofItem : colours)
+        pure << ofItem;
+    const QColor first = image.pixelColor(image.width() / 16, image.height() / 12);
+    const bool isPure = std::any_of(pure.cbegin(), pure.cend(),
+                                    [&](const QColor& c) { return isBlendOf(first, c, c); });
+    if (!isPure)
+        return true;
+    for (int y = image.height() / 12; y < image.height(); y += image.height() / 6)
+        for (int x = image.width() / 16; x < image.width(); x += image.width() / 8)
+            if (!isBlendOf(image.pixelColor(x, y), first, first))
+                return true;
+    return false;
+}
+
 // Checks every frame from the second content item on (the logo's transition is over by then);
 // the first unsound one is saved for a look and described.
 QString firstUnsoundFrame(const QList<FrameRecorder::Frame>& frames, const QStringList& loop,
@@ -258,6 +277,7 @@ void TestTvwScreenSwitching::switchesWithoutGap_data()
     QTest::addColumn<int>("switches");
     QTest::newRow("stills, fade") << 2 << 2 << false << 24;
     QTest::newRow("stills, wipe") << 3 << 1 << false << 24;
+    QTest::newRow("video to video, fade") << 2 << 2 << true << 7;
 }
 
 // Pictures taken every 50 ms over many switches, the loop's wrap included: no frame shows
@@ -295,6 +315,10 @@ void TestTvwScreenSwitching::switchesWithoutGap()
     QCOMPARE(m_scene->startLabels().at(1 + loop.size()), loop.constFirst());
     const QString fault = firstUnsoundFrame(recorder.frames(), loop, colours);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    const QList<FrameRecorder::Frame>& frames = recorder.frames();
+    QVERIFY(std::any_of(frames.cbegin(), frames.cend(), [&](const FrameRecorder::Frame& frame) {
+        return frame.starts.size() >= 3 && isBetweenItems(frame.image, colours);
+    }));
 }
 
 // A live-update file dropped beside the playing still replaces it on screen, with no frame

@@ -421,8 +421,32 @@ void TvwScreenManager::changeCurrentMediaItem(const Node& mediaInfo, bool noSign
         reportItemError(mediaInfo, TvwDefs::MC_Current);
 }
 
+// The incoming item's view is drawn over the outgoing one by the configured shader; the
+// outgoing view is hidden once the transition has finished.
 void TvwScreenManager::buildHeadTransition()
-{}
+{
+    const TvwConfig* const config = TvwConfig::global();
+    if (!config || config->transition().typeNumber() == TvwDefs::TT_None)
+        return;
+    QQuickItem* const incoming = m_current->visualItem();
+    QQuickItem* const outgoing = m_previous->visualItem();
+    if (!incoming || !outgoing)
+        return;
+    auto* const transition = new TvwFragShaderTransition(m_current.data());
+    transition->setEngine(m_engine);
+    transition->setScreenNumber(m_screenNumber);
+    transition->setScreenManager(this);
+    transition->setSide(TvwDefs::TS_Head);
+    transition->setMasterItem(incoming);
+    transition->setSlaveItem(outgoing);
+    transition->setMasterItemName(incoming->objectName());
+    transition->setTransition(config->transition());
+    m_current->setHeadTransition(transition);
+    if (!transition->createItem()) {
+        m_current->setHeadTransition(nullptr);
+        delete transition;
+    }
+}
 
 // Start
 

@@ -36,3 +36,32 @@ function(tvw_add_test source)
         TIMEOUT ${T_TIMEOUT}
         ENVIRONMENT "QT_QPA_PLATFORM=${platform};TVW_BUILD_BIN_DIR=${CMAKE_BINARY_DIR}/bin")
 endfunction()
+
+# tvw_add_quick_test(<name> [LIBS ...] [SOURCES ...] [DISPLAY] [TIMEOUT seconds])
+#
+# One Qt Quick Test executable over the tst_*.qml files of the calling folder, with the
+# module "Tessaview" 2.0 imported. Without SOURCES it uses a plain main; a folder that
+# needs context properties (a configuration, a manager) gives its own main in SOURCES
+# and calls quick_test_main_with_setup itself.
+function(tvw_add_quick_test name)
+    cmake_parse_arguments(T "DISPLAY" "TIMEOUT" "LIBS;SOURCES" ${ARGN})
+    if(NOT T_SOURCES)
+        set(T_SOURCES ${CMAKE_SOURCE_DIR}/tests/support/QuickTestMain.cpp)
+    endif()
+    set(extra)
+    if(T_DISPLAY)
+        list(APPEND extra DISPLAY)
+    endif()
+    if(T_TIMEOUT)
+        list(APPEND extra TIMEOUT ${T_TIMEOUT})
+    endif()
+    list(POP_FRONT T_SOURCES main_source)
+    get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+    tvw_add_test(${main_source} ${extra}
+        SOURCES ${T_SOURCES}
+        LIBS Qt6::QuickTest Qt6::Qml Qt6::Quick tvw_qmlplugin ${T_LIBS})
+    get_filename_component(main_name ${main_source} NAME_WE)
+    target_compile_definitions(${folder}_${main_name} PRIVATE
+        QUICK_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
+        TVW_QUICK_TEST_NAME="${name}")
+endfunction()

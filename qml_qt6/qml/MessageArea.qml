@@ -89,10 +89,12 @@ Rectangle {
 
             ColumnLayout {
                 id: messageColumn
+                objectName: "messageColumn"
                 width: messageArea.width < 480 ? messageArea.width - 20 : messageArea.getMinWidth()
 
                 Image {
                     id: messageAreaIcon
+                    objectName: "messageAreaIcon"
 
                     property string iconName: messageArea.type === "info" ? "info" : "caution2"
 
@@ -103,6 +105,7 @@ Rectangle {
 
                 Text {
                     id: messageAreaText
+                    objectName: "messageAreaText"
                     Layout.preferredWidth: messageColumn.width
                     Layout.preferredHeight: 64
                     Layout.fillWidth: true
@@ -124,6 +127,7 @@ Rectangle {
 
                 Button {
                     id: messageAreaButton
+                    objectName: "messageAreaButton"
                     text: "OK"
                     Layout.fillWidth: true
                     Layout.alignment: Qt.AlignHCenter

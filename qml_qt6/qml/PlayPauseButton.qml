@@ -18,6 +18,7 @@ Item {
 
     Rectangle {
         id: playPauseButtonRect
+        objectName: "playPauseButtonRect"
 
         property double maxOpacity: 0.6
 

@@ -8,26 +8,33 @@ Item {
 
     property string fontFamily
 
-    // Fits the name to 90 % of the logo's width, one pixel size at a time. Without a
-    // usable font nothing measures wider than 0, so the search is bounded and then keeps
-    // the start size.
+    // Fits the name to 90 % of the logo's width.
     function getFontSize() {
-        const maxSteps = 512
         textMetrics.text = splashText.text
-        const target = splashImage.width * 0.9
-        const start = target / textMetrics.text.length
-        textMetrics.font.pixelSize = start
-        if (textMetrics.advanceWidth <= 0)
+        return fitPixelSize(splashImage.width * 0.9, textMetrics.text.length, size => {
+                                textMetrics.font.pixelSize = size
+                                return textMetrics.advanceWidth
+                            })
+    }
+
+    // Steps one whole pixel size at a time from the size that would give each character
+    // its share of the target, up to the first size at least as wide or down to the first
+    // at most as wide. A font that measures nothing or stops growing or shrinking cannot
+    // reach the target: the search is bounded and then keeps the start size.
+    function fitPixelSize(target, charCount, widthAt) {
+        const maxSteps = 512
+        const start = Math.max(1, Math.floor(target / charCount))
+        const startWidth = widthAt(start)
+        if (startWidth <= 0 || startWidth === target)
             return start
-        const step = textMetrics.advanceWidth < target ? 1 : -1
-        const fits = () => step > 0 ? textMetrics.advanceWidth >= target
-                                    : textMetrics.advanceWidth <= target
-        let size = start
-        for (let count = 0; count < maxSteps && !fits() && size + step >= 1; ++count) {
-            size += step
-            textMetrics.font.pixelSize = size
+        const step = startWidth < target ? 1 : -1
+        for (let count = 1; count <= maxSteps && start + count * step >= 1; ++count) {
+            const size = start + count * step
+            const width = widthAt(size)
+            if (step > 0 ? width >= target : width <= target)
+                return size
         }
-        return size
+        return start
     }
 
     function layOut(windowWidth, windowHeight) {
@@ -43,6 +50,7 @@ Item {
 
     Image {
         id: splashImage
+        objectName: "splashImage"
 
         function getWidth(windowWidth, windowHeight) {
             return Math.max(128, Math.min(windowWidth, windowHeight) * 0.33)
@@ -57,6 +65,7 @@ Item {
 
     Text {
         id: splashText
+        objectName: "splashText"
         anchors.top: splashImage.bottom
         anchors.horizontalCenter: splashImage.horizontalCenter
         text: "Tessaview"

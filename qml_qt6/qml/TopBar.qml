@@ -96,6 +96,7 @@ Pane {
 
     TopBarButton {
         id: configButton
+        objectName: "configButton"
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.bottom: parent.bottom
@@ -116,6 +117,7 @@ Pane {
 
     Text {
         id: topBarTitle
+        objectName: "topBarTitle"
         anchors.left: configButton.right
         anchors.leftMargin: font.pixelSize * 0.5
         anchors.top: parent.top
@@ -129,6 +131,7 @@ Pane {
 
     Item {
         id: pinIcon
+        objectName: "pinIcon"
         anchors.left: topBarTitle.right
         anchors.leftMargin: topBarTitle.anchors.leftMargin
         anchors.top: parent.top
@@ -138,6 +141,7 @@ Pane {
 
         Image {
             id: pinIconImage
+            objectName: "pinIconImage"
             x: 0
             y: pinIcon.height * 0.1
             height: pinIcon.height * 0.7
@@ -175,6 +179,7 @@ Pane {
 
     TopBarButton {
         id: closeButton
+        objectName: "closeButton"
         anchors.top: parent.top
         anchors.right: parent.right
         icon.source: "qrc:/images/close.svg"

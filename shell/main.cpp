@@ -1,0 +1,133 @@
+#include "MotionEffect.h"
+#include "TvwCom.h"
+#include "TvwCommandLine.h"
+#include "TvwConfig.h"
+#include "TvwLog.h"
+#include "TvwManager.h"
+#include "TvwSharedMemoryClaim.h"
+#include "TvwTranslator.h"
+#include "TvwVersionInfo.h"
+#include "TvwWindowServices.h"
+#include "WinCrashHandler.h"
+#include "WinJumpList.h"
+#include "WinQuitSignals.h"
+#include "WinSystem.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QLocale>
+#include <QPixmap>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QStandardPaths>
+#include <QtPlugin>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+Q_IMPORT_QML_PLUGIN(TessaviewPlugin)
+
+using namespace Tvwa;
+
+namespace {
+
+// A parent sees these as 254 and 255.
+constexpr int ExitAlreadyRunning = -2;
+constexpr int ExitSceneNotLoaded = -1;
+
+void discardMessage(QtMsgType, const QMessageLogContext&, const QString&)
+{}
+
+// The splash program beside the player, started for the main window only; 0 when none ran.
+qint64 startSplash(const CommandLineOptions& options)
+{
+    if (options.withoutSplashScreen || !TvwConfig::isMainWindowId(options.rawId))
+        return 0;
+    const QFileInfo program(
+        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("splash")));
+    if (!program.isFile() || !program.isExecutable())
+        return 0;
+    qint64 processId = 0;
+    if (!QProcess::startDetached(program.absoluteFilePath(), {}, QString(), &processId))
+        return 0;
+    return processId;
+}
+
+// Organisation and product names; the data folder is taken while the organisation is the
+// company's domain, so that it stays one folder name without spaces.
+void setApplicationNames(const TvwVersionInfo& versionInfo)
+{
+    QCoreApplication::setOrganizationName(versionInfo.companyDomain());
+    QCoreApplication::setOrganizationDomain(versionInfo.companyDomain());
+    QCoreApplication::setApplicationName(versionInfo.productName());
+    QCoreApplication::setApplicationVersion(versionInfo.productVersion());
+    TvwCom::setAppDataPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    QCoreApplication::setOrganizationName(versionInfo.companyName());
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // Wayland can neither place the window nor deliver the window mover's message.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    QtWebEngineQuick::initialize();
+    QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.morlande.Tessaview"));
+
+    CommandLineOptions options = TvwCommandLine::parse(QCoreApplication::arguments());
+    if (!options.localeName.isEmpty())
+        QLocale::setDefault(QLocale(options.localeName));
+    qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    if (WinSystem::isShiftPressed())
+        options.openSettings = true;
+
+    const QString windowId = TvwCommandLine::validatedWindowId(options.rawId);
+    TvwCom::setWindowId(windowId);
+    TvwSharedMemoryClaim claim(QStringLiteral("com.morlande.Tessaview.%1.pid").arg(windowId));
+    if (!claim.claim())
+        return ExitAlreadyRunning;
+    qDebug() << "PID:" << QCoreApplication::applicationPid();
+
+    const qint64 splashProcessId = startSplash(options);
+    if (!options.noSilent)
+        qInstallMessageHandler(discardMessage);
+
+    TvwVersionInfo versionInfo;
+    setApplicationNames(versionInfo);
+    QGuiApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/images/tessaview.svg"))
+                                             .scaledToWidth(64, Qt::SmoothTransformation)));
+    QDir().mkpath(QFileInfo(TvwLog::crashLogPath()).absolutePath());
+    WinCrashHandler::install(TvwLog::crashLogPath());
+
+    TvwTranslator translator(&app);
+    translator.loadForDefaultLocale();
+    WinJumpList::registerTasks();
+    if (WinSystem::centreOtherWindows())
+        return 0;
+    registerMotionEffectTypes();
+
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    TvwWindowServices services(&engine, &versionInfo, options, splashProcessId);
+    TvwManager* manager = services.manager();
+    // The scene quits on this too; doing it here as well keeps the end of the shutdown
+    // independent of the scene.
+    QObject::connect(manager, &TvwManager::quitAppInQml, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    WinQuitSignals quitSignals;
+    QObject::connect(&quitSignals, &WinQuitSignals::received, manager, &TvwManager::quitApp);
+
+    services.beforeSceneLoad();
+    QQuickStyle::setStyle(QStringLiteral("Universal"));
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tessaview/main.qml")));
+    if (engine.rootObjects().isEmpty())
+        return ExitSceneNotLoaded;
+    services.afterSceneLoad(options.primaryScreen);
+
+    return QCoreApplication::exec();
+}

@@ -1,0 +1,455 @@
+#include "TvwWindowGeometry.h"
+
+#include "TvwConfig.h"
+#include "TvwPinnedWindowInfo.h"
+#include "TvwToolWindowManager.h"
+#include "WinEventFilter.h"
+#include "WinSystem.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
+#include <array>
+
+namespace Tvwa {
+
+namespace {
+
+constexpr int SaveDelayMs = 500;
+constexpr int WindowSearchMs = 100;
+
+// Runs later on the window, unless it is gone by then.
+template <typename Function>
+void later(QObject* context, int ms, QWindow* window, Function function)
+{
+    QTimer::singleShot(ms, context, [window = QPointer<QWindow>(window), function] {
+        if (window)
+            function(window.data());
+    });
+}
+
+QRect positionAndSize(const QWindow* window)
+{
+    return window ? QRect(window->position(), window->size()) : QRect();
+}
+
+} // namespace
+
+TvwWindowGeometry::TvwWindowGeometry(QObject* parent)
+    : QObject(parent)
+{
+    m_saveRectTimer.setInterval(SaveDelayMs);
+    m_saveStateTimer.setInterval(SaveDelayMs);
+    m_windowSearchTimer.setInterval(WindowSearchMs);
+    connect(&m_saveRectTimer, &QTimer::timeout, this, &TvwWindowGeometry::saveWindowRect);
+    connect(&m_saveStateTimer, &QTimer::timeout, this, &TvwWindowGeometry::saveWindowState);
+    connect(&m_windowSearchTimer, &QTimer::timeout, this,
+            &TvwWindowGeometry::findRootWindowFirstTime);
+    m_windowSearchTimer.start();
+}
+
+QWindow* TvwWindowGeometry::rootWindow()
+{
+    return TvwToolWindowManager::findWindow(QStringLiteral("rootWindow"));
+}
+
+void TvwWindowGeometry::setConfig(TvwConfig* config)
+{
+    if (m_config)
+        disconnect(m_config, nullptr, this, nullptr);
+    m_config = config;
+    if (config) {
+        connect(config, &TvwConfig::windowPinningChanged, this,
+                &TvwWindowGeometry::onWindowPinningChanged);
+    }
+}
+
+void TvwWindowGeometry::rememberConfiguredGeometry()
+{
+    if (!m_config)
+        return;
+    const QDateTime now = QDateTime::currentDateTime();
+    m_lastRect = m_config->windowRect();
+    m_lastRectTime = now;
+    m_lastState = m_config->windowState();
+    m_lastStateTime = now;
+}
+
+Qt::WindowState TvwWindowGeometry::windowState() const
+{
+    const QWindow* window = rootWindow();
+    return window ? window->windowState() : Qt::WindowNoState;
+}
+
+void TvwWindowGeometry::setWindowState(Qt::WindowState state)
+{
+    if (QWindow* window = rootWindow())
+        window->setWindowState(state);
+}
+
+Qt::WindowStates TvwWindowGeometry::windowStates() const
+{
+    const QWindow* window = rootWindow();
+    return window ? window->windowStates() : Qt::WindowStates();
+}
+
+void TvwWindowGeometry::setWindowStates(Qt::WindowStates states)
+{
+    if (QWindow* window = rootWindow())
+        window->setWindowStates(states);
+}
+
+void TvwWindowGeometry::toggleWindowState()
+{
+    QWindow* window = rootWindow();
+    if (!window)
+        return;
+    Qt::WindowStates states = window->windowStates();
+    if (states & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        states &= ~(Qt::WindowMaximized | Qt::WindowFullScreen);
+    else
+        states |= Qt::WindowMaximized;
+    window->setWindowStates(states);
+}
+
+bool TvwWindowGeometry::isWindowFullScreen() const
+{
+    const QWindow* window = rootWindow();
+    return window && window->windowState() == Qt::WindowFullScreen;
+}
+
+bool TvwWindowGeometry::isFitFullScreenWindowMonitor() const
+{
+    const QRect rect = windowRect();
+    if (rect.isNull())
+        return false;
+    const QScreen* screen = QGuiApplication::screenAt(rect.center());
+    return screen && rect.size() == screen->geometry().size();
+}
+
+QRect TvwWindowGeometry::windowRect() const
+{
+    return positionAndSize(rootWindow());
+}
+
+void TvwWindowGeometry::setWindowRect(const QRect& rect)
+{
+    if (QWindow* window = rootWindow())
+        window->setGeometry(rect);
+}
+
+void TvwWindowGeometry::applyWindowRect(const QRect& rect)
+{
+    QWindow* window = rootWindow();
+    if (!window)
+        return;
+    if (window->position() != rect.topLeft())
+        window->setPosition(rect.topLeft());
+    if (window->width() != rect.width())
+        window->setWidth(rect.width());
+    if (window->height() != rect.height())
+        window->setHeight(rect.height());
+}
+
+QRect TvwWindowGeometry::workingArea() const
+{
+    const QWindow* window = rootWindow();
+    std::array<int, 4> area{};
+    if (!window || !window->handle() || !WinEventFilter::workAreaOfWindow(window->winId(), area))
+        return {};
+    return QRect(area[0], area[1], area[2] - area[0], area[3] - area[1]);
+}
+
+bool TvwWindowGeometry::setTopmost(bool topmost)
+{
+    QWindow* window = rootWindow();
+    return window && WinSystem::setTopmost(window, topmost);
+}
+
+void TvwWindowGeometry::setWindowPinning(bool pinning)
+{
+    if (!m_config)
+        return;
+    m_config->setWindowPinning(pinning);
+    m_config->saveWindowInfo();
+}
+
+void TvwWindowGeometry::moveToScreen(const QPoint& point)
+{
+    QWindow* window = rootWindow();
+    if (!window)
+        return;
+    const Qt::WindowFlags flags = window->flags();
+    const Qt::WindowStates states = window->windowStates();
+    window->setWindowState(Qt::WindowNoState);
+    later(this, 100, window, [this, point, flags, states](QWindow* window) {
+        if (!flags.testFlag(Qt::FramelessWindowHint))
+            window->setFlag(Qt::FramelessWindowHint, true);
+        const QRect area = WinSystem::screenAreaAt(point);
+        // A point on no monitor has nowhere to go.
+        if (area.isNull())
+            return;
+        window->setPosition(area.topLeft());
+        later(this, 10, window, [this, area, flags, states](QWindow* window) {
+            fitIntoArea(window, area, flags, states);
+        });
+    });
+}
+
+void TvwWindowGeometry::fitIntoArea(QWindow* window, const QRect& area, Qt::WindowFlags flags,
+                                    Qt::WindowStates states)
+{
+    QRect rect = window->geometry();
+    const double aspect = double(rect.width()) / double(rect.height());
+    if (area.width() < rect.width()) {
+        rect.setWidth(int(area.width() * 0.9));
+        rect.setHeight(int(rect.width() / aspect));
+    }
+    if (area.height() < rect.height()) {
+        rect.setHeight(int(area.height() * 0.9));
+        rect.setWidth(int(rect.height() * aspect));
+    }
+    rect.moveTopLeft(QPoint(area.left() + (area.width() - rect.width()) / 2,
+                            area.top() + (area.height() - rect.height()) / 2));
+    if (m_config)
+        m_config->setWindowRect(rect);
+    window->setGeometry(rect);
+    window->setFlags(flags);
+    const int width = rect.width();
+    later(this, 100, window, [this, width, states](QWindow* window) {
+        window->setWidth(width + 1);
+        window->setWidth(width);
+        later(this, 100, window, [states](QWindow* window) {
+            window->setWindowStates(states & ~Qt::WindowMinimized);
+        });
+    });
+}
+
+void TvwWindowGeometry::moveWindowTo(const QString& area)
+{
+    QWindow* window = rootWindow();
+    if (!window || !window->screen())
+        return;
+    const QRect screen = window->screen()->geometry();
+    QRect rect = window->frameGeometry();
+    rect.setSize(QSize(int(screen.width() * 0.5), int(screen.height() * 0.5)));
+    const int halfRight = int(screen.x() + screen.width() * 0.5);
+    const int halfDown = int(screen.y() + screen.height() * 0.5);
+    const QString where = area.toLower();
+    if (where == QLatin1StringView("topleft")) {
+        rect.moveTopLeft(screen.topLeft());
+    } else if (where == QLatin1StringView("topright")) {
+        rect.moveTopLeft(QPoint(halfRight, screen.y()));
+    } else if (where == QLatin1StringView("bottomleft")) {
+        rect.moveTopLeft(QPoint(screen.x(), halfDown));
+    } else if (where == QLatin1StringView("bottomright")) {
+        rect.moveTopLeft(QPoint(halfRight, halfDown));
+    } else if (where == QLatin1StringView("center")) {
+        rect.setSize(QSize(int(screen.width() * 0.66), int(screen.height() * 0.66)));
+        rect.moveCenter(screen.center());
+    } else {
+        return;
+    }
+    window->setPosition(rect.topLeft());
+    window->resize(rect.size());
+}
+
+void TvwWindowGeometry::restoreWindow()
+{
+    QWindow* window = rootWindow();
+    if (!m_config || !m_config->windowPinning() || !window)
+        return;
+    const TvwPinnedWindowInfo pinned = *m_config->pinnedWindowInfo();
+    if (!pinned.windowRect().isValid() || !pinned.monitorRect().isValid())
+        return;
+    int dpi = 0;
+    const QRect monitor = WinSystem::monitorRectAndDpiAt(pinned.monitorRect().center(), &dpi);
+    if (monitor != pinned.monitorRect() || dpi != pinned.monitorDpi())
+        return;
+    window->setWindowState(Qt::WindowNoState);
+    const QRect rect = pinned.windowRect();
+    const auto states = Qt::WindowStates::fromInt(pinned.windowState());
+    later(this, 500, window, [this, rect, states](QWindow* window) {
+        WinSystem::moveWindow(window, rect, true);
+        later(this, 500, window, [states](QWindow* window) { window->setWindowStates(states); });
+    });
+}
+
+void TvwWindowGeometry::correctMaximizedWindow()
+{
+    QWindow* window = rootWindow();
+    if (!window)
+        return;
+    window->setWindowState(Qt::WindowNoState);
+    later(this, 100, window, [this](QWindow* window) {
+        nudgeWidth(window);
+        later(this, 100, window,
+              [](QWindow* window) { window->setWindowState(Qt::WindowMaximized); });
+    });
+}
+
+void TvwWindowGeometry::changeWindowSizeAuto()
+{
+    later(this, 100, rootWindow(), [this](QWindow* window) { nudgeWidth(window); });
+}
+
+bool TvwWindowGeometry::canResize(int screenState) const
+{
+    const QWindow* window = rootWindow();
+    return m_config && m_config->trackpadGestureResizing() &&
+           !(window && window->windowState() == Qt::WindowFullScreen) && screenState == 0x10;
+}
+
+void TvwWindowGeometry::storeForQuit()
+{
+    QWindow* window = rootWindow();
+    if (!m_config || !window)
+        return;
+    const Qt::WindowStates states = window->windowStates();
+    Qt::WindowState state = Qt::WindowNoState;
+    if (states.testFlag(Qt::WindowFullScreen))
+        state = Qt::WindowFullScreen;
+    else if (states.testFlag(Qt::WindowMaximized))
+        state = Qt::WindowMaximized;
+    m_config->setWindowState(state);
+    if (state == Qt::WindowNoState)
+        m_config->setWindowRect(positionAndSize(window));
+    if (state == Qt::WindowFullScreen)
+        window->setWindowState(Qt::WindowNoState);
+}
+
+void TvwWindowGeometry::onWindowRectChanged()
+{
+    m_saveRectTimer.stop();
+    if (!m_config)
+        return;
+    const QRect rect = windowRect();
+    if (rect != m_lastRect) {
+        m_lastRect = rect;
+        m_lastRectTime = QDateTime::currentDateTime();
+    }
+    m_saveRectTimer.start();
+}
+
+void TvwWindowGeometry::onWindowStateChangeEvent(Qt::WindowStates previous)
+{
+    if (!m_config)
+        return;
+    QWindow* window = rootWindow();
+    const Qt::WindowState state = windowState();
+    if (state == Qt::WindowNoState)
+        m_config->setWindowRect(windowRect());
+    m_config->setWindowState(state);
+    if (window && previous == Qt::WindowMaximized &&
+        !window->flags().testFlag(Qt::FramelessWindowHint) &&
+        !window->windowStates().testFlag(Qt::WindowMinimized)) {
+        changeWindowSizeAuto();
+    }
+    followState();
+}
+
+void TvwWindowGeometry::followState()
+{
+    m_saveStateTimer.stop();
+    if (!m_config)
+        return;
+    const int state = windowState();
+    if (state != m_lastState) {
+        m_lastState = state;
+        m_lastStateTime = QDateTime::currentDateTime();
+    }
+    m_saveStateTimer.start();
+}
+
+void TvwWindowGeometry::findRootWindowFirstTime()
+{
+    m_windowSearchTimer.stop();
+    QWindow* window = rootWindow();
+    if (!window || !m_config) {
+        m_windowSearchTimer.start();
+        return;
+    }
+    if (m_config->topmost())
+        WinSystem::setTopmost(window, true);
+    if (!m_config->windowPinning())
+        return;
+    if (window->geometry() != m_config->windowRect())
+        window->setGeometry(m_config->windowRect());
+    if (m_config->pinnedWindowInfo()->windowRect().isValid())
+        return;
+    later(this, 500, window, [this](QWindow*) {
+        recordPinning();
+        if (m_config)
+            m_config->saveWindowInfo();
+    });
+}
+
+void TvwWindowGeometry::saveWindowRect()
+{
+    m_saveRectTimer.stop();
+    const QRect rect = windowRect();
+    if (rect != m_lastRect || m_lastRectTime.msecsTo(QDateTime::currentDateTime()) <= SaveDelayMs) {
+        m_saveRectTimer.start();
+        return;
+    }
+    if (m_config && windowState() == Qt::WindowNoState) {
+        m_config->setWindowRect(rect);
+        m_config->saveWindowInfo();
+    }
+}
+
+void TvwWindowGeometry::saveWindowState()
+{
+    m_saveStateTimer.stop();
+    const int state = windowState();
+    if (state != m_lastState ||
+        m_lastStateTime.msecsTo(QDateTime::currentDateTime()) <= SaveDelayMs) {
+        m_saveStateTimer.start();
+        return;
+    }
+    if (m_config) {
+        m_config->setWindowState(Qt::WindowState(state));
+        m_config->saveWindowInfo();
+    }
+}
+
+void TvwWindowGeometry::onWindowPinningChanged(bool pinning)
+{
+    if (m_pinningInProgress || !m_config || !rootWindow())
+        return;
+    m_pinningInProgress = true;
+    if (pinning) {
+        recordPinning();
+    } else {
+        TvwPinnedWindowInfo cleared = *m_config->pinnedWindowInfo();
+        cleared.clear();
+        m_config->applyPinnedWindowInfo(cleared, false);
+    }
+    m_pinningInProgress = false;
+}
+
+void TvwWindowGeometry::recordPinning()
+{
+    const QWindow* window = rootWindow();
+    if (!m_config || !window)
+        return;
+    TvwPinnedWindowInfo pinned = *m_config->pinnedWindowInfo();
+    const QRect rect = WinSystem::windowRect(window);
+    int dpi = TvwPinnedWindowInfo::DefaultDpi;
+    const QRect monitor = WinSystem::monitorRectAndDpiAt(rect.center(), &dpi);
+    pinned.setWindowRect(rect);
+    pinned.setWindowState(int(window->windowStates().toInt()));
+    pinned.setMonitorRect(monitor);
+    pinned.setMonitorDpi(dpi);
+    m_config->applyPinnedWindowInfo(pinned, false);
+}
+
+void TvwWindowGeometry::nudgeWidth(QWindow* window) const
+{
+    window->setWidth(window->width() + 1);
+    window->setWidth(window->width() - 1);
+}
+
+} // namespace Tvwa

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "TvwConfig.h"
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QTimer>
+
+class QWindow;
+
+namespace Tvwa {
+
+// Keeps the player window's rectangle and state in step with the configuration: restores
+// them at start, saves them half a second after they settle, applies requests from the
+// configuration and from other processes, moves the window between monitors and puts a
+// pinned window back on its monitor.
+class TvwWindowGeometry : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TvwWindowGeometry(QObject* parent = nullptr);
+
+    // The first of the application's windows named "rootWindow", or null.
+    [[nodiscard]] static QWindow* rootWindow();
+
+    void setConfig(TvwConfig* config);
+    // Takes the configuration's rectangle and state as the last ones seen.
+    void rememberConfiguredGeometry();
+    void stopSearchingWindow() { m_windowSearchTimer.stop(); }
+
+    [[nodiscard]] Qt::WindowState windowState() const;
+    void setWindowState(Qt::WindowState state);
+    [[nodiscard]] Qt::WindowStates windowStates() const;
+    void setWindowStates(Qt::WindowStates states);
+    void toggleWindowState();
+    [[nodiscard]] bool isWindowFullScreen() const;
+    [[nodiscard]] bool isFitFullScreenWindowMonitor() const;
+    [[nodiscard]] QRect windowRect() const;
+    void setWindowRect(const QRect& rect);
+    // Moves and resizes only what differs.
+    void applyWindowRect(const QRect& rect);
+    [[nodiscard]] QRect workingArea() const;
+    bool setTopmost(bool topmost);
+    void setWindowPinning(bool pinning);
+    void moveToScreen(const QPoint& point);
+    void moveWindowTo(const QString& area);
+    void restoreWindow();
+    void correctMaximizedWindow();
+    void changeWindowSizeAuto();
+    [[nodiscard]] bool canResize(int screenState) const;
+
+    // Stores the state and, in the normal state, the rectangle for the coming save at quit;
+    // leaves full screen afterwards so the window closes at its normal size.
+    void storeForQuit();
+
+    // Events of the root window, as the application-wide filter sees them.
+    void onWindowRectChanged();
+    void onWindowStateChangeEvent(Qt::WindowStates previous);
+
+private:
+    void findRootWindowFirstTime();
+    void saveWindowRect();
+    void saveWindowState();
+    void onWindowPinningChanged(bool pinning);
+    void recordPinning();
+    void fitIntoArea(QWindow* window, const QRect& area, Qt::WindowFlags flags,
+                     Qt::WindowStates states);
+    void nudgeWidth(QWindow* window) const;
+    void followState();
+
+    QPointer<TvwConfig> m_config;
+    QRect m_lastRect;
+    QDateTime m_lastRectTime;
+    QTimer m_saveRectTimer;
+    int m_lastState = Qt::WindowNoState;
+    QDateTime m_lastStateTime;
+    QTimer m_saveStateTimer;
+    QTimer m_windowSearchTimer;
+    bool m_pinningInProgress = false;
+};
+
+} // namespace Tvwa

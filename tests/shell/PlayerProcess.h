@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace Tvwa {
+class TvwConfig;
+}
+
+// The real player program started in the test's home, and what can be seen of it from
+// outside: its socket, its log, its settings row and its window on the X server.
+class PlayerProcess
+{
+public:
+    explicit PlayerProcess(const QString& windowId = QStringLiteral("WID000000001"));
+    ~PlayerProcess();
+    PlayerProcess(const PlayerProcess&) = delete;
+    PlayerProcess& operator=(const PlayerProcess&) = delete;
+
+    [[nodiscard]] static QString program();
+    [[nodiscard]] static QString dataDir();
+    // Removes settings and logs, so that every test starts as a first run.
+    static void clearData();
+    // Changes the window's settings row as the settings panel would, before a start.
+    static bool writeSettings(const QString& windowId,
+                              const std::function<void(Tvwa::TvwConfig&)>& change);
+    static bool readSettings(const QString& windowId,
+                             const std::function<void(const Tvwa::TvwConfig&)>& read);
+
+    void start(const QStringList& arguments = {}, const QStringList& environment = {});
+    // Waits until the player answers on its socket.
+    bool waitUntilServing(int timeoutMs = 30000);
+    bool waitForExit(int timeoutMs = 30000);
+    [[nodiscard]] QProcess& process() { return m_process; }
+    [[nodiscard]] qint64 processId() const { return m_process.processId(); }
+
+    [[nodiscard]] QString socketPath() const;
+    // Sends one request with a hand-made frame and returns the reply text.
+    [[nodiscard]] QString ask(const QString& word, const QString& argument = {}) const;
+    bool sendQuit() const;
+    // The screen manager's state, -1 when nobody answered.
+    [[nodiscard]] int playingStatus() const;
+
+    [[nodiscard]] QString logFolder() const;
+    [[nodiscard]] QString log() const;
+    [[nodiscard]] QString crashLog() const;
+
+    // The player's visible top-level window, 0 while there is none.
+    [[nodiscard]] quint32 window() const;
+    bool waitForWindow(int timeoutMs = 30000);
+    // Position and size of the window as the X server has it.
+    [[nodiscard]] QRect windowGeometry() const;
+
+private:
+    const QString m_windowId;
+    QProcess m_process;
+};

@@ -1,0 +1,283 @@
+#include "PlayerProcess.h"
+
+#include "TvwConfig.h"
+#include "TvwSharedMemoryClaim.h"
+#include "XcbAtom.h"
+#include "XvfbTestMain.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <csignal>
+
+using namespace Tvwa;
+
+namespace {
+
+const QString MainWindow = QStringLiteral("WID000000001");
+const QString SubWindow = QStringLiteral("WID000000011");
+
+QString windowKey(const QString& windowId)
+{
+    return QStringLiteral("com.morlande.Tessaview.%1.pid").arg(windowId);
+}
+
+// Process ids of splash programs started from this test's home.
+QList<qint64> splashProcesses()
+{
+    QList<qint64> found;
+    const QByteArray runtime = "XDG_RUNTIME_DIR=" + qgetenv("XDG_RUNTIME_DIR");
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString& entry : entries) {
+        bool ok = false;
+        const qint64 pid = entry.toLongLong(&ok);
+        if (!ok ||
+            QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid))).fileName() !=
+                QLatin1StringView("splash")) {
+            continue;
+        }
+        QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
+        if (environ.open(QIODevice::ReadOnly) && environ.readAll().split('\0').contains(runtime))
+            found << pid;
+    }
+    return found;
+}
+
+// What a window manager sends when the user closes a window.
+void sendDeleteWindow(quint32 window)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11->connection();
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = xcbAtomNamed(connection, "WM_PROTOCOLS");
+    event.data.data32[0] = xcbAtomNamed(connection, "WM_DELETE_WINDOW");
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, false, window, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(connection);
+}
+
+} // namespace
+
+// The player program as a whole: start-up, refusal of a second process, crash logging and
+// the ordered end, seen from outside on an X server of the test's own.
+class TestTessaview : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void mainWindowStartsSplash();
+    void subWindowByIdHasNoSplash();
+    void secondProcessForRunningIdExits254();
+    void brokenSceneExits255();
+    void segfaultWritesOneCrashLine();
+    void quitSignalsEndInOrder_data();
+    void quitSignalsEndInOrder();
+    void quitOverSocketEndsInOrder();
+    void quitAndWindowCloseTogether();
+    void quitRightAfterStart();
+
+private:
+    void verifyOrderlyEnd(PlayerProcess& player, const QString& windowId);
+    QProcess m_openbox;
+};
+
+void TestTessaview::initTestCase()
+{
+    m_openbox.start(QStringLiteral("openbox"), {});
+    QVERIFY(m_openbox.waitForStarted());
+}
+
+void TestTessaview::cleanupTestCase()
+{
+    m_openbox.terminate();
+    m_openbox.waitForFinished(5000);
+}
+
+void TestTessaview::init()
+{
+    PlayerProcess::clearData();
+    for (const QString& windowId : {MainWindow, SubWindow}) {
+        QVERIFY(PlayerProcess::writeSettings(
+            windowId, [](TvwConfig& config) { config.setEnableLogging(true); }));
+    }
+}
+
+void TestTessaview::verifyOrderlyEnd(PlayerProcess& player, const QString& windowId)
+{
+    QVERIFY(player.waitForExit());
+    QCOMPARE(player.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(player.process().exitCode(), 0);
+    const QString log = player.log();
+    QCOMPARE(log.count(QStringLiteral("Tessaview will end")), 1);
+    QVERIFY2(log.trimmed().endsWith(QLatin1StringView("Logging will end")), qPrintable(log));
+    QVERIFY(!QFile::exists(player.socketPath()));
+    QCOMPARE(TvwSharedMemoryClaim::runningOwner(windowKey(windowId)), 0);
+}
+
+void TestTessaview::mainWindowStartsSplash()
+{
+    PlayerProcess player;
+    player.start();
+    // The splash lives from the first moments until the scene has loaded.
+    bool splashSeen = false;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            splashSeen = splashSeen || !splashProcesses().isEmpty();
+            return player.window() != 0;
+        },
+        30000));
+    QVERIFY(splashSeen);
+    QTRY_VERIFY_WITH_TIMEOUT(splashProcesses().isEmpty(), 10000);
+    QVERIFY(player.waitUntilServing());
+    QCOMPARE(TvwSharedMemoryClaim::runningOwner(windowKey(MainWindow)), player.processId());
+    QVERIFY(player.sendQuit());
+    verifyOrderlyEnd(player, MainWindow);
+}
+
+void TestTessaview::subWindowByIdHasNoSplash()
+{
+    PlayerProcess player(SubWindow);
+    player.start({QStringLiteral("--id"), SubWindow});
+    QVERIFY(QTest::qWaitFor([&] { return !splashProcesses().isEmpty() || player.window() != 0; },
+                            30000));
+    QVERIFY(splashProcesses().isEmpty());
+    QVERIFY(player.waitUntilServing());
+    QCOMPARE(TvwSharedMemoryClaim::runningOwner(windowKey(SubWindow)), player.processId());
+    QCOMPARE(TvwSharedMemoryClaim::runningOwner(windowKey(MainWindow)), 0);
+    QVERIFY(player.sendQuit());
+    verifyOrderlyEnd(player, SubWindow);
+}
+
+void TestTessaview::secondProcessForRunningIdExits254()
+{
+    PlayerProcess first;
+    first.start({QStringLiteral("--withoutSplashScreen")});
+    QVERIFY(first.waitUntilServing());
+    QTRY_VERIFY_WITH_TIMEOUT(first.log().contains(QLatin1StringView("Logging started")), 10000);
+    const QStringList filesBefore = QDir(PlayerProcess::dataDir()).entryList();
+
+    // Refused before it starts a splash, opens the log or touches any file.
+    PlayerProcess second;
+    second.start();
+    bool splashSeen = false;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            splashSeen = splashSeen || !splashProcesses().isEmpty();
+            return second.process().state() == QProcess::NotRunning;
+        },
+        30000));
+    QVERIFY(!splashSeen);
+    QCOMPARE(second.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.process().exitCode(), 254);
+    QCOMPARE(first.log().count(QLatin1StringView("Logging started")), 1);
+    QCOMPARE(QDir(PlayerProcess::dataDir()).entryList(), filesBefore);
+    QCOMPARE(TvwSharedMemoryClaim::runningOwner(windowKey(MainWindow)), first.processId());
+    QVERIFY(first.sendQuit());
+    QVERIFY(first.waitForExit());
+}
+
+void TestTessaview::brokenSceneExits255()
+{
+    // A module the scene imports, shadowed by one whose qmldir names a file that is broken.
+    QTemporaryDir imports;
+    QVERIFY(imports.isValid());
+    QVERIFY(QDir(imports.path()).mkpath(QStringLiteral("QtMultimedia")));
+    QFile qmldir(imports.filePath(QStringLiteral("QtMultimedia/qmldir")));
+    QVERIFY(qmldir.open(QIODevice::WriteOnly));
+    qmldir.write("module QtMultimedia\nVideoOutput 6.0 Broken.qml\n");
+    qmldir.close();
+    QFile broken(imports.filePath(QStringLiteral("QtMultimedia/Broken.qml")));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("import QtQuick\nItem {\n");
+    broken.close();
+
+    PlayerProcess player;
+    player.start({QStringLiteral("--withoutSplashScreen")},
+                 {QStringLiteral("QML_IMPORT_PATH=") + imports.path()});
+    QVERIFY(player.waitForExit());
+    QCOMPARE(player.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(player.process().exitCode(), 255);
+    QCOMPARE(TvwSharedMemoryClaim::runningOwner(windowKey(MainWindow)), 0);
+}
+
+void TestTessaview::segfaultWritesOneCrashLine()
+{
+    PlayerProcess player(SubWindow);
+    player.start({QStringLiteral("--id"), SubWindow});
+    QVERIFY(player.waitUntilServing());
+    ::kill(pid_t(player.processId()), SIGSEGV);
+    QVERIFY(player.waitForExit());
+    QCOMPARE(player.process().exitStatus(), QProcess::CrashExit);
+    const QString crashLog = player.crashLog();
+    static const QRegularExpression line(QStringLiteral(
+        R"(^\[\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\] Unhandled exception: code=0x0000000B at address=[0-9A-F]{16}\n$)"));
+    QVERIFY2(line.match(crashLog).hasMatch(), qPrintable(crashLog));
+}
+
+void TestTessaview::quitSignalsEndInOrder_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGINT") << SIGINT;
+    QTest::newRow("SIGHUP") << SIGHUP;
+}
+
+void TestTessaview::quitSignalsEndInOrder()
+{
+    QFETCH(int, signal);
+    PlayerProcess player(SubWindow);
+    player.start({QStringLiteral("--id"), SubWindow});
+    QVERIFY(player.waitUntilServing());
+    ::kill(pid_t(player.processId()), signal);
+    verifyOrderlyEnd(player, SubWindow);
+}
+
+void TestTessaview::quitOverSocketEndsInOrder()
+{
+    PlayerProcess player;
+    player.start({QStringLiteral("--withoutSplashScreen")});
+    QVERIFY(player.waitUntilServing());
+    QVERIFY(player.waitForWindow());
+    QVERIFY(player.sendQuit());
+    verifyOrderlyEnd(player, MainWindow);
+}
+
+void TestTessaview::quitAndWindowCloseTogether()
+{
+    PlayerProcess player;
+    player.start({QStringLiteral("--withoutSplashScreen")});
+    QVERIFY(player.waitUntilServing());
+    QVERIFY(player.waitForWindow());
+    sendDeleteWindow(player.window());
+    QVERIFY(player.sendQuit());
+    verifyOrderlyEnd(player, MainWindow);
+}
+
+void TestTessaview::quitRightAfterStart()
+{
+    PlayerProcess player;
+    player.start({QStringLiteral("--withoutSplashScreen")});
+    QTest::qWait(100);
+    // Nobody may answer yet; the request is sent until the process ends or takes it.
+    QVERIFY(QTest::qWaitFor(
+        [&] { return player.sendQuit() || player.process().state() == QProcess::NotRunning; },
+        30000));
+    QVERIFY(player.waitForExit());
+    QCOMPARE(player.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(player.process().exitCode(), 0);
+}
+
+TVW_XVFB_TEST_MAIN(TestTessaview)
+#include "tst_tessaview.moc"

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Qt5Compat.GraphicalEffects
 import Tessaview
 
 // The settings panel: slides in over the content from the left, lists the categories and shows
@@ -55,6 +56,10 @@ Pane {
     function saveConfig() {
         if (!hasConfig())
             return
+        if (typeof configManager === "undefined" || !configManager) {
+            appconfig.save()
+            return
+        }
         const message = configManager.saveConfig(appconfig)
         if (message !== "" && hasManager())
             manager.showMessageBox(message, "caution")
@@ -121,6 +126,14 @@ Pane {
             height: width
             sourceSize: Qt.size(width, height)
             source: "qrc:/images/settings.svg"
+            visible: false
+        }
+
+        // The icon is drawn in black: tint it with the theme, as the buttons tint theirs.
+        ColorOverlay {
+            anchors.fill: settingsImage
+            source: settingsImage
+            color: Utils.getThemeForegroundColor()
         }
 
         Text {

@@ -5,6 +5,7 @@
 #include "TvwCommandLine.h"
 #include "TvwCommon.h"
 #include "TvwConfig.h"
+#include "TvwConfigManager.h"
 #include "TvwImageProvider.h"
 #include "TvwImageUrl.h"
 #include "TvwLog.h"
@@ -57,6 +58,9 @@ TvwWindowServices::TvwWindowServices(QQmlApplicationEngine* engine, TvwVersionIn
     QObject::connect(m_eventFilter.get(), &WinEventFilter::dpiChanged, manager,
                      &TvwManager::onDpiChanged, Qt::QueuedConnection);
     QCoreApplication::instance()->installNativeEventFilter(m_eventFilter.get());
+
+    m_configManager = std::make_unique<TvwConfigManager>();
+    TvwCommon::setContextProperty(engine, m_configManager.get(), QStringLiteral("configManager"));
 
     createConfig(options);
     startLog();

@@ -10,6 +10,7 @@ class WinEventFilter;
 namespace Tvwa {
 
 class TvwConfig;
+class TvwConfigManager;
 class TvwImageProvider;
 class TvwManager;
 class TvwVersionInfo;
@@ -43,7 +44,7 @@ private:
     TvwImageProvider* m_imageProvider = nullptr;
     std::unique_ptr<TvwManager> m_manager;
     std::unique_ptr<WinEventFilter> m_eventFilter;
-    std::unique_ptr<QObject> m_configManager;
+    std::unique_ptr<TvwConfigManager> m_configManager;
     std::unique_ptr<TvwConfig> m_config;
 };
 

@@ -1,0 +1,155 @@
+#include "PlayerProcess.h"
+
+#include "TvwConfig.h"
+#include "XvfbTestMain.h"
+
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace Tvwa;
+
+namespace {
+
+constexpr int PlayingState = 0x04;
+constexpr int PausedState = 0x10;
+
+struct ContentStart
+{
+    QString line;
+    qint64 seenAtMs;
+};
+
+// Runs a program with arguments and waits for it.
+bool run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    return process.waitForFinished(10000) && process.exitCode() == 0;
+}
+
+} // namespace
+
+// The player on the sample content: what plays when, and how the bars pause it.
+class TestTessaviewPlaying : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void samplesPlayInOrderAtTheirTimes();
+    void barsPauseAndResume();
+
+private:
+    QProcess m_openbox;
+};
+
+void TestTessaviewPlaying::initTestCase()
+{
+    m_openbox.start(QStringLiteral("openbox"), {});
+    QVERIFY(m_openbox.waitForStarted());
+}
+
+void TestTessaviewPlaying::cleanupTestCase()
+{
+    m_openbox.terminate();
+    m_openbox.waitForFinished(5000);
+}
+
+void TestTessaviewPlaying::init()
+{
+    PlayerProcess::clearData();
+    QVERIFY(PlayerProcess::writeSettings(QStringLiteral("WID000000001"), [](TvwConfig& config) {
+        config.setEnableLogging(true);
+        config.setLogContentStart(true);
+        config.setDataDirPath(QStringLiteral(TVW_SAMPLES));
+        config.setDuration(3000);
+        config.setWindowRect(QRect(100, 100, 800, 450));
+    }));
+}
+
+void TestTessaviewPlaying::samplesPlayInOrderAtTheirTimes()
+{
+    PlayerProcess player;
+    QElapsedTimer clock;
+    clock.start();
+    player.start({QStringLiteral("--withoutSplashScreen")});
+
+    // The log writer writes every 500 ms: lines are timed by when they appear.
+    static const QRegularExpression contentStart(QStringLiteral("Content Start\\]\\t(.*)$"),
+                                                 QRegularExpression::MultilineOption);
+    QList<ContentStart> starts;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            QRegularExpressionMatchIterator it = contentStart.globalMatch(player.log());
+            for (qsizetype i = 0; it.hasNext(); ++i) {
+                const QString line = it.next().captured(1);
+                if (i >= starts.size())
+                    starts << ContentStart{line, clock.elapsed()};
+            }
+            return starts.size() >= 10;
+        },
+        90000));
+
+    const QStringList expected{
+        QStringLiteral("Type: Image; Path: %1/01-welcome.jpg"),
+        QStringLiteral("Type: Image; Path: %1/02-what-plays.jpg"),
+        QStringLiteral("Type: Image; Path: %1/03-endless-loop.png"),
+        QStringLiteral("Type: PDF; Path: %1/04-three-pages.pdf; Page: 0"),
+        QStringLiteral("Type: PDF; Path: %1/04-three-pages.pdf; Page: 1"),
+        QStringLiteral("Type: PDF; Path: %1/04-three-pages.pdf; Page: 2"),
+        QStringLiteral("Type: Video; Path: %1/05-test-pattern.mp4"),
+        QStringLiteral("Type: Image; Path: %1/01-welcome.jpg"),
+    };
+    // The start-up logo comes first.
+    qsizetype first = 0;
+    while (first < starts.size() && !starts.at(first).line.contains(QLatin1StringView("01-")))
+        ++first;
+    QVERIFY(starts.size() - first >= expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i)
+        QCOMPARE(starts.at(first + i).line, expected.at(i).arg(QStringLiteral(TVW_SAMPLES)));
+    // Still items and pages stay 3000 ms, give or take the writer's cycle and the transition.
+    for (qsizetype i = first + 1; i < first + 7; ++i) {
+        const qint64 gap = starts.at(i).seenAtMs - starts.at(i - 1).seenAtMs;
+        QVERIFY2(gap >= 2000 && gap <= 4500,
+                 qPrintable(QStringLiteral("%1 ms before %2").arg(gap).arg(starts.at(i).line)));
+    }
+    QVERIFY(player.sendQuit());
+    QVERIFY(player.waitForExit());
+}
+
+void TestTessaviewPlaying::barsPauseAndResume()
+{
+    PlayerProcess player;
+    player.start({QStringLiteral("--withoutSplashScreen")});
+    QVERIFY(player.waitUntilServing());
+    QVERIFY(player.waitForWindow());
+    // The manager plays once the bars have hidden for the first time.
+    QTRY_VERIFY_WITH_TIMEOUT(player.log().contains(QLatin1StringView("Tessaview started")), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(player.playingStatus(), PlayingState, 10000);
+
+    // The first click may meet the scene's own start-up hiding of the bars; the second
+    // shows the bars for the full time after its release.
+    const QRect window = player.windowGeometry();
+    qint64 pausedMs = 0;
+    for (int click = 0; click < 2; ++click) {
+        QVERIFY(run(QStringLiteral("xdotool"),
+                    {QStringLiteral("mousemove"), QString::number(window.center().x()),
+                     QString::number(window.center().y()), QStringLiteral("click"),
+                     QStringLiteral("1")}));
+        QTRY_COMPARE_WITH_TIMEOUT(player.playingStatus(), PausedState, 5000);
+        QElapsedTimer paused;
+        paused.start();
+        QTRY_COMPARE_WITH_TIMEOUT(player.playingStatus(), PlayingState, 15000);
+        pausedMs = paused.elapsed();
+    }
+    // The bars hide 5000 ms after the release, and playing resumes.
+    QVERIFY2(pausedMs >= 4000, qPrintable(QString::number(pausedMs)));
+    QVERIFY(player.sendQuit());
+    QVERIFY(player.waitForExit());
+}
+
+TVW_XVFB_TEST_MAIN(TestTessaviewPlaying)
+#include "tst_tessaview_playing.moc"

@@ -192,6 +192,7 @@ Window {
 
         Splash {
             id: splashItem
+            objectName: "splashItem"
             anchors.fill: parent
             fontFamily: rootPane.font.family
 
@@ -208,6 +209,7 @@ Window {
 
         Rectangle {
             id: navigationButtons
+            objectName: "navigationButtons"
 
             property real buttonWidth: 32
             property real buttonMergin: 4
@@ -323,6 +325,7 @@ Window {
 
         MessageArea {
             id: messageArea
+            objectName: "messageArea"
             anchors.fill: parent
             managerObject: rootWindow.managerObject
 

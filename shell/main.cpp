@@ -1,4 +1,5 @@
 #include "MotionEffect.h"
+#include "TvwApplicationNames.h"
 #include "TvwCom.h"
 #include "TvwCommandLine.h"
 #include "TvwConfig.h"
@@ -23,7 +24,6 @@
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
-#include <QStandardPaths>
 #include <QtPlugin>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
@@ -56,18 +56,6 @@ qint64 startSplash(const CommandLineOptions& options)
     return processId;
 }
 
-// Organisation and product names; the data folder is taken while the organisation is the
-// company's domain, so that it stays one folder name without spaces.
-void setApplicationNames(const TvwVersionInfo& versionInfo)
-{
-    QCoreApplication::setOrganizationName(versionInfo.companyDomain());
-    QCoreApplication::setOrganizationDomain(versionInfo.companyDomain());
-    QCoreApplication::setApplicationName(versionInfo.productName());
-    QCoreApplication::setApplicationVersion(versionInfo.productVersion());
-    TvwCom::setAppDataPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    QCoreApplication::setOrganizationName(versionInfo.companyName());
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -98,7 +86,7 @@ int main(int argc, char* argv[])
         qInstallMessageHandler(discardMessage);
 
     TvwVersionInfo versionInfo;
-    setApplicationNames(versionInfo);
+    TvwApplicationNames::apply(versionInfo);
     QGuiApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/images/tessaview.svg"))
                                              .scaledToWidth(64, Qt::SmoothTransformation)));
     QDir().mkpath(QFileInfo(TvwLog::crashLogPath()).absolutePath());

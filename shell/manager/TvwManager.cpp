@@ -363,7 +363,7 @@ bool TvwManager::quitApp()
         return true;
     writeEndLog();
     m_bars->stopTimers();
-    m_geometry->stopSearchingWindow();
+    m_geometry->stopFollowing();
     if (m_scheduler)
         m_scheduler->stop();
     if (const QStringList watched = m_settingsWatcher.files(); !watched.isEmpty())

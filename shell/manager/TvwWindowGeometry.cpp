@@ -75,6 +75,15 @@ void TvwWindowGeometry::rememberConfiguredGeometry()
     m_lastRectTime = now;
     m_lastState = m_config->windowState();
     m_lastStateTime = now;
+    m_following = true;
+}
+
+void TvwWindowGeometry::stopFollowing()
+{
+    m_following = false;
+    m_saveRectTimer.stop();
+    m_saveStateTimer.stop();
+    m_windowSearchTimer.stop();
 }
 
 Qt::WindowState TvwWindowGeometry::windowState() const
@@ -323,7 +332,9 @@ void TvwWindowGeometry::storeForQuit()
 void TvwWindowGeometry::onWindowRectChanged()
 {
     m_saveRectTimer.stop();
-    if (!m_config)
+    // Before the stored geometry is applied the window stands where the window manager
+    // first put it, which is not the user's choice.
+    if (!m_config || !m_following)
         return;
     const QRect rect = windowRect();
     if (rect != m_lastRect) {
@@ -335,7 +346,7 @@ void TvwWindowGeometry::onWindowRectChanged()
 
 void TvwWindowGeometry::onWindowStateChangeEvent(Qt::WindowStates previous)
 {
-    if (!m_config)
+    if (!m_config || !m_following)
         return;
     QWindow* window = rootWindow();
     const Qt::WindowState state = windowState();

@@ -26,9 +26,11 @@ public:
     [[nodiscard]] static QWindow* rootWindow();
 
     void setConfig(TvwConfig* config);
-    // Takes the configuration's rectangle and state as the last ones seen.
+    // Takes the configuration's rectangle and state as the last ones seen, and from now on
+    // follows the window's moves and state changes.
     void rememberConfiguredGeometry();
-    void stopSearchingWindow() { m_windowSearchTimer.stop(); }
+    // Ends the following: what the window does while the process quits is not saved.
+    void stopFollowing();
 
     [[nodiscard]] Qt::WindowState windowState() const;
     void setWindowState(Qt::WindowState state);
@@ -79,6 +81,7 @@ private:
     QTimer m_saveStateTimer;
     QTimer m_windowSearchTimer;
     bool m_pinningInProgress = false;
+    bool m_following = false;
 };
 
 } // namespace Tvwa

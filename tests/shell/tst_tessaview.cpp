@@ -9,6 +9,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtGui/qguiapplication_platform.h>
@@ -87,6 +89,7 @@ private slots:
     void quitOverSocketEndsInOrder();
     void quitAndWindowCloseTogether();
     void quitRightAfterStart();
+    void quitAfterFailedLoadKeepsStoredSettings();
 
 private:
     void verifyOrderlyEnd(PlayerProcess& player, const QString& windowId);
@@ -277,6 +280,41 @@ void TestTessaview::quitRightAfterStart()
     QVERIFY(player.waitForExit());
     QCOMPARE(player.process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(player.process().exitCode(), 0);
+}
+
+void TestTessaview::quitAfterFailedLoadKeepsStoredSettings()
+{
+    const QRect stored(123, 45, 640, 360);
+    QVERIFY(PlayerProcess::writeSettings(MainWindow, [&](TvwConfig& config) {
+        config.setWindowRect(stored);
+        config.setDuration(7000);
+    }));
+    // Another writer holds the database while the player reads its settings.
+    {
+        QSqlDatabase locker = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
+                                                        QStringLiteral("locker"));
+        locker.setDatabaseName(PlayerProcess::dataDir() + QStringLiteral("/AppConfig.db"));
+        QVERIFY(locker.open());
+        QSqlQuery lock(locker);
+        QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+
+        PlayerProcess player;
+        player.start({QStringLiteral("--withoutSplashScreen")});
+        QVERIFY(player.waitUntilServing(60000));
+        QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+        lock.finish();
+        locker.close();
+
+        QVERIFY(player.sendQuit());
+        QVERIFY(player.waitForExit());
+        QCOMPARE(player.process().exitCode(), 0);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("locker"));
+    // The window's own section may follow the window; the user's settings stay.
+    int duration = 0;
+    QVERIFY(PlayerProcess::readSettings(
+        MainWindow, [&](const TvwConfig& config) { duration = config.duration(); }));
+    QCOMPARE(duration, 7000);
 }
 
 TVW_XVFB_TEST_MAIN(TestTessaview)

@@ -56,6 +56,7 @@ private:
     void clickCloseButton();
     void click(const QPoint& point);
     [[nodiscard]] int topBarHeight() const;
+    [[nodiscard]] bool isPaneBackground(const QPoint& point) const;
 
     QTemporaryDir m_content;
     std::unique_ptr<PlayerProcess> m_player;
@@ -65,7 +66,7 @@ void TestSettingsPanel::initTestCase()
 {
     for (const char* name : {"a.png", "b.png", "c.png"}) {
         QImage image(320, 240, QImage::Format_RGB32);
-        image.fill(QColor(name[0] == 'a' ? Qt::darkRed : Qt::darkBlue));
+        image.fill(QColor(name[0] == 'a' ? Qt::red : Qt::blue));
         QVERIFY(image.save(m_content.filePath(QString::fromLatin1(name))));
     }
 }
@@ -105,6 +106,19 @@ void TestSettingsPanel::startWithPanelOpen()
     QTRY_VERIFY_WITH_TIMEOUT((barHeight = topBarHeight()) > 0, 5000);
     click(window.topLeft() + QPoint(barHeight / 2, barHeight / 2));
     QTRY_VERIFY_WITH_TIMEOUT(isPaused(m_player->playingStatus()), 5000);
+    // The pause comes as the slide-in starts; the close button is in place once the panel's
+    // dark pane covers the coloured content beside its category list.
+    const QPoint besideList = window.topLeft() + QPoint(180, barHeight + 200);
+    QTRY_VERIFY_WITH_TIMEOUT(isPaneBackground(besideList), 5000);
+}
+
+bool TestSettingsPanel::isPaneBackground(const QPoint& point) const
+{
+    const QColor shown = QGuiApplication::primaryScreen()
+                             ->grabWindow(0, point.x(), point.y(), 1, 1)
+                             .toImage()
+                             .pixel(0, 0);
+    return shown.red() < 30 && shown.green() < 30 && shown.blue() < 30;
 }
 
 void TestSettingsPanel::click(const QPoint& point)

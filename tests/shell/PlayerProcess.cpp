@@ -101,6 +101,13 @@ bool PlayerProcess::readSettings(const QString& windowId,
     return true;
 }
 
+bool PlayerProcess::runTool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    return process.waitForFinished(10000) && process.exitCode() == 0;
+}
+
 void PlayerProcess::start(const QStringList& arguments, const QStringList& environment)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -31,6 +31,9 @@ public:
     static bool readSettings(const QString& windowId,
                              const std::function<void(const Tvwa::TvwConfig&)>& read);
 
+    // Runs a helper program such as xdotool to its end; true when it succeeded.
+    static bool runTool(const QString& program, const QStringList& arguments);
+
     void start(const QStringList& arguments = {}, const QStringList& environment = {});
     // Waits until the player answers on its socket.
     bool waitUntilServing(int timeoutMs = 30000);

@@ -1,4 +1,5 @@
 #include "PlayerProcess.h"
+#include "WindowManager.h"
 
 #include "TvwConfig.h"
 #include "TvwSharedMemoryClaim.h"
@@ -93,19 +94,18 @@ private slots:
 
 private:
     void verifyOrderlyEnd(PlayerProcess& player, const QString& windowId);
-    QProcess m_openbox;
+    std::unique_ptr<WindowManager> m_windowManager;
 };
 
 void TestTessaview::initTestCase()
 {
-    m_openbox.start(QStringLiteral("openbox"), {});
-    QVERIFY(m_openbox.waitForStarted());
+    m_windowManager = std::make_unique<WindowManager>();
+    QVERIFY(m_windowManager->waitForStarted());
 }
 
 void TestTessaview::cleanupTestCase()
 {
-    m_openbox.terminate();
-    m_openbox.waitForFinished(5000);
+    m_windowManager.reset();
 }
 
 void TestTessaview::init()
@@ -291,8 +291,8 @@ void TestTessaview::quitAfterFailedLoadKeepsStoredSettings()
     }));
     // Another writer holds the database while the player reads its settings.
     {
-        QSqlDatabase locker = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
-                                                        QStringLiteral("locker"));
+        QSqlDatabase locker =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("locker"));
         locker.setDatabaseName(PlayerProcess::dataDir() + QStringLiteral("/AppConfig.db"));
         QVERIFY(locker.open());
         QSqlQuery lock(locker);

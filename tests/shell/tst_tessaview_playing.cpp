@@ -1,4 +1,5 @@
 #include "PlayerProcess.h"
+#include "WindowManager.h"
 
 #include "TvwConfig.h"
 #include "XvfbTestMain.h"
@@ -20,14 +21,6 @@ struct ContentStart
     qint64 seenAtMs;
 };
 
-// Runs a program with arguments and waits for it.
-bool run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    return process.waitForFinished(10000) && process.exitCode() == 0;
-}
-
 } // namespace
 
 // The player on the sample content: what plays when, and how the bars pause it.
@@ -43,19 +36,18 @@ private slots:
     void barsPauseAndResume();
 
 private:
-    QProcess m_openbox;
+    std::unique_ptr<WindowManager> m_windowManager;
 };
 
 void TestTessaviewPlaying::initTestCase()
 {
-    m_openbox.start(QStringLiteral("openbox"), {});
-    QVERIFY(m_openbox.waitForStarted());
+    m_windowManager = std::make_unique<WindowManager>();
+    QVERIFY(m_windowManager->waitForStarted());
 }
 
 void TestTessaviewPlaying::cleanupTestCase()
 {
-    m_openbox.terminate();
-    m_openbox.waitForFinished(5000);
+    m_windowManager.reset();
 }
 
 void TestTessaviewPlaying::init()
@@ -135,10 +127,10 @@ void TestTessaviewPlaying::barsPauseAndResume()
     const QRect window = player.windowGeometry();
     qint64 pausedMs = 0;
     for (int click = 0; click < 2; ++click) {
-        QVERIFY(run(QStringLiteral("xdotool"),
-                    {QStringLiteral("mousemove"), QString::number(window.center().x()),
-                     QString::number(window.center().y()), QStringLiteral("click"),
-                     QStringLiteral("1")}));
+        QVERIFY(PlayerProcess::runTool(
+            QStringLiteral("xdotool"),
+            {QStringLiteral("mousemove"), QString::number(window.center().x()),
+             QString::number(window.center().y()), QStringLiteral("click"), QStringLiteral("1")}));
         QTRY_COMPARE_WITH_TIMEOUT(player.playingStatus(), PausedState, 5000);
         QElapsedTimer paused;
         paused.start();

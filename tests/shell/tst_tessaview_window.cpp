@@ -1,4 +1,5 @@
 #include "PlayerProcess.h"
+#include "WindowManager.h"
 
 #include "TvwConfig.h"
 #include "XvfbTestMain.h"
@@ -12,13 +13,6 @@ namespace {
 const QString MainWindow = QStringLiteral("WID000000001");
 const QRect Left(0, 0, 1920, 1080);
 const QRect Right(1920, 0, 1920, 1080);
-
-bool run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    return process.waitForFinished(10000) && process.exitCode() == 0;
-}
 
 QRect savedRect()
 {
@@ -59,20 +53,19 @@ private slots:
 private:
     bool startPlayer(const QRect& rect);
 
-    QProcess m_openbox;
+    std::unique_ptr<WindowManager> m_windowManager;
     std::unique_ptr<PlayerProcess> m_player;
 };
 
 void TestTessaviewWindow::initTestCase()
 {
-    m_openbox.start(QStringLiteral("openbox"), {});
-    QVERIFY(m_openbox.waitForStarted());
+    m_windowManager = std::make_unique<WindowManager>();
+    QVERIFY(m_windowManager->waitForStarted());
 }
 
 void TestTessaviewWindow::cleanupTestCase()
 {
-    m_openbox.terminate();
-    m_openbox.waitForFinished(5000);
+    m_windowManager.reset();
 }
 
 void TestTessaviewWindow::init()
@@ -114,9 +107,10 @@ void TestTessaviewWindow::moveIsSavedAfterItEnds()
 {
     QVERIFY(startPlayer(QRect(100, 100, 640, 360)));
     QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry(), QRect(100, 100, 640, 360), 10000);
-    QVERIFY(run(QStringLiteral("xdotool"),
-                {QStringLiteral("windowmove"), QString::number(m_player->window()),
-                 QStringLiteral("300"), QStringLiteral("250")}));
+    QVERIFY(
+        PlayerProcess::runTool(QStringLiteral("xdotool"),
+                               {QStringLiteral("windowmove"), QString::number(m_player->window()),
+                                QStringLiteral("300"), QStringLiteral("250")}));
     QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry().topLeft(), QPoint(300, 250), 5000);
     QTRY_COMPARE_WITH_TIMEOUT(savedRect(), QRect(300, 250, 640, 360), 5000);
 }
@@ -178,9 +172,10 @@ void TestTessaviewWindow::windowMoverBringsWindowUnderPointer()
 {
     QVERIFY(startPlayer(QRect(100, 100, 640, 360)));
     QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry(), QRect(100, 100, 640, 360), 10000);
-    QVERIFY(run(QStringLiteral("xdotool"),
-                {QStringLiteral("mousemove"), QStringLiteral("2500"), QStringLiteral("500")}));
-    QVERIFY(run(QStringLiteral(TVW_DISPLAYSHIFT), {}));
+    QVERIFY(PlayerProcess::runTool(
+        QStringLiteral("xdotool"),
+        {QStringLiteral("mousemove"), QStringLiteral("2500"), QStringLiteral("500")}));
+    QVERIFY(PlayerProcess::runTool(QStringLiteral(TVW_DISPLAYSHIFT), {}));
     QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry(), QRect(2560, 360, 640, 360), 5000);
 }
 

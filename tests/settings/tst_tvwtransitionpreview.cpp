@@ -37,6 +37,7 @@ private slots:
     void playsEachType();
     void successivePreviewsAlternate();
     void failedCreationKeepsStackingOrder();
+    void hostReportsSwitchTheButton();
 
 private:
     [[nodiscard]] QQuickItem* item(const char* name) const;
@@ -214,6 +215,22 @@ void TestTvwTransitionPreview::failedCreationKeepsStackingOrder()
     QCOMPARE(samples.at(0)->z(), 1.0);
     QCOMPARE(samples.at(1)->z(), 0.0);
     QVERIFY(button.isEnabled());
+}
+
+void TestTvwTransitionPreview::hostReportsSwitchTheButton()
+{
+    // The reports of text-built transition views, which call their host by name.
+    QQuickItem* button = item("previewButton");
+    TvwTransitionPreview host;
+    host.onTransitionStarted(QStringLiteral("any"), TvwDefs::TS_Head);
+    QVERIFY(button->isEnabled());
+
+    m_config->setTransTypeNumber(TvwDefs::TT_None);
+    host.startPreviewTransition(item("sampleA"), item("sampleB"), button);
+    host.onTransitionStarted(QStringLiteral("any"), TvwDefs::TS_Head);
+    QVERIFY(!button->isEnabled());
+    host.onTransitionStopped(QStringLiteral("other"), TvwDefs::TS_Tail);
+    QVERIFY(button->isEnabled());
 }
 
 TVW_XVFB_TEST_MAIN(TestTvwTransitionPreview)

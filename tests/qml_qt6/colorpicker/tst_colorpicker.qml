@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Universal
 import QtTest
 import Tessaview
 
@@ -20,12 +21,19 @@ TestCase {
             anchors.fill: parent
 
             Column {
+                TextField {
+                    id: beforeField
+                    objectName: "beforeField"
+                }
                 ColorFields {
                     id: transColorFields
                     colorPickerDescription: "Transition colour"
+                    keyNavigationPrev: beforeField
+                    keyNavigationNext: otherField
                 }
                 TextField {
                     id: otherField
+                    objectName: "otherField"
                     text: "#010203"
                 }
             }
@@ -285,6 +293,53 @@ TestCase {
         verify(scene.picker.visible)
     }
 
+    function cell(scene, index) {
+        return findChild(byName(scene, "controlGrid").itemAtIndex(index), "colorCellRect")
+    }
+
+    function test_cellBordersInDarkTheme() {
+        Utils.theme = Universal.Dark
+        const scene = createTemporaryObject(sceneComponent, testCase)
+        scene.picker.show()
+        tryCompare(scene.picker, "opacity", 1)
+        const white = cell(scene, 0)
+        const red = cell(scene, 3)
+        mouseMove(white, 12, 12)
+        compare(white.border.width, 1)
+        compare(white.border.color, Qt.rgba(0, 1, 1, 1))
+        mouseClick(white, 12, 12)
+        compare(hexField(scene).text, "#ffffff")
+        compare(white.border.width, 2)
+        compare(white.border.color, Qt.rgba(1, 0, 1, 1))
+        mouseMove(red, 12, 12)
+        compare(white.border.width, 2)
+        compare(red.border.width, 1)
+        compare(red.border.color, Qt.rgba(1, 1, 1, 1))
+        mouseMove(red, 40, 40)
+        compare(red.border.width, 0)
+    }
+
+    function test_pressOnPaletteEndsTextEditing_data() {
+        return [
+            { tag: "hex field, RGB", field: "selectedColorTextField", hsl: false,
+              focus: "redSlider" },
+            { tag: "hex field, HSL", field: "selectedColorTextField", hsl: true,
+              focus: "hueSlider" },
+            { tag: "number field", field: "greenTextField", hsl: false, focus: "buttonAccept" },
+        ]
+    }
+
+    function test_pressOnPaletteEndsTextEditing(data) {
+        const scene = createTemporaryObject(sceneComponent, testCase)
+        scene.picker.show()
+        tryCompare(scene.picker, "opacity", 1)
+        byName(scene, "hslRadioButton").checked = data.hsl
+        byName(scene, data.field).forceActiveFocus()
+        mouseClick(cell(scene, 3), 12, 12)
+        verify(byName(scene, data.focus).activeFocus)
+        compare(hexField(scene).text, "#ff0000")
+    }
+
     function test_tabChain() {
         const scene = createTemporaryObject(sceneComponent, testCase)
         scene.picker.visible = true
@@ -315,6 +370,33 @@ TestCase {
 
         field.text = "#1234567"
         compare(field.text, "#123456")
+    }
+
+    function test_fieldTabChain() {
+        const scene = createTemporaryObject(sceneComponent, testCase)
+        const field = findChild(scene.fields, "colorNameField")
+        const button = findChild(scene.fields, "openColorChooserButton")
+        field.forceActiveFocus()
+        keyClick(Qt.Key_Tab)
+        verify(button.activeFocus)
+        keyClick(Qt.Key_Tab)
+        verify(scene.otherField.activeFocus)
+        button.forceActiveFocus()
+        keyClick(Qt.Key_Backtab)
+        verify(field.activeFocus)
+        keyClick(Qt.Key_Backtab)
+        verify(findChild(scene, "beforeField").activeFocus)
+    }
+
+    function test_fieldBackgroundPressEndsEdit() {
+        const scene = createTemporaryObject(sceneComponent, testCase)
+        const field = findChild(scene.fields, "colorNameField")
+        field.forceActiveFocus()
+        field.text = "#abc"
+        scene.fields.onBackgroundPressed()
+        verify(findChild(scene.fields, "openColorChooserButton").activeFocus)
+        compare(field.text, "#aabbcc")
+        compare(appconfig.transColorText, "#aabbcc")
     }
 
     Component {

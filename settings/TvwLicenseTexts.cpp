@@ -31,6 +31,8 @@ TvwLicenseTexts::~TvwLicenseTexts()
     }
     for (QThread* thread : threads)
         thread->wait();
+    for (const QPointer<QObject>& reader : std::as_const(m_readers))
+        delete reader.data();
 }
 
 void TvwLicenseTexts::getLicenseText()
@@ -39,6 +41,7 @@ void TvwLicenseTexts::getLicenseText()
     auto* thread = new QThread(this);
     auto* reader = new TvwGetLicenseText(m_folder);
     reader->moveToThread(thread);
+    m_readers.append(reader);
 
     connect(thread, &QThread::started, reader, &TvwGetLicenseText::start);
     connect(reader, &TvwGetLicenseText::finished, thread, &QThread::quit);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 namespace Tvwa {
@@ -28,6 +30,9 @@ signals:
 private:
     QString m_folder;
     int m_currentReading = 0;
+    // Readers live on their threads and delete themselves; one whose thread never ran is
+    // deleted here.
+    QList<QPointer<QObject>> m_readers;
 };
 
 } // namespace Tvwa

@@ -55,6 +55,7 @@ private slots:
     void unreadableNoticeIsSkipped();
     void ownLicenceComesFirstThenTheRest();
     void reopenedReadingGetsOnlyItsOwnText();
+    void destroyedWhileReadingsWait();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -208,6 +209,19 @@ void TestTvwGetLicenseText::reopenedReadingGetsOnlyItsOwnText()
         received.append(chunk.constFirst().toString());
     QCOMPARE(received, (QStringList{"own 1", "own 2", "qt 2"}));
     QCOMPARE(finished.size(), 1);
+}
+
+void TestTvwGetLicenseText::destroyedWhileReadingsWait()
+{
+    QVERIFY(writeFile(m_folder, "License.txt", "own"));
+    auto texts = std::make_unique<TvwLicenseTexts>(m_folder.path(), nullptr);
+    QSignalSpy chunks(texts.get(), &TvwLicenseTexts::licenseTextGotten);
+    texts->getLicenseText();
+    QVERIFY(chunks.wait(2000));
+    // One reader pauses, the other has not started yet.
+    texts->getLicenseText();
+    texts.reset();
+    QCOMPARE(chunks.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestTvwGetLicenseText)

@@ -9,6 +9,8 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 
+#include <algorithm>
+
 using namespace Tvwa;
 
 namespace {
@@ -167,14 +169,18 @@ void TestTvwTransitionPreview::playsEachType()
     m_preview->startPreviewTransition(item("sampleA"), item("sampleB"), button);
     QCOMPARE(transitionViews(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(!button->isEnabled(), 5000);
-    QTest::qWait(DurationMs / 2);
-    const QImage middle = grab(m_window);
+    // Pictures while it plays; a slow machine may show no frame at the exact midpoint.
+    QList<QImage> playing;
+    while (!button->isEnabled() && playing.size() < 100) {
+        playing.append(grab(m_window));
+        QTest::qWait(DurationMs / 8);
+    }
     waitUntilPlayed();
     const QImage end = grab(m_window);
 
     QCOMPARE(end.pixelColor(100, 75), QColor(0, 0, 255));
-    QVERIFY(middle != start);
-    QVERIFY(middle != end);
+    QVERIFY(std::any_of(playing.cbegin(), playing.cend(),
+                        [&](const QImage& picture) { return picture != start && picture != end; }));
     // The sample that came in lies on top now.
     QCOMPARE(item("sampleB")->z(), 7.0);
     QCOMPARE(item("sampleA")->z(), 6.0);

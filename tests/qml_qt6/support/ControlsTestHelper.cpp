@@ -1,8 +1,10 @@
 #include "ControlsTestHelper.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QLocale>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -20,6 +22,26 @@ QPoint centreInWindow(const QQuickItem* item)
 void ControlsTestHelper::setDefaultLocale(const QString& name)
 {
     QLocale::setDefault(QLocale(name));
+}
+
+QString ControlsTestHelper::makeEntries(const QStringList& folders, const QStringList& files)
+{
+    const QDir root(m_folder.path());
+    for (const QString& folder : folders) {
+        if (!root.mkpath(folder))
+            qWarning() << "cannot make folder" << root.filePath(folder);
+    }
+    for (const QString& file : files) {
+        QFile entry(root.filePath(file));
+        if (!entry.open(QIODevice::WriteOnly))
+            qWarning() << "cannot make file" << entry.fileName() << entry.errorString();
+    }
+    return m_folder.path();
+}
+
+QString ControlsTestHelper::fileUrl(const QString& path) const
+{
+    return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
 }
 
 bool ControlsTestHelper::dragUrlsInto(QQuickItem* item, const QStringList& urls)

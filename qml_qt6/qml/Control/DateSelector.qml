@@ -116,13 +116,19 @@ Item {
             reselect(dayItemComboBox, model, remembered)
     }
 
-    function getWidth(metrics, model) {
+    // The widest name plus the room the box keeps beside its text: the paddings of the box
+    // and of its text when given (the style's indicator needs more than a fixed 42), else 42.
+    function getWidth(metrics, model, box) {
         let widest = 0
         for (let i = 0; i < model.length; ++i) {
             metrics.text = model[i].name
             widest = Math.max(widest, metrics.advanceWidth)
         }
-        return widest + 42
+        if (!box)
+            return widest + 42
+        const text = box.contentItem
+        return widest + box.leftPadding + box.rightPadding + (text.leftPadding || 0)
+                + (text.rightPadding || 0)
     }
 
     function getIndexFromModel(model, value) {
@@ -179,7 +185,7 @@ Item {
                 textRole: "name"
                 valueRole: "value"
                 onCurrentIndexChanged: control.currentYearIndex = currentIndex
-                onModelChanged: implicitWidth = control.getWidth(textMetrics, model)
+                onModelChanged: implicitWidth = control.getWidth(textMetrics, model, this)
             }
         }
 
@@ -201,7 +207,7 @@ Item {
                 textRole: "name"
                 valueRole: "value"
                 onCurrentIndexChanged: control.currentMonthIndex = currentIndex
-                onModelChanged: implicitWidth = control.getWidth(textMetrics, model)
+                onModelChanged: implicitWidth = control.getWidth(textMetrics, model, this)
             }
         }
 
@@ -223,7 +229,7 @@ Item {
                 textRole: "name"
                 valueRole: "value"
                 onCurrentIndexChanged: control.currentDayIndex = currentIndex
-                onModelChanged: implicitWidth = Math.max(64, control.getWidth(textMetrics, model))
+                onModelChanged: implicitWidth = Math.max(64, control.getWidth(textMetrics, model, this))
             }
         }
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Universal
 import QtTest
 import Tessaview
 
@@ -10,8 +11,14 @@ TestCase {
     visible: true
     when: windowShown
 
+    // The host's measure of an ordinary label, as the schedule viewer declares it.
+    Label {
+        id: plainLabel
+        visible: false
+    }
     TextMetrics {
         id: textMetrics
+        font: plainLabel.font
     }
 
     Component {
@@ -150,6 +157,49 @@ TestCase {
         choose(selector, "month", data.to)
         waitForDays(selector, year, data.to, data.kept)
         compare(boxOf(selector, "day").currentValue, data.kept)
+    }
+
+    // A window inside one year is cut at both of its ends.
+    function test_windowWithinOneYear() {
+        const selector = createTemporaryObject(selectorComponent, testCase, {
+            fromDate: new Date(2026, 2, 10, 12), toDate: new Date(2026, 4, 20, 12),
+            defaultDate: new Date(2026, 3, 15, 12)
+        })
+        tryVerify(() => selector.selectedDate.getTime() === new Date(2026, 3, 15).getTime(), 5000)
+        compare(selector.yearModel.map(entry => entry.value), [2026])
+        compare(selector.monthModel.map(entry => entry.value), [2, 3, 4])
+        chooseAndWait(selector, "month", 2)
+        compare(selector.dayModel[0].value, 10)
+        compare(selector.dayModel[selector.dayModel.length - 1].value, 31)
+        chooseAndWait(selector, "month", 4)
+        compare(selector.dayModel[0].value, 1)
+        compare(selector.dayModel[selector.dayModel.length - 1].value, 20)
+    }
+
+    // Every name of every box fits beside the box's indicator.
+    function test_namesAreNotCut_data() {
+        return [
+            { tag: "en_US", locale: "en_US" },
+            { tag: "ja_JP", locale: "ja_JP" },
+            { tag: "sv_SE", locale: "sv_SE" },
+        ]
+    }
+
+    function test_namesAreNotCut(data) {
+        testHelper.setDefaultLocale(data.locale)
+        const selector = createSelector()
+        chooseAndWait(selector, "year", new Date().getFullYear())
+        for (const part of ["year", "month", "day"]) {
+            const box = boxOf(selector, part)
+            const model = selector[part + "Model"]
+            for (let i = 0; i < model.length; ++i) {
+                box.currentIndex = i
+                const text = box.contentItem
+                textMetrics.text = box.displayText
+                verify(textMetrics.advanceWidth <= text.width - text.leftPadding - text.rightPadding,
+                       part + " " + box.displayText + " fits")
+            }
+        }
     }
 
     function test_setToCurrentDate() {

@@ -29,12 +29,6 @@ TvwVideoItem::TvwVideoItem(QObject* parent)
 
 TvwVideoItem::~TvwVideoItem()
 {
-    // Stopped while its output is still attached: once the output is gone, GStreamer's stop
-    // blocks the GUI thread for a second waiting for a pause the pipeline cannot reach.
-    if (m_player) {
-        disconnect(m_player.data(), nullptr, this, nullptr);
-        m_player->stop();
-    }
     if (QQuickItem* const view = visualItem()) {
         QMetaObject::invokeMethod(view, "purgeVideoOutput",
                                   Q_ARG(QVariant, QVariant::fromValue<QObject*>(m_player.data())));
@@ -42,6 +36,7 @@ TvwVideoItem::~TvwVideoItem()
         releaseVisualItem();
     }
     if (m_player) {
+        disconnect(m_player.data(), nullptr, this, nullptr);
         emit requestReleaseVideoPlayer(m_player);
         m_player.reset();
     }

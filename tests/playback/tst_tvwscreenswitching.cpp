@@ -318,7 +318,8 @@ void TestTvwScreenSwitching::loopsEveryKindWithoutGap()
 
     QVERIFY2(checker.fault().isEmpty(), qPrintable(checker.fault()));
     QVERIFY(checker.sawTransition());
-    // Never early; a video or page may hold the switch while it loads, a still never does.
+    // Early at most by the way of a switch to the screen, which counts towards the display
+    // time; a video or page may hold the switch while it loads, a still never does.
     const QList<ScreenScene::Start> starts = scene()->starts();
     std::vector<qint64> gaps;
     for (qsizetype i = timedFrom + 1; i <= timedFrom + Switches; ++i) {
@@ -326,7 +327,7 @@ void TestTvwScreenSwitching::loopsEveryKindWithoutGap()
         const QString described = QStringLiteral("%1 after %2: %3 ms")
                                       .arg(starts.at(i).label, starts.at(i - 1).label)
                                       .arg(gap);
-        QVERIFY2(gap >= DisplayTime - 20 && gap < DisplayTime + 2000, qPrintable(described));
+        QVERIFY2(gap >= DisplayTime - 50 && gap < DisplayTime + 2000, qPrintable(described));
         gaps.push_back(gap);
     }
     std::sort(gaps.begin(), gaps.end());

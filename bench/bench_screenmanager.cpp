@@ -1,9 +1,9 @@
 // The screen manager playing stills on an X server (set DISPLAY):
 //  1. display-time accuracy: the gaps between content starts as the window shows them (the
-//     first frame swapped after each start), against the display time of 1 s;
+//     first swapped frame that shows the started still), against the display time of 1 s;
 //  2. CPU (share of one core) and resident memory while one still is shown;
 //  3. resident memory before and after many switches of stills.
-// Arguments: [switches for 1 (200)] [seconds for 2 (60)] [switches for 3 (5000)].
+// Arguments: [switches for 1 (200)] [seconds for 2 (60)] [switches for 3 (5000)]; 0 skips one.
 
 #include "ScreenScene.h"
 
@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QLoggingCategory>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -25,6 +26,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 using namespace Tvwa;
@@ -50,14 +52,24 @@ qint64 cpuMsec()
            (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
 }
 
+const QColor StillColours[] = {Qt::red, Qt::green, Qt::blue};
+
 void writeStills(const QString& folder, int count)
 {
-    const QColor colours[] = {Qt::red, Qt::green, Qt::blue};
     for (int i = 0; i < count; ++i) {
         QImage image(1920, 1080, QImage::Format_RGB32);
-        image.fill(colours[i % 3]);
+        image.fill(StillColours[i % 3]);
         image.save(QDir(folder).filePath(QStringLiteral("%1.png").arg(i)));
     }
+}
+
+// The centre pixel as the X server holds it.
+QColor shownCentre(QQuickWindow* window)
+{
+    return window->screen()
+        ->grabWindow(window->winId(), window->width() / 2, window->height() / 2, 1, 1)
+        .toImage()
+        .pixelColor(0, 0);
 }
 
 template <typename Condition> void waitFor(Condition condition, int timeoutMs)
@@ -72,27 +84,51 @@ double percentile(std::vector<double> values, double share)
     return values[std::min(values.size() - 1, size_t(share * double(values.size())))];
 }
 
+void report(const char* what, const std::vector<qint64>& times, size_t from)
+{
+    std::vector<double> errors;
+    for (size_t i = from; i < times.size(); ++i)
+        errors.push_back(double(qAbs(times[i] - times[i - 1] - 1000)));
+    out << "display time 1000 ms, " << what << ", " << errors.size() << " switches: error median "
+        << percentile(errors, 0.5) << " ms, p99 " << percentile(errors, 0.99) << " ms, max "
+        << percentile(errors, 1.0) << " ms\n";
+    if (qEnvironmentVariableIsSet("TVW_BENCH_GAPS")) {
+        for (size_t i = from; i < times.size(); ++i)
+            out << times[i] - times[i - 1] << ' ';
+        out << '\n';
+    }
+    out.flush();
+}
+
+// Each start counts at the first swapped frame after it whose picture shows the started still's
+// colour.
 void displayAccuracy(TvwConfig& config, const QString& folder, int switches)
 {
     config.setDuration(1000);
     ScreenScene scene(folder);
     std::vector<qint64> shown;
-    bool started = false;
+    std::optional<QColor> awaited;
     QObject::connect(scene.screen(), &TvwScreenManager::mediaItemStarted, &scene,
-                     [&started] { started = true; });
+                     [&](const TvwMediaInfo::Pointer& node) {
+                         const QString name = scene.label(node);
+                         if (name.endsWith(QLatin1String(".png")))
+                             awaited = StillColours[name.left(name.indexOf(u'.')).toInt() % 3];
+                     });
     QObject::connect(scene.window(), &QQuickWindow::frameSwapped, &scene, [&] {
-        if (std::exchange(started, false))
-            shown.push_back(scene.elapsed());
+        const qint64 swapped = scene.elapsed();
+        if (awaited && shownCentre(scene.window()) == *awaited) {
+            shown.push_back(swapped);
+            awaited.reset();
+        }
     });
     scene.start();
-    // The logo first, then the stills.
-    waitFor([&] { return int(shown.size()) > switches + 1; }, (switches + 10) * 2000);
-    std::vector<double> errors;
-    for (size_t i = 2; i < shown.size(); ++i)
-        errors.push_back(double(qAbs(shown[i] - shown[i - 1] - 1000)));
-    out << "display time 1000 ms, " << errors.size() << " switches: error median "
-        << percentile(errors, 0.5) << " ms, p99 " << percentile(errors, 0.99) << " ms\n";
-    out.flush();
+    waitFor([&] { return int(shown.size()) > switches; }, (switches + 10) * 2000);
+    std::vector<qint64> started;
+    for (const ScreenScene::Start& start : scene.starts())
+        started.push_back(start.msec);
+    report("shown", shown, 1);
+    // The screen manager's own start signals, for telling its delays from the drawing's.
+    report("started", started, 2);
 }
 
 void stillCost(TvwConfig& config, const QString& folder, int seconds)
@@ -114,13 +150,13 @@ void stillCost(TvwConfig& config, const QString& folder, int seconds)
 
 void memoryGrowth(TvwConfig& config, const QString& folder, int switches)
 {
-    config.setDuration(200);
+    config.setDuration(100);
     ScreenScene scene(folder);
     scene.start();
     waitFor([&] { return scene.starts().size() >= 20; }, 60000);
     const qint64 before = residentKiB();
     const qsizetype first = scene.starts().size();
-    waitFor([&] { return scene.starts().size() >= first + switches; }, switches * 2000);
+    waitFor([&] { return scene.starts().size() >= first + switches; }, switches * 1000);
     const qint64 after = residentKiB();
     out << "resident memory over " << scene.starts().size() - first
         << " switches: " << before / 1024 << " MiB -> " << after / 1024 << " MiB ("
@@ -147,8 +183,11 @@ int main(int argc, char** argv)
     config.setTransTypeNumber(0);
     config.setMotionEffectType(MotionEffect::AnimationType_None);
 
-    displayAccuracy(config, dir.path(), switches);
-    stillCost(config, dir.path(), seconds);
-    memoryGrowth(config, dir.path(), memorySwitches);
+    if (switches > 0)
+        displayAccuracy(config, dir.path(), switches);
+    if (seconds > 0)
+        stillCost(config, dir.path(), seconds);
+    if (memorySwitches > 0)
+        memoryGrowth(config, dir.path(), memorySwitches);
     return 0;
 }

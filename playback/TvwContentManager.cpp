@@ -20,6 +20,8 @@ constexpr int ExtraDisplayDuration = 2000;
 constexpr int RetryInterval = 100;
 // A folder change waiting for the playing state is applied this long after it is reached.
 constexpr int PendingPathDelay = 500;
+// The most of a switch's way to the screen that counts towards the new item's display time.
+constexpr qint64 MaxSwitchLatency = 50;
 const QString LogoPath = QStringLiteral("qrc:///images/tessaview_a08.svg");
 
 int clampedInterval(qint64 msec)
@@ -320,6 +322,7 @@ void TvwContentManager::switchToNextReady()
         return;
     }
     m_switchWhenReady = false;
+    m_switchRequestedAt = now();
     emit requestChangeCurrentMediaItem(m_nextReadyNode, false);
 }
 
@@ -342,7 +345,8 @@ void TvwContentManager::onMediaItemStarted(const Node& mediaInfo)
         return;
     if (m_freshStart) {
         m_freshStart = false;
-        m_startTime = now();
+        // The hand-over to the screen and back would otherwise lengthen every item's time.
+        m_startTime = qMax(m_switchRequestedAt, now() - MaxSwitchLatency);
         m_pausedTotal = 0;
     }
     setState(TvwDefs::PS_Playing);

@@ -124,6 +124,7 @@ private:
     bool m_currentTimeUp = false;
 
     qint64 m_startTime = 0;
+    qint64 m_switchRequestedAt = 0;
     int m_nextItemRemaining = -1;
     int m_preloadRemaining = -1;
     qint64 m_pauseStart = 0;

@@ -16,6 +16,8 @@ public:
         // No parent: the timer belongs to the thread that creates it, the owner's.
         m_timer.setObjectName(name);
         m_timer.setSingleShot(true);
+        // A coarse timer may fire 5 % of its interval late, a visible share of a display time.
+        m_timer.setTimerType(Qt::PreciseTimer);
     }
 
     void start(int msec, std::function<void()> onTimeout) override

@@ -1,4 +1,4 @@
-#include "ScreenScene.h"
+#include "ScreenSceneTest.h"
 
 #include "../ipc/IpcTestPeer.h"
 
@@ -27,22 +27,6 @@
 using namespace Tvwa;
 
 namespace {
-
-constexpr int WaitLimit = 30000;
-const QColor Background(0xff, 0x00, 0xff);
-
-bool writeStill(const QString& path, const QColor& colour)
-{
-    QImage image(64, 48, QImage::Format_RGB32);
-    image.fill(colour);
-    return image.save(path);
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QByteArray pngBytes()
 {
@@ -101,7 +85,7 @@ QColor centreColour(const QImage& image)
 
 } // namespace
 
-class TestTvwScreenManager : public QObject
+class TestTvwScreenManager : public ScreenSceneTest
 {
     Q_OBJECT
 
@@ -116,64 +100,25 @@ private slots:
     void skipsBrokenFiles();
     void pacesFolderOfBrokenFiles();
     void answersPlayingStatusOverIpc();
-
-private:
-    [[nodiscard]] QString contentPath(const QString& name = {}) const;
-    void startScene();
-    void waitForStarts(int count);
-
-    QTemporaryDir m_appData;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<TvwConfig> m_config;
-    std::unique_ptr<ScreenScene> m_scene;
 };
 
 void TestTvwScreenManager::initTestCase()
 {
-    QVERIFY(m_appData.isValid());
-    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    setUpCase();
 }
 
 void TestTvwScreenManager::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(QDir(m_dir->path()).mkdir("content"));
-    m_config = std::make_unique<TvwConfig>();
-    m_config->setDataDirPath(contentPath());
-    m_config->setDuration(1000);
-    m_config->setTransTypeNumber(0);
-    m_config->setBackgroundColor(Background);
-    m_config->setLogContentStart(true);
-    m_config->setMotionEffectType(MotionEffect::AnimationType_None);
-    LogReader::start(m_appData.path());
+    setUpTest();
+    config()->setDuration(1000);
+    config()->setTransTypeNumber(0);
+    config()->setLogContentStart(true);
     TvwLog::setLogContentStart(true);
 }
 
 void TestTvwScreenManager::cleanup()
 {
-    if (m_scene)
-        QVERIFY(m_scene->quit());
-    m_scene.reset();
-    (void)LogReader::stopAndRead(m_appData.path());
-    m_config.reset();
-    m_dir.reset();
-}
-
-QString TestTvwScreenManager::contentPath(const QString& name) const
-{
-    return m_dir->filePath(QStringLiteral("content/") + name);
-}
-
-void TestTvwScreenManager::startScene()
-{
-    m_scene = std::make_unique<ScreenScene>(contentPath());
-    QVERIFY(m_scene->isLoaded());
-    m_scene->start();
-}
-
-void TestTvwScreenManager::waitForStarts(int count)
-{
-    QTRY_VERIFY_WITH_TIMEOUT(m_scene->starts().size() >= count, WaitLimit);
+    tearDownTest();
 }
 
 void TestTvwScreenManager::playsStillsAndPdfPagesInOrder_data()
@@ -193,9 +138,9 @@ void TestTvwScreenManager::playsStillsAndPdfPagesInOrder()
 {
     QFETCH(int, transitionType);
     QFETCH(int, directions);
-    m_config->setTransTypeNumber(transitionType);
-    m_config->setTransDirections(directions);
-    m_config->setTransDuration(300);
+    config()->setTransTypeNumber(transitionType);
+    config()->setTransDirections(directions);
+    config()->setTransDuration(300);
     QVERIFY(writeStill(contentPath("1 red.png"), Qt::red));
     QVERIFY(writeStill(contentPath("2 blue.png"), Qt::blue));
     QVERIFY(writePdf(contentPath("3 doc.pdf"), 3));
@@ -204,20 +149,14 @@ void TestTvwScreenManager::playsStillsAndPdfPagesInOrder()
     waitForStarts(7);
     const QStringList expected = {"logo",        "1 red.png",   "2 blue.png", "3 doc.pdf#0",
                                   "3 doc.pdf#1", "3 doc.pdf#2", "1 red.png"};
-    QCOMPARE(m_scene->startLabels().mid(0, 7), expected);
-    QCOMPARE(m_scene->screen()->state(), TvwDefs::PlayingStates(TvwDefs::PS_Playing));
-    const TvwScreenManager::Item previous = m_scene->screen()->previousItem();
+    QCOMPARE(scene()->startLabels().mid(0, 7), expected);
+    QCOMPARE(scene()->screen()->state(), TvwDefs::PlayingStates(TvwDefs::PS_Playing));
+    const TvwScreenManager::Item previous = scene()->screen()->previousItem();
     QVERIFY(previous);
     QTRY_VERIFY_WITH_TIMEOUT(!previous->visualItem()->isVisible(), WaitLimit);
-    QVERIFY(m_scene->screen()->currentItem()->visualItem()->isVisible());
+    QVERIFY(scene()->screen()->currentItem()->visualItem()->isVisible());
 
-    const QStringList lines = LogReader::stopAndRead(m_appData.path());
-    QStringList contentStarts;
-    for (const QString& line : lines) {
-        const int at = line.indexOf(QLatin1String("Type: "));
-        if (at >= 0)
-            contentStarts << line.mid(at);
-    }
+    const QStringList contentStarts = contentStartLines(LogReader::stopAndRead(appDataPath()));
     const QString folder = QDir::toNativeSeparators(contentPath());
     QCOMPARE(contentStarts.mid(0, 6),
              QStringList({"Type: Image; Path: " + folder + "1 red.png",
@@ -226,16 +165,16 @@ void TestTvwScreenManager::playsStillsAndPdfPagesInOrder()
                           "Type: PDF; Path: " + folder + "3 doc.pdf; Page: 1",
                           "Type: PDF; Path: " + folder + "3 doc.pdf; Page: 2",
                           "Type: Image; Path: " + folder + "1 red.png"}));
-    LogReader::start(m_appData.path());
+    LogReader::start(appDataPath());
 }
 
 // An H.264 clip and a VP9 clip, one after the other and after a still, each shown with its own
 // picture and switched by its own end.
 void TestTvwScreenManager::playsVideosToTheirEnd()
 {
-    m_config->setVideoUseOwnDuration(true);
-    m_config->setTransTypeNumber(2);
-    m_config->setTransDuration(300);
+    config()->setVideoUseOwnDuration(true);
+    config()->setTransTypeNumber(2);
+    config()->setTransDuration(300);
     const QString videos = QStringLiteral(TVW_TEST_DATA_DIR "/video/");
     QVERIFY(QFile::copy(videos + "blue-h264.mp4", contentPath("1 blue.mp4")));
     QVERIFY(QFile::copy(videos + "yellow-vp9.webm", contentPath("2 yellow.webm")));
@@ -248,10 +187,10 @@ void TestTvwScreenManager::playsVideosToTheirEnd()
                                                         {"1 blue.mp4", Qt::blue}};
     for (qsizetype i = 0; i < expected.size(); ++i) {
         waitForStarts(int(i) + 2);
-        QCOMPARE(m_scene->startLabels().at(i + 1), expected.at(i).first);
+        QCOMPARE(scene()->startLabels().at(i + 1), expected.at(i).first);
         // Past the transition, within the item's own time.
         QTest::qWait(700);
-        const QColor shown = centreColour(m_scene->grab());
+        const QColor shown = centreColour(scene()->grab());
         const QColor wanted = expected.at(i).second;
         QVERIFY2(qAbs(shown.red() - wanted.red()) < 40 &&
                      qAbs(shown.green() - wanted.green()) < 40 &&
@@ -259,7 +198,7 @@ void TestTvwScreenManager::playsVideosToTheirEnd()
                  qPrintable(expected.at(i).first + " shows " + shown.name()));
     }
     // A 2 s clip switches at its end, not after the 1 s display time.
-    const QList<ScreenScene::Start> starts = m_scene->starts();
+    const QList<ScreenScene::Start> starts = scene()->starts();
     QVERIFY2(starts.at(2).msec - starts.at(1).msec >= 1800,
              qPrintable(QString::number(starts.at(2).msec - starts.at(1).msec)));
 }
@@ -273,9 +212,9 @@ void TestTvwScreenManager::skipsBrokenFiles()
     startScene();
 
     waitForStarts(4);
-    QCOMPARE(m_scene->startLabels().mid(0, 4),
+    QCOMPARE(scene()->startLabels().mid(0, 4),
              QStringList({"logo", "1 red.png", "8 blue.png", "1 red.png"}));
-    const QList<ScreenScene::Start> starts = m_scene->starts();
+    const QList<ScreenScene::Start> starts = scene()->starts();
     const qint64 redShown = starts.at(2).msec - starts.at(1).msec;
     QVERIFY2(redShown >= 900 && redShown < 2000, qPrintable(QString::number(redShown)));
 }
@@ -293,21 +232,21 @@ void TestTvwScreenManager::pacesFolderOfBrokenFiles()
     QTest::qWait(5000);
     const double share = double(processCpuMsec() - cpuBefore) / double(wall.elapsed());
     QVERIFY2(share < 0.1, qPrintable(QString::number(share)));
-    QVERIFY2(m_scene->startLabels() == QStringList({"logo"}),
-             qPrintable(m_scene->startLabels().join(", ")));
+    QVERIFY2(scene()->startLabels() == QStringList({"logo"}),
+             qPrintable(scene()->startLabels().join(", ")));
 }
 
 // The instance server answers with the screen's own state as it plays, pauses and stops.
 void TestTvwScreenManager::answersPlayingStatusOverIpc()
 {
     const QString id = QStringLiteral("WID000000041");
-    m_config->setId(id);
+    config()->setId(id);
     QVERIFY(writeStill(contentPath("1 red.png"), Qt::red));
     QVERIFY(writeStill(contentPath("2 blue.png"), Qt::blue));
-    TvwIpcManager ipc(m_config.get());
+    TvwIpcManager ipc(config());
     startScene();
     connect(&ipc, &TvwIpcManager::reqGetPlayingStatus, this,
-            [this](int* status) { *status = int(m_scene->screen()->state()); });
+            [this](int* status) { *status = int(scene()->screen()->state()); });
     ipc.startServer();
     const auto ask = [&id] {
         IpcTestPeer peer(TvwIpcAddress::socketPath(TvwIpcAddress::serverName(id)));
@@ -317,15 +256,15 @@ void TestTvwScreenManager::answersPlayingStatusOverIpc()
 
     waitForStarts(3);
     QCOMPARE(ask(), answer + "4");
-    m_scene->screen()->pause();
-    QTRY_VERIFY_WITH_TIMEOUT(m_scene->screen()->state().testFlag(TvwDefs::PS_Paused), WaitLimit);
+    scene()->screen()->pause();
+    QTRY_VERIFY_WITH_TIMEOUT(scene()->screen()->state().testFlag(TvwDefs::PS_Paused), WaitLimit);
     QCOMPARE(ask(), answer + "16");
-    m_scene->screen()->start();
-    QTRY_COMPARE_WITH_TIMEOUT(m_scene->screen()->state(),
+    scene()->screen()->start();
+    QTRY_COMPARE_WITH_TIMEOUT(scene()->screen()->state(),
                               TvwDefs::PlayingStates(TvwDefs::PS_Playing), WaitLimit);
     QCOMPARE(ask(), answer + "4");
-    m_scene->screen()->stop();
-    QTRY_VERIFY_WITH_TIMEOUT(m_scene->screen()->state().testFlag(TvwDefs::PS_Stopped), WaitLimit);
+    scene()->screen()->stop();
+    QTRY_VERIFY_WITH_TIMEOUT(scene()->screen()->state().testFlag(TvwDefs::PS_Stopped), WaitLimit);
     QCOMPARE(ask(), answer + "64");
 
     QSignalSpy finished(&ipc, &TvwIpcManager::finished);

@@ -1,11 +1,13 @@
-#include "ScreenScene.h"
+#include "ScreenSceneTest.h"
+#include "TestHttpServer.h"
 
 #include "LogReader.h"
 #include "MotionEffect.h"
 #include "TvwConfig.h"
 #include "TvwLog.h"
+#include "TestPdfFiles.h"
 #include "TvwScreenManager.h"
-#include "XvfbTestMain.h"
+#include "XvfbWebTestMain.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -20,22 +22,14 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <vector>
 
 using namespace Tvwa;
 
 namespace {
 
-constexpr int WaitLimit = 30000;
 constexpr int GrabIntervalMs = 50;
 constexpr int ColourTolerance = 40;
-const QColor Background(0xff, 0x00, 0xff);
-
-bool writeStill(const QString& path, const QColor& colour)
-{
-    QImage image(64, 48, QImage::Format_RGB32);
-    image.fill(colour);
-    return image.save(path, "PNG");
-}
 
 // Red rises 8 levels a pixel and wraps every 32 pixels, so a shift of a few pixels shows.
 bool writeSawtoothStill(const QString& path)
@@ -77,6 +71,11 @@ double changedShare(const QImage& before, const QImage& after)
     return double(changed) / samples;
 }
 
+bool isNear(const QColor& pixel, const QColor& wanted)
+{
+    return isBlendOf(pixel, wanted, wanted);
+}
+
 QColor centreColour(const QImage& image)
 {
     return image.pixelColor(image.width() / 2, image.height() / 2);
@@ -88,51 +87,20 @@ QImage grabShown(QQuickWindow* window)
     return window->screen()->grabWindow(window->winId()).toImage();
 }
 
-// Takes a picture of the window every 50 ms while the test waits.
-class FrameRecorder : public QObject
-{
-public:
-    struct Frame
-    {
-        QImage image;
-        QList<ScreenScene::Start> starts;
-        qint64 msec = 0;
-    };
-
-    explicit FrameRecorder(ScreenScene* scene)
-        : m_scene(scene)
-    {
-        m_timer.setInterval(GrabIntervalMs);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            m_frames << Frame{grabShown(m_scene->window()), m_scene->starts(), m_scene->elapsed()};
-        });
-        m_timer.start();
-    }
-
-    [[nodiscard]] const QList<Frame>& frames() const { return m_frames; }
-
-private:
-    ScreenScene* const m_scene;
-    QTimer m_timer;
-    QList<Frame> m_frames;
-};
-
 using Colours = QHash<QString, QList<QColor>>;
 
 // A frame is sound when every sample of an 8 x 6 grid shows the item started last, the one
 // before it or the one after it in the loop, or a blend of the current with either neighbour.
 // Returns the first unsound sample, or an empty text.
-QString unsoundSample(const FrameRecorder::Frame& frame, const QStringList& loop,
-                      const Colours& colours)
+QString unsoundSample(const QImage& image, const ScreenScene::Start& last, qint64 msec,
+                      const QStringList& loop, const Colours& colours)
 {
-    const ScreenScene::Start& last = frame.starts.constLast();
     const qsizetype at = loop.indexOf(last.label);
     if (at < 0)
         return QStringLiteral("started %1, not in the loop").arg(last.label);
     const QList<QColor> current = colours.value(loop.at(at));
     QList<QColor> neighbours = colours.value(loop.at((at + loop.size() - 1) % loop.size()));
     neighbours << colours.value(loop.at((at + 1) % loop.size()));
-    const QImage& image = frame.image;
     for (int row = 0; row < 6; ++row) {
         for (int column = 0; column < 8; ++column) {
             const QPoint point((2 * column + 1) * image.width() / 16,
@@ -147,7 +115,7 @@ QString unsoundSample(const FrameRecorder::Frame& frame, const QStringList& loop
                     .arg(pixel.name())
                     .arg(point.x())
                     .arg(point.y())
-                    .arg(frame.msec - last.msec)
+                    .arg(msec - last.msec)
                     .arg(last.label);
         }
     }
@@ -162,40 +130,70 @@ bool isBetweenItems(const QImage& image, const Colours& colours)
     for (const QList<QColor>& ofItem : colours)
         pure << ofItem;
     const QColor first = image.pixelColor(image.width() / 16, image.height() / 12);
-    const bool isPure = std::any_of(pure.cbegin(), pure.cend(),
-                                    [&](const QColor& c) { return isBlendOf(first, c, c); });
+    const bool isPure =
+        std::any_of(pure.cbegin(), pure.cend(), [&](const QColor& c) { return isNear(first, c); });
     if (!isPure)
         return true;
     for (int y = image.height() / 12; y < image.height(); y += image.height() / 6)
         for (int x = image.width() / 16; x < image.width(); x += image.width() / 8)
-            if (!isBlendOf(image.pixelColor(x, y), first, first))
+            if (!isNear(image.pixelColor(x, y), first))
                 return true;
     return false;
 }
 
-// Checks every frame from the second content item on (the logo's transition is over by then);
-// the first unsound one is saved for a look and described.
-QString firstUnsoundFrame(const QList<FrameRecorder::Frame>& frames, const QStringList& loop,
-                          const Colours& colours)
+// Takes a picture of the window every 50 ms while the test waits and checks it at once, so a
+// long run keeps no pictures. Frames count from the second content item on (the logo's
+// transition is over by then); the first unsound one is saved for a look and described.
+class FrameChecker : public QObject
 {
-    int checked = 0;
-    for (const FrameRecorder::Frame& frame : frames) {
-        if (frame.starts.size() < 3)
-            continue;
-        ++checked;
-        const QString fault = unsoundSample(frame, loop, colours);
-        if (!fault.isEmpty()) {
-            const QString saved = QDir::temp().filePath("tst_tvwscreenswitching-unsound.png");
-            frame.image.save(saved);
-            return fault + ", frame saved as " + saved;
-        }
+public:
+    FrameChecker(ScreenScene* scene, QStringList loop, Colours colours)
+        : m_scene(scene)
+        , m_loop(std::move(loop))
+        , m_colours(std::move(colours))
+    {
+        m_timer.setInterval(GrabIntervalMs);
+        connect(&m_timer, &QTimer::timeout, this, &FrameChecker::check);
+        m_timer.start();
     }
-    return checked > 0 ? QString() : QStringLiteral("no frame taken");
-}
+
+    // The first unsound frame described, or an empty text.
+    [[nodiscard]] QString fault() const
+    {
+        return m_checked > 0 || !m_fault.isEmpty() ? m_fault : QStringLiteral("no frame taken");
+    }
+    [[nodiscard]] bool sawTransition() const { return m_sawTransition; }
+
+private:
+    void check()
+    {
+        const qint64 now = m_scene->elapsed();
+        const QList<ScreenScene::Start> starts = m_scene->starts();
+        if (starts.size() < 3 || !m_fault.isEmpty())
+            return;
+        const QImage image = grabShown(m_scene->window());
+        ++m_checked;
+        m_sawTransition = m_sawTransition || isBetweenItems(image, m_colours);
+        const QString fault = unsoundSample(image, starts.constLast(), now, m_loop, m_colours);
+        if (fault.isEmpty())
+            return;
+        const QString saved = QDir::temp().filePath("tst_tvwscreenswitching-unsound.png");
+        image.save(saved);
+        m_fault = fault + ", frame saved as " + saved;
+    }
+
+    ScreenScene* const m_scene;
+    const QStringList m_loop;
+    const Colours m_colours;
+    QTimer m_timer;
+    QString m_fault;
+    int m_checked = 0;
+    bool m_sawTransition = false;
+};
 
 } // namespace
 
-class TestTvwScreenSwitching : public QObject
+class TestTvwScreenSwitching : public ScreenSceneTest
 {
     Q_OBJECT
 
@@ -206,67 +204,30 @@ private slots:
 
     void switchesWithoutGap_data();
     void switchesWithoutGap();
+    void loopsEveryKindWithoutGap();
     void showsLiveUpdateOfImage();
+    void showsLiveUpdateOfVideo();
     void pauseHoldsPicture();
     void motionEffectVisible_data();
     void motionEffectVisible();
-
-private:
-    [[nodiscard]] QString contentPath(const QString& name = {}) const;
-    void startScene();
-    void waitForStarts(int count);
-
-    QTemporaryDir m_appData;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<TvwConfig> m_config;
-    std::unique_ptr<ScreenScene> m_scene;
 };
 
 void TestTvwScreenSwitching::initTestCase()
 {
-    QVERIFY(m_appData.isValid());
-    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    setUpCase();
 }
 
 void TestTvwScreenSwitching::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(QDir(m_dir->path()).mkdir("content"));
-    m_config = std::make_unique<TvwConfig>();
-    m_config->setDataDirPath(contentPath());
-    m_config->setDuration(600);
-    m_config->setTransTypeNumber(2);
-    m_config->setTransDuration(300);
-    m_config->setBackgroundColor(Background);
-    m_config->setMotionEffectType(MotionEffect::AnimationType_None);
-    LogReader::start(m_appData.path());
+    setUpTest();
+    config()->setDuration(600);
+    config()->setTransTypeNumber(2);
+    config()->setTransDuration(300);
 }
 
 void TestTvwScreenSwitching::cleanup()
 {
-    if (m_scene)
-        QVERIFY(m_scene->quit());
-    m_scene.reset();
-    (void)LogReader::stopAndRead(m_appData.path());
-    m_config.reset();
-    m_dir.reset();
-}
-
-QString TestTvwScreenSwitching::contentPath(const QString& name) const
-{
-    return m_dir->filePath(QStringLiteral("content/") + name);
-}
-
-void TestTvwScreenSwitching::startScene()
-{
-    m_scene = std::make_unique<ScreenScene>(contentPath());
-    QVERIFY(m_scene->isLoaded());
-    m_scene->start();
-}
-
-void TestTvwScreenSwitching::waitForStarts(int count)
-{
-    QTRY_VERIFY_WITH_TIMEOUT(m_scene->starts().size() >= count, WaitLimit);
+    tearDownTest();
 }
 
 void TestTvwScreenSwitching::switchesWithoutGap_data()
@@ -288,12 +249,12 @@ void TestTvwScreenSwitching::switchesWithoutGap()
     QFETCH(int, directions);
     QFETCH(bool, videos);
     QFETCH(int, switches);
-    m_config->setTransTypeNumber(transitionType);
-    m_config->setTransDirections(directions);
+    config()->setTransTypeNumber(transitionType);
+    config()->setTransDirections(directions);
     QStringList loop;
     Colours colours;
     if (videos) {
-        m_config->setVideoUseOwnDuration(true);
+        config()->setVideoUseOwnDuration(true);
         const QString clips = QStringLiteral(TVW_TEST_DATA_DIR "/video/");
         QVERIFY(QFile::copy(clips + "blue-h264.mp4", contentPath("1 blue.mp4")));
         QVERIFY(QFile::copy(clips + "yellow-vp9.webm", contentPath("2 yellow.webm")));
@@ -309,16 +270,86 @@ void TestTvwScreenSwitching::switchesWithoutGap()
     }
     startScene();
     waitForStarts(2);
-    FrameRecorder recorder(m_scene.get());
+    FrameChecker checker(scene(), loop, colours);
     waitForStarts(2 + switches);
 
-    QCOMPARE(m_scene->startLabels().at(1 + loop.size()), loop.constFirst());
-    const QString fault = firstUnsoundFrame(recorder.frames(), loop, colours);
-    QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    const QList<FrameRecorder::Frame>& frames = recorder.frames();
-    QVERIFY(std::any_of(frames.cbegin(), frames.cend(), [&](const FrameRecorder::Frame& frame) {
-        return frame.starts.size() >= 3 && isBetweenItems(frame.image, colours);
-    }));
+    QCOMPARE(scene()->startLabels().at(1 + loop.size()), loop.constFirst());
+    QVERIFY2(checker.fault().isEmpty(), qPrintable(checker.fault()));
+    QVERIFY(checker.sawTransition());
+}
+
+// Stills, the pages of a PDF, an H.264 clip, a VP9 clip and a web page in an endless loop: over
+// 100 switches, video to video and the wrap included, the content starts come in order at the
+// display time, and no picture taken every 50 ms shows black or the window's background where
+// an item should be. The first pass, with the web engine's slow first page, is not timed; the
+// display time leaves a video or page time to load before its switch.
+void TestTvwScreenSwitching::loopsEveryKindWithoutGap()
+{
+    constexpr int Switches = 100;
+    constexpr int DisplayTime = 1500;
+    config()->setDuration(DisplayTime);
+    config()->setLogContentStart(true);
+    TvwLog::setLogContentStart(true);
+    TestHttpServer site;
+    site.setPage("/cyan", "<html><body style=\"margin:0;background:#00ffff\"></body></html>");
+    const QString clips = QStringLiteral(TVW_TEST_DATA_DIR "/video/");
+    QVERIFY(writeStill(contentPath("1 red.png"), Qt::red));
+    QVERIFY(writeStill(contentPath("2 green.png"), Qt::green));
+    QVERIFY(writeStill(contentPath("3 gray.png"), Qt::gray));
+    QVERIFY(writePdf(contentPath("4 doc.pdf"), 3, QPageSize(QSizeF(320, 240), QPageSize::Point)));
+    QVERIFY(QFile::copy(clips + "blue-h264.mp4", contentPath("5 blue.mp4")));
+    QVERIFY(QFile::copy(clips + "yellow-vp9.webm", contentPath("6 yellow.webm")));
+    QVERIFY(writeFile(contentPath("7 page.url"),
+                      "[InternetShortcut]\nURL=" + site.url("/cyan").toUtf8() + "\n"));
+    const QStringList loop = {"1 red.png",   "2 green.png",   "3 gray.png",
+                              "4 doc.pdf#0", "4 doc.pdf#1",   "4 doc.pdf#2",
+                              "5 blue.mp4",  "6 yellow.webm", "7 page.url"};
+    const QList<QColor> page = {Qt::white, Qt::darkBlue};
+    const Colours colours = {
+        {loop.at(0), {Qt::red}},  {loop.at(1), {Qt::green}},  {loop.at(2), {Qt::gray}},
+        {loop.at(3), page},       {loop.at(4), page},         {loop.at(5), page},
+        {loop.at(6), {Qt::blue}}, {loop.at(7), {Qt::yellow}}, {loop.at(8), {Qt::cyan}}};
+    startScene();
+    FrameChecker checker(scene(), loop, colours);
+    waitForStarts(2 + loop.size());
+    const qsizetype timedFrom = scene()->starts().size() - 1;
+    QTRY_VERIFY_WITH_TIMEOUT(scene()->starts().size() > timedFrom + Switches,
+                             Switches * 2 * DisplayTime);
+
+    QVERIFY2(checker.fault().isEmpty(), qPrintable(checker.fault()));
+    QVERIFY(checker.sawTransition());
+    // Early at most by the way of a switch to the screen, which counts towards the display
+    // time; a video or page may hold the switch while it loads, a still never does.
+    const QList<ScreenScene::Start> starts = scene()->starts();
+    std::vector<qint64> gaps;
+    for (qsizetype i = timedFrom + 1; i <= timedFrom + Switches; ++i) {
+        const qint64 gap = starts.at(i).msec - starts.at(i - 1).msec;
+        const QString described = QStringLiteral("%1 after %2: %3 ms")
+                                      .arg(starts.at(i).label, starts.at(i - 1).label)
+                                      .arg(gap);
+        QVERIFY2(gap >= DisplayTime - 50 && gap < DisplayTime + 2000, qPrintable(described));
+        gaps.push_back(gap);
+    }
+    std::sort(gaps.begin(), gaps.end());
+    QVERIFY2(gaps.at(gaps.size() / 2) < DisplayTime + 100,
+             qPrintable(QString::number(gaps.at(gaps.size() / 2))));
+
+    const QString folder = QDir::toNativeSeparators(contentPath());
+    const QStringList pass = {"Type: Image; Path: " + folder + "1 red.png",
+                              "Type: Image; Path: " + folder + "2 green.png",
+                              "Type: Image; Path: " + folder + "3 gray.png",
+                              "Type: PDF; Path: " + folder + "4 doc.pdf; Page: 0",
+                              "Type: PDF; Path: " + folder + "4 doc.pdf; Page: 1",
+                              "Type: PDF; Path: " + folder + "4 doc.pdf; Page: 2",
+                              "Type: Video; Path: " + folder + "5 blue.mp4",
+                              "Type: Video; Path: " + folder + "6 yellow.webm",
+                              "Type: Web; Path: " + folder +
+                                  "7 page.url; Url: " + site.url("/cyan")};
+    const QStringList lines = contentStartLines(LogReader::stopAndRead(appDataPath()));
+    LogReader::start(appDataPath());
+    QVERIFY(lines.size() > Switches);
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        QCOMPARE(lines.at(i), pass.at(i % pass.size()));
 }
 
 // A live-update file dropped beside the playing still replaces it on screen, with no frame
@@ -332,49 +363,68 @@ void TestTvwScreenSwitching::showsLiveUpdateOfImage()
     const Colours colours = {{loop.at(0), {Qt::red, Qt::green}}, {loop.at(1), {Qt::blue}}};
     startScene();
     waitForStarts(2);
-    FrameRecorder recorder(m_scene.get());
+    FrameChecker checker(scene(), loop, colours);
     QVERIFY(writeStill(red + "._tvu", Qt::green));
 
     QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(red + "._tvu"), WaitLimit);
-    QTRY_COMPARE_WITH_TIMEOUT(centreColour(grabShown(m_scene->window())), QColor(Qt::green),
+    QTRY_COMPARE_WITH_TIMEOUT(centreColour(grabShown(scene()->window())), QColor(Qt::green),
                               WaitLimit);
     QCOMPARE(QImage(red).pixelColor(0, 0), QColor(Qt::green));
-    const QString fault = firstUnsoundFrame(recorder.frames(), loop, colours);
-    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QVERIFY2(checker.fault().isEmpty(), qPrintable(checker.fault()));
+}
+
+// A live-update clip dropped beside the playing clip is shown once the clip has played out,
+// with no frame between the old and the new picture that shows neither.
+void TestTvwScreenSwitching::showsLiveUpdateOfVideo()
+{
+    config()->setVideoUseOwnDuration(true);
+    const QString clips = QStringLiteral(TVW_TEST_DATA_DIR "/video/");
+    const QString clip = contentPath("1 clip.webm");
+    QVERIFY(QFile::copy(clips + "yellow-vp9.webm", clip));
+    const QStringList loop = {"1 clip.webm"};
+    const Colours colours = {{loop.at(0), {Qt::yellow, Qt::green}}};
+    startScene();
+    waitForStarts(3);
+    FrameChecker checker(scene(), loop, colours);
+    QVERIFY(QFile::copy(clips + "green-vp9.webm", clip + "._tvu"));
+
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(clip + "._tvu"), WaitLimit);
+    QTRY_VERIFY_WITH_TIMEOUT(isNear(centreColour(grabShown(scene()->window())), Qt::green),
+                             WaitLimit);
+    QVERIFY2(checker.fault().isEmpty(), qPrintable(checker.fault()));
+    QCOMPARE(scene()->screen()->state(), TvwDefs::PlayingStates(TvwDefs::PS_Playing));
 }
 
 // While paused the picture stays and no switch comes past the display time; after the resume
 // the loop goes on.
 void TestTvwScreenSwitching::pauseHoldsPicture()
 {
-    m_config->setDuration(1000);
+    config()->setDuration(1000);
     QVERIFY(writeStill(contentPath("1 red.png"), Qt::red));
     QVERIFY(writeStill(contentPath("2 blue.png"), Qt::blue));
     startScene();
     waitForStarts(3);
-    QCOMPARE(m_scene->startLabels().constLast(), QStringLiteral("2 blue.png"));
+    QCOMPARE(scene()->startLabels().constLast(), QStringLiteral("2 blue.png"));
     QTest::qWait(400);
-    m_scene->screen()->pause();
-    QTRY_VERIFY_WITH_TIMEOUT(m_scene->screen()->state().testFlag(TvwDefs::PS_Paused), WaitLimit);
-    const qsizetype paused = m_scene->starts().size();
+    scene()->screen()->pause();
+    QTRY_VERIFY_WITH_TIMEOUT(scene()->screen()->state().testFlag(TvwDefs::PS_Paused), WaitLimit);
+    const qsizetype paused = scene()->starts().size();
     {
-        FrameRecorder recorder(m_scene.get());
+        const FrameChecker checker(scene(), {"2 blue.png"}, {{"2 blue.png", {Qt::blue}}});
         QTest::qWait(2500);
-        QCOMPARE(m_scene->starts().size(), paused);
-        const QString fault =
-            firstUnsoundFrame(recorder.frames(), {"2 blue.png"}, {{"2 blue.png", {Qt::blue}}});
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QCOMPARE(scene()->starts().size(), paused);
+        QVERIFY2(checker.fault().isEmpty(), qPrintable(checker.fault()));
     }
 
-    m_scene->screen()->start();
+    scene()->screen()->start();
     QElapsedTimer resumed;
     resumed.start();
     // The resume starts the paused still again; the switch to the next follows.
-    QTRY_COMPARE_WITH_TIMEOUT(m_scene->startLabels().constLast(), QStringLiteral("1 red.png"),
+    QTRY_COMPARE_WITH_TIMEOUT(scene()->startLabels().constLast(), QStringLiteral("1 red.png"),
                               WaitLimit);
     QVERIFY2(resumed.elapsed() < 2500, qPrintable(QString::number(resumed.elapsed())));
     QTest::qWait(500);
-    QCOMPARE(centreColour(grabShown(m_scene->window())), QColor(Qt::red));
+    QCOMPARE(centreColour(grabShown(scene()->window())), QColor(Qt::red));
 }
 
 void TestTvwScreenSwitching::motionEffectVisible_data()
@@ -390,21 +440,21 @@ void TestTvwScreenSwitching::motionEffectVisible()
 {
     QFETCH(int, animationType);
     QFETCH(bool, moves);
-    m_config->setDuration(5000);
-    m_config->setMotionEffectType(MotionEffect::AnimationType(animationType));
-    m_config->setMotionEffectDirection(MotionEffect::Direction_Left);
+    config()->setDuration(5000);
+    config()->setMotionEffectType(MotionEffect::AnimationType(animationType));
+    config()->setMotionEffectDirection(MotionEffect::Direction_Left);
     QVERIFY(writeSawtoothStill(contentPath("1 saw.png")));
     startScene();
     waitForStarts(2);
     QTest::qWait(1000);
-    const QImage first = grabShown(m_scene->window());
+    const QImage first = grabShown(scene()->window());
     QTest::qWait(1000);
-    const QImage second = grabShown(m_scene->window());
-    QCOMPARE(m_scene->starts().size(), 2);
+    const QImage second = grabShown(scene()->window());
+    QCOMPARE(scene()->starts().size(), 2);
 
     const double share = changedShare(first, second);
     QVERIFY2(moves ? share > 0.25 : share == 0.0, qPrintable(QString::number(share)));
 }
 
-TVW_XVFB_TEST_MAIN(TestTvwScreenSwitching)
+TVW_XVFB_WEB_TEST_MAIN(TestTvwScreenSwitching)
 #include "tst_tvwscreenswitching.moc"

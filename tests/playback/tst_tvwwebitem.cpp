@@ -1,32 +1,27 @@
-#include "ScreenScene.h"
+#include "ScreenSceneTest.h"
 #include "TestHttpServer.h"
 
 #include "LogReader.h"
 #include "TvwConfig.h"
 #include "TvwLog.h"
-#include "XvfbServer.h"
+#include "XvfbWebTestMain.h"
 
-#include <QDir>
 #include <QFile>
-#include <QGuiApplication>
-#include <QLoggingCategory>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 using namespace Tvwa;
 
 namespace {
 
 // The web engine's first page in a fresh home can take half a minute on a loaded machine.
-constexpr int WaitLimit = 90000;
+constexpr int PageWaitLimit = 90000;
 // How long a request that must not come is waited for.
 constexpr int QuietTime = 4000;
 
 } // namespace
 
-class TestTvwWebItem : public QObject
+class TestTvwWebItem : public ScreenSceneTest
 {
     Q_OBJECT
 
@@ -43,60 +38,44 @@ private slots:
 private:
     void play(const QByteArray& shortcut);
 
-    QTemporaryDir m_appData;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<TvwConfig> m_config;
     std::unique_ptr<TestHttpServer> m_site;
     std::unique_ptr<TestHttpServer> m_otherSite;
-    std::unique_ptr<ScreenScene> m_scene;
 };
 
 void TestTvwWebItem::initTestCase()
 {
-    QVERIFY(m_appData.isValid());
-    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    setUpCase();
 }
 
 void TestTvwWebItem::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(QDir(m_dir->path()).mkdir("content"));
-    m_config = std::make_unique<TvwConfig>();
-    m_config->setDataDirPath(m_dir->filePath("content"));
-    m_config->setDuration(60000);
-    m_config->setTransTypeNumber(0);
+    setUpTest();
+    config()->setDuration(60000);
+    config()->setTransTypeNumber(0);
     m_site = std::make_unique<TestHttpServer>();
     m_otherSite = std::make_unique<TestHttpServer>();
-    LogReader::start(m_appData.path());
 }
 
 void TestTvwWebItem::cleanup()
 {
-    if (m_scene)
-        QVERIFY(m_scene->quit());
-    m_scene.reset();
-    (void)LogReader::stopAndRead(m_appData.path());
+    tearDownTest();
     m_site.reset();
     m_otherSite.reset();
-    m_config.reset();
-    m_dir.reset();
 }
 
 void TestTvwWebItem::play(const QByteArray& shortcut)
 {
-    QFile file(m_dir->filePath("content/page.url"));
+    QFile file(contentPath("page.url"));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(shortcut);
     file.close();
-    m_scene = std::make_unique<ScreenScene>(m_dir->filePath("content"));
-    QVERIFY(m_scene->isLoaded());
-    m_scene->start();
+    startScene();
 }
 
 void TestTvwWebItem::opensUrlWithSemicolonsAndCommas()
 {
     play("[InternetShortcut]\nURL=" + m_site->url("/a;b,c?x=1,2;3").toUtf8() + "\n");
-    QTRY_VERIFY_WITH_TIMEOUT(m_site->received("/a;b,c?x=1,2;3"), WaitLimit);
+    QTRY_VERIFY_WITH_TIMEOUT(m_site->received("/a;b,c?x=1,2;3"), PageWaitLimit);
 }
 
 // The shortcut's site gets its credentials; a site it redirects to is refused them.
@@ -115,13 +94,12 @@ void TestTvwWebItem::answersCredentialsOnlyToItsSite()
             return request.authorization == expected;
         });
     };
-    QTRY_VERIFY_WITH_TIMEOUT(authorized(), WaitLimit);
+    QTRY_VERIFY_WITH_TIMEOUT(authorized(), PageWaitLimit);
 
-    QVERIFY(m_scene->quit());
-    m_scene.reset();
+    endScene();
     play("[InternetShortcut]\nURL=" + m_site->url("/away").toUtf8() +
          "\n[Tvwc]\nLoginUser=us,er\nLoginPassword=p;ss\n");
-    QTRY_VERIFY_WITH_TIMEOUT(m_otherSite->received("/secret"), WaitLimit);
+    QTRY_VERIFY_WITH_TIMEOUT(m_otherSite->received("/secret"), PageWaitLimit);
     QTest::qWait(QuietTime);
     for (const TestHttpServer::Request& request : m_otherSite->requests())
         QVERIFY2(request.authorization.isEmpty(), request.authorization.constData());
@@ -141,7 +119,7 @@ void TestTvwWebItem::runsLoginScriptOnItsSiteOnly()
                               password + "\n";
 
     play("[InternetShortcut]\nURL=" + m_site->url("/login").toUtf8() + script);
-    QTRY_VERIFY_WITH_TIMEOUT(m_site->received("/done?"), WaitLimit);
+    QTRY_VERIFY_WITH_TIMEOUT(m_site->received("/done?"), PageWaitLimit);
     QString done;
     for (const TestHttpServer::Request& request : m_site->requests()) {
         if (request.path.startsWith("/done?"))
@@ -152,10 +130,9 @@ void TestTvwWebItem::runsLoginScriptOnItsSiteOnly()
     QCOMPARE(QUrl::fromPercentEncoding(query.queryItemValue("p", QUrl::FullyEncoded).toUtf8()),
              QString::fromUtf8(password));
 
-    QVERIFY(m_scene->quit());
-    m_scene.reset();
+    endScene();
     play("[InternetShortcut]\nURL=" + m_site->url("/away").toUtf8() + script);
-    QTRY_VERIFY_WITH_TIMEOUT(m_otherSite->received("/login"), WaitLimit);
+    QTRY_VERIFY_WITH_TIMEOUT(m_otherSite->received("/login"), PageWaitLimit);
     QTest::qWait(QuietTime);
     QVERIFY(!m_otherSite->received("/done"));
 }
@@ -165,27 +142,13 @@ void TestTvwWebItem::logsUrlWithoutUserInformation()
     TvwLog::setLogContentStart(true);
     const QString url = m_site->url("/plain");
     play("[InternetShortcut]\nURL=" + url.toUtf8().replace("http://", "http://me:secret@") + "\n");
-    QTRY_VERIFY_WITH_TIMEOUT(m_scene->startLabels().contains("page.url"), WaitLimit);
-    const QStringList lines = LogReader::stopAndRead(m_appData.path());
-    LogReader::start(m_appData.path());
+    QTRY_VERIFY_WITH_TIMEOUT(scene()->startLabels().contains("page.url"), PageWaitLimit);
+    const QStringList lines = LogReader::stopAndRead(appDataPath());
+    LogReader::start(appDataPath());
     const QStringList logged = lines.filter("Type: Web");
     QCOMPARE(logged.size(), 1);
     QVERIFY2(logged.constFirst().endsWith("; Url: " + url), qPrintable(logged.constFirst()));
 }
 
-int main(int argc, char** argv)
-{
-    XvfbServer server;
-    if (!server.isRunning())
-        return 1;
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    // Tests run as root in containers, where the browser's sandbox cannot start.
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QtWebEngineQuick::initialize();
-    QGuiApplication app(argc, argv);
-    TestTvwWebItem test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
-
+TVW_XVFB_WEB_TEST_MAIN(TestTvwWebItem)
 #include "tst_tvwwebitem.moc"

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ScreenScene.h"
+
+#include "TvwConfig.h"
+
+#include <QColor>
+#include <QObject>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// A 64 x 48 picture of one colour.
+bool writeStill(const QString& path, const QColor& colour);
+bool writeFile(const QString& path, const QByteArray& bytes);
+// The content-start lines among the log's lines, each from its "Type: " on.
+QStringList contentStartLines(const QStringList& lines);
+
+// The set-up shared by the tests of a screen manager in the player window's scene: every test
+// function gets a fresh content folder and a configuration playing it; the log writer runs in
+// a data folder of the test case's own.
+class ScreenSceneTest : public QObject
+{
+protected:
+    static constexpr int WaitLimit = 30000;
+
+    // For initTestCase, init and cleanup.
+    void setUpCase();
+    void setUpTest();
+    void tearDownTest();
+
+    [[nodiscard]] QString appDataPath() const { return m_appData.path(); }
+    [[nodiscard]] QString contentPath(const QString& name = {}) const;
+    [[nodiscard]] Tvwa::TvwConfig* config() const { return m_config.get(); }
+    [[nodiscard]] ScreenScene* scene() const { return m_scene.get(); }
+
+    void startScene();
+    // Quits and drops the scene, so that the next startScene begins afresh.
+    void endScene();
+    void waitForStarts(int count);
+
+private:
+    QTemporaryDir m_appData;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<Tvwa::TvwConfig> m_config;
+    std::unique_ptr<ScreenScene> m_scene;
+};

@@ -22,10 +22,41 @@
 namespace Tvwa {
 
 TvwConfigManager::TvwConfigManager(QObject* parent)
-    : QObject(parent)
+    : TvwTransitionPreview(parent)
 {}
 
 TvwConfigManager::~TvwConfigManager() = default;
+
+QStringList TvwConfigManager::datePartsOrder() const
+{
+    return m_dateNames.datePartsOrder();
+}
+
+QStringList TvwConfigManager::monthFullNames() const
+{
+    return m_dateNames.monthFullNames();
+}
+
+QStringList TvwConfigManager::monthShortNames() const
+{
+    return m_dateNames.monthShortNames();
+}
+
+QList<TvwNameWithValue*> TvwConfigManager::yearFullNames(const QDate& fromDate,
+                                                         const QDate& toDate) const
+{
+    return m_dateNames.yearFullNames(fromDate, toDate);
+}
+
+QList<TvwNameWithValue*> TvwConfigManager::dayOfMonthFullNames(const QDate& date) const
+{
+    return m_dateNames.dayOfMonthFullNames(date);
+}
+
+void TvwConfigManager::removeAll(const QList<TvwNameWithValue*>& list) const
+{
+    m_dateNames.removeAll(list);
+}
 
 void TvwConfigManager::validateDirectoryPathAsync(const QString& path, QObject* target)
 {

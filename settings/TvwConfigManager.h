@@ -1,5 +1,9 @@
 #pragma once
 
+#include "TvwLocaleDateNames.h"
+#include "TvwNameWithValue.h"
+#include "TvwTransitionPreview.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QString>
@@ -12,7 +16,9 @@ namespace Tvwa {
 // The settings panel's native side ("configManager"): path checks away from the GUI thread,
 // the file dialogs, URL helpers, schedule look-ups and saving with the store's message. It reads
 // the process-wide configuration when called, so it may exist before any configuration does.
-class TvwConfigManager : public QObject
+// It is also the host the transition preview's view reports to, and gives the date selector its
+// names in the default locale.
+class TvwConfigManager : public TvwTransitionPreview
 {
     Q_OBJECT
 
@@ -39,6 +45,15 @@ public:
     Q_INVOKABLE [[nodiscard]] QString versionTest(const QString& curVer, const QString& verMin,
                                                   const QString& verMax) const;
 
+    Q_INVOKABLE [[nodiscard]] QStringList datePartsOrder() const;
+    Q_INVOKABLE [[nodiscard]] QStringList monthFullNames() const;
+    Q_INVOKABLE [[nodiscard]] QStringList monthShortNames() const;
+    Q_INVOKABLE [[nodiscard]] QList<Tvwa::TvwNameWithValue*>
+    yearFullNames(const QDate& fromDate, const QDate& toDate) const;
+    Q_INVOKABLE [[nodiscard]] QList<Tvwa::TvwNameWithValue*>
+    dayOfMonthFullNames(const QDate& date) const;
+    Q_INVOKABLE void removeAll(const QList<Tvwa::TvwNameWithValue*>& list) const;
+
     Q_INVOKABLE [[nodiscard]] QVariantMap getScheduleInfo(const QDateTime& dateTime) const;
 
     // Saves the given configuration; empty on success, else the store's message.
@@ -61,6 +76,8 @@ private:
     using Answer = void (TvwConfigManager::*)(const QString&, bool, QObject*);
 
     void validateAsync(const QString& path, QObject* target, Check check, Answer answer);
+
+    TvwLocaleDateNames m_dateNames;
 };
 
 } // namespace Tvwa

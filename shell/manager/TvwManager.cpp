@@ -4,6 +4,7 @@
 #include "TvwConfig.h"
 #include "TvwControlBars.h"
 #include "TvwIpcManager.h"
+#include "TvwLicenseTexts.h"
 #include "TvwLog.h"
 #include "TvwMediaInfo.h"
 #include "TvwOutwardActions.h"
@@ -53,6 +54,11 @@ TvwManager::TvwManager(QQmlEngine* engine, TvwVersionInfo* versionInfo, QObject*
         m_versionInfo = new TvwVersionInfo(this);
     setContextProperty(engine, m_versionInfo, QStringLiteral("versionInfo"));
     m_outward = new TvwOutwardActions(m_versionInfo, this);
+    m_licenseTexts = new TvwLicenseTexts(this);
+    connect(m_licenseTexts, &TvwLicenseTexts::licenseTextGotten, this,
+            &TvwManager::licenseTextGotten);
+    connect(m_licenseTexts, &TvwLicenseTexts::gettingLicenseTextFinished, this,
+            &TvwManager::gettingLicenseTextFinished);
 
     if (QClipboard* clipboard = QGuiApplication::clipboard()) {
         connect(clipboard, &QClipboard::dataChanged, this, &TvwManager::onClipboardDataChanged,
@@ -166,6 +172,11 @@ bool TvwManager::eventFilter(QObject* watched, QEvent* event)
 QString TvwManager::getShortLicense() const
 {
     return m_outward->shortLicense();
+}
+
+void TvwManager::getLicenseText()
+{
+    m_licenseTexts->getLicenseText();
 }
 
 bool TvwManager::isPaused() const

@@ -24,6 +24,7 @@ namespace Tvwa {
 
 class TvwControlBars;
 class TvwIpcManager;
+class TvwLicenseTexts;
 class TvwMediaInfo;
 class TvwOutwardActions;
 class TvwPlayingControl;
@@ -64,6 +65,7 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     Q_INVOKABLE QString getShortLicense() const;
+    Q_INVOKABLE void getLicenseText();
     Q_INVOKABLE bool isPaused() const;
     Q_INVOKABLE QString getAppDirPath() const;
     Q_INVOKABLE bool hasClipboardText() const;
@@ -89,6 +91,8 @@ signals:
     void hideSplashScreen();
     void requestLoadConfigQml();
     void clipboardTextDataChanged(bool hasText);
+    void licenseTextGotten(const QString& text);
+    void gettingLicenseTextFinished();
     void requestShowConfig();
     void requestChangePageToAbout();
     void requestChangePageToHelp();
@@ -167,6 +171,7 @@ private:
     TvwPlayingControl* const m_playing;
     TvwControlBars* const m_bars;
     TvwOutwardActions* m_outward = nullptr;
+    TvwLicenseTexts* m_licenseTexts = nullptr;
     TvwShutdownChain* const m_shutdown;
     TvwScreenManager* m_screenManager = nullptr;
     TvwIpcManager* m_ipcManager = nullptr;

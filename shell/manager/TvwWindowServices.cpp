@@ -6,11 +6,13 @@
 #include "TvwCommon.h"
 #include "TvwConfig.h"
 #include "TvwConfigManager.h"
+#include "TvwDirectionModel.h"
 #include "TvwImageProvider.h"
 #include "TvwImageUrl.h"
 #include "TvwLog.h"
 #include "TvwManager.h"
 #include "TvwMediaItemIdManager.h"
+#include "TvwTransitionModel.h"
 #include "WinEventFilter.h"
 
 #include <QCoreApplication>
@@ -59,6 +61,11 @@ TvwWindowServices::TvwWindowServices(QQmlApplicationEngine* engine, TvwVersionIn
                      &TvwManager::onDpiChanged, Qt::QueuedConnection);
     QCoreApplication::instance()->installNativeEventFilter(m_eventFilter.get());
 
+    m_transitionModel = std::make_unique<TvwTransitionModel>();
+    TvwCommon::setContextProperty(engine, m_transitionModel.get(),
+                                  QStringLiteral("transTypeModel"));
+    m_directionModel = std::make_unique<TvwDirectionModel>();
+    TvwCommon::setContextProperty(engine, m_directionModel.get(), QStringLiteral("directionModel"));
     m_configManager = std::make_unique<TvwConfigManager>();
     TvwCommon::setContextProperty(engine, m_configManager.get(), QStringLiteral("configManager"));
 
@@ -77,6 +84,8 @@ TvwWindowServices::~TvwWindowServices()
     // Reverse order of creation: the configuration first, the manager with its children last.
     m_config.reset();
     m_configManager.reset();
+    m_directionModel.reset();
+    m_transitionModel.reset();
     m_eventFilter.reset();
     m_manager.reset();
 }

@@ -11,6 +11,8 @@ namespace Tvwa {
 
 class TvwConfig;
 class TvwConfigManager;
+class TvwDirectionModel;
+class TvwTransitionModel;
 class TvwImageProvider;
 class TvwManager;
 class TvwVersionInfo;
@@ -44,6 +46,8 @@ private:
     TvwImageProvider* m_imageProvider = nullptr;
     std::unique_ptr<TvwManager> m_manager;
     std::unique_ptr<WinEventFilter> m_eventFilter;
+    std::unique_ptr<TvwTransitionModel> m_transitionModel;
+    std::unique_ptr<TvwDirectionModel> m_directionModel;
     std::unique_ptr<TvwConfigManager> m_configManager;
     std::unique_ptr<TvwConfig> m_config;
 };

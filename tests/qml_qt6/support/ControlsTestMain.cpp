@@ -1,7 +1,7 @@
 // Runs the tst_*.qml files of one control's folder with the Universal style and the
 // objects the controls reach by name: "configManager" and the test's own "testHelper".
-#include "ConfigManagerStandIn.h"
 #include "ControlsTestHelper.h"
+#include "TvwConfigManager.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -25,7 +25,7 @@ public slots:
     }
 
 private:
-    ConfigManagerStandIn m_configManager;
+    Tvwa::TvwConfigManager m_configManager;
     ControlsTestHelper m_helper;
 };
 

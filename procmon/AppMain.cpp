@@ -6,7 +6,7 @@
 #include "LoggerAsync.h"
 #include "NotifyIcon.h"
 #include "ProcessInfoModel.h"
-#include "QuitSignals.h"
+#include "WinQuitSignals.h"
 #include "SignIn.h"
 #include "TvwCom.h"
 #include "WinKeepAwake.h"
@@ -115,8 +115,8 @@ void AppMain::initWindow()
     m_notifyIcon = new NotifyIcon(m_notifyMenu, this);
     m_notifyIcon->create(tr("Tessaview Process Monitor"), Config::startMonitoringAtStartup());
 
-    auto* quitSignals = new QuitSignals(this);
-    connect(quitSignals, &QuitSignals::received, this, &AppMain::onSystemQuitRequest);
+    auto* quitSignals = new Tvwa::WinQuitSignals(this);
+    connect(quitSignals, &Tvwa::WinQuitSignals::received, this, &AppMain::onSystemQuitRequest);
     connect(qApp, &QGuiApplication::commitDataRequest, this, &AppMain::onSystemQuitRequest);
 
     connect(this, &AppMain::screenChanged, this, &AppMain::onScreenChanged);

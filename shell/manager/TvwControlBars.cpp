@@ -31,6 +31,8 @@ TvwControlBars::TvwControlBars(QQmlEngine* engine, TvwCursorHider* cursor,
     , m_cursor(cursor)
     , m_geometry(geometry)
 {
+    // A coarse timer may fire up to 5 % early; the bars stay the full time after a release.
+    m_hideTimer.setTimerType(Qt::PreciseTimer);
     m_hideTimer.setInterval(HideAfterReleaseMs);
     connect(&m_hideTimer, &QTimer::timeout, this, &TvwControlBars::hideBars);
     m_periodicHideTimer.setInterval(PeriodicHideMs);

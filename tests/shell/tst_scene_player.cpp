@@ -172,8 +172,8 @@ void TestScenePlayer::clickPausesUntilBarsHide()
     QTRY_VERIFY_WITH_TIMEOUT(grab(*m_player).pixelColor(400 - 40, 300 - 40).red() < 100, 2000);
 
     QTRY_COMPARE_WITH_TIMEOUT(m_player->playingStatus(), Playing, 8000);
-    // 5000 ms, less the 5 % a coarse Qt timer may fire early.
-    QVERIFY2(sinceRelease.elapsed() >= 4750, qPrintable(QString::number(sinceRelease.elapsed())));
+    // The clock started after the release was sent, so the full 5000 ms have passed.
+    QVERIFY2(sinceRelease.elapsed() >= 5000, qPrintable(QString::number(sinceRelease.elapsed())));
     const QImage hidden = grab(*m_player);
     QVERIFY(isContent(hidden.pixelColor(400, 2)));
     QVERIFY(isContent(hidden.pixelColor(400, 597)));

@@ -323,8 +323,10 @@ bool TvwScreenManager::startLiveUpdate(const Node& mediaInfo)
         return true;
     m_liveUpdating.insert(mediaInfo.data());
     auto* const updater = new TvwLiveUpdater(mediaInfo, m_current, m_previous);
+    // The node is taken by value: the updater that sends it is deleted while the creation
+    // waits in a nested event loop.
     connect(updater, &TvwLiveUpdater::finished, this,
-            [this](const Node& node, bool noSignal, bool skipCheckUpdate) {
+            [this](Node node, bool noSignal, bool skipCheckUpdate) {
                 m_liveUpdating.remove(node.data());
                 createMediaItem(node, noSignal, skipCheckUpdate, false);
             });

@@ -80,6 +80,7 @@ public:
     {
         connect(&m_server, &QLocalServer::newConnection, this, [this] {
             while (QLocalSocket* socket = m_server.nextPendingConnection()) {
+                settleEarlierConnections(socket);
                 ++m_open;
                 ++m_accepted;
                 m_mostOpen = std::max(m_mostOpen, m_open);
@@ -98,6 +99,17 @@ public:
     [[nodiscard]] int accepted() const { return m_accepted; }
 
 private:
+    // A client that hung up before connecting again may still count as open when both
+    // events arrive in one pass of a busy event loop: its hang-up is read first.
+    void settleEarlierConnections(const QLocalSocket* newest)
+    {
+        const QList<QLocalSocket*> sockets = m_server.findChildren<QLocalSocket*>();
+        for (QLocalSocket* earlier : sockets) {
+            if (earlier != newest && earlier->state() == QLocalSocket::ConnectedState)
+                earlier->waitForDisconnected(0);
+        }
+    }
+
     QLocalServer m_server;
     bool m_listening = false;
     int m_open = 0;

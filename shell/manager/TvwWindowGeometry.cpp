@@ -390,10 +390,12 @@ void TvwWindowGeometry::findRootWindowFirstTime()
         window->setGeometry(m_config->windowRect());
     if (m_config->pinnedWindowInfo()->windowRect().isValid())
         return;
-    later(this, 500, window, [this](QWindow*) {
-        recordPinning();
-        if (m_config)
-            m_config->saveWindowInfo();
+    // The window may not have reached the configured rectangle yet: that one is pinned.
+    later(this, 500, window, [this](QWindow* window) {
+        if (!m_config)
+            return;
+        recordPinning(m_config->windowRect(), window->windowStates());
+        m_config->saveWindowInfo();
     });
 }
 
@@ -432,7 +434,8 @@ void TvwWindowGeometry::onWindowPinningChanged(bool pinning)
         return;
     m_pinningInProgress = true;
     if (pinning) {
-        recordPinning();
+        const QWindow* window = rootWindow();
+        recordPinning(WinSystem::windowRect(window), window->windowStates());
     } else {
         TvwPinnedWindowInfo cleared = *m_config->pinnedWindowInfo();
         cleared.clear();
@@ -441,17 +444,13 @@ void TvwWindowGeometry::onWindowPinningChanged(bool pinning)
     m_pinningInProgress = false;
 }
 
-void TvwWindowGeometry::recordPinning()
+void TvwWindowGeometry::recordPinning(const QRect& rect, Qt::WindowStates states)
 {
-    const QWindow* window = rootWindow();
-    if (!m_config || !window)
-        return;
     TvwPinnedWindowInfo pinned = *m_config->pinnedWindowInfo();
-    const QRect rect = WinSystem::windowRect(window);
     int dpi = TvwPinnedWindowInfo::DefaultDpi;
     const QRect monitor = WinSystem::monitorRectAndDpiAt(rect.center(), &dpi);
     pinned.setWindowRect(rect);
-    pinned.setWindowState(int(window->windowStates().toInt()));
+    pinned.setWindowState(int(states.toInt()));
     pinned.setMonitorRect(monitor);
     pinned.setMonitorDpi(dpi);
     m_config->applyPinnedWindowInfo(pinned, false);

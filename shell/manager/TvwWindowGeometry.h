@@ -66,7 +66,7 @@ private:
     void saveWindowRect();
     void saveWindowState();
     void onWindowPinningChanged(bool pinning);
-    void recordPinning();
+    void recordPinning(const QRect& rect, Qt::WindowStates states);
     void fitIntoArea(QWindow* window, const QRect& area, Qt::WindowFlags flags,
                      Qt::WindowStates states);
     void nudgeWidth(QWindow* window) const;

@@ -30,6 +30,14 @@ Qt::WindowState savedState()
     return state;
 }
 
+QRect savedPinnedRect()
+{
+    QRect rect;
+    PlayerProcess::readSettings(
+        MainWindow, [&](const TvwConfig& config) { rect = config.pinnedWindowRect().toRect(); });
+    return rect;
+}
+
 } // namespace
 
 // The window's rectangle, state and monitor on two monitors with a window manager, driven
@@ -49,9 +57,10 @@ private slots:
     void fullScreenKeepsNormalRectangle();
     void setRectAndMoveToScreenOverSocket();
     void windowMoverBringsWindowUnderPointer();
+    void pinnedWindowComesBackToItsMonitor();
 
 private:
-    bool startPlayer(const QRect& rect);
+    bool startPlayer(const QRect& rect, bool pinned = false);
 
     std::unique_ptr<WindowManager> m_windowManager;
     std::unique_ptr<PlayerProcess> m_player;
@@ -82,12 +91,13 @@ void TestTessaviewWindow::cleanup()
     }
 }
 
-bool TestTessaviewWindow::startPlayer(const QRect& rect)
+bool TestTessaviewWindow::startPlayer(const QRect& rect, bool pinned)
 {
     if (!PlayerProcess::writeSettings(MainWindow, [&](TvwConfig& config) {
             config.setEnableLogging(true);
             config.setWindowRect(rect);
             config.setWindowState(Qt::WindowNoState);
+            config.setWindowPinning(pinned);
         })) {
         return false;
     }
@@ -177,6 +187,26 @@ void TestTessaviewWindow::windowMoverBringsWindowUnderPointer()
         {QStringLiteral("mousemove"), QStringLiteral("2500"), QStringLiteral("500")}));
     QVERIFY(PlayerProcess::runTool(QStringLiteral(TVW_DISPLAYSHIFT), {}));
     QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry(), QRect(2560, 360, 640, 360), 5000);
+}
+
+void TestTessaviewWindow::pinnedWindowComesBackToItsMonitor()
+{
+    const QRect rect(2100, 150, 640, 360);
+    QVERIFY(startPlayer(rect, true));
+    QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry(), rect, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(savedPinnedRect(), rect, 5000);
+
+    // Unplugging the right monitor leaves the window on the left one; plugging it back in
+    // returns the window to where it was pinned.
+    QVERIFY(XvfbServer::deleteMonitor(QStringLiteral("RIGHT")));
+    QVERIFY(
+        PlayerProcess::runTool(QStringLiteral("xdotool"),
+                               {QStringLiteral("windowmove"), QString::number(m_player->window()),
+                                QStringLiteral("300"), QStringLiteral("250")}));
+    QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry().topLeft(), QPoint(300, 250), 5000);
+    QVERIFY(XvfbServer::setMonitor(QStringLiteral("RIGHT"), Right));
+    QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry(), rect, 10000);
+    QCOMPARE(savedPinnedRect(), rect);
 }
 
 TVW_XVFB_TEST_MAIN(TestTessaviewWindow)

@@ -12,66 +12,14 @@ ConfigPanelScene {
 
     height: 1040
 
-    TestCase {
-        id: test
+    PageTestCase {
         name: "BehaviorPage"
-        when: windowShown
+        scene: scene
+        pageName: "configPageBehavior"
+        pageRow: 2
 
-        readonly property string windowId: "WID000000001"
         readonly property var wipeDirections: ["Left to Right", "Bottom to Top", "Right to Left",
             "Top to Bottom"]
-
-        function panelChild(name) {
-            const found = findChild(scene.panel, name)
-            verify(found, name)
-            return found
-        }
-
-        // Looked up within the page: other pages have controls of the same names.
-        function control(name) {
-            const found = name === "configPageBehavior" ? panelChild(name)
-                                                        : findChild(panelChild("configPageBehavior"), name)
-            verify(found, name)
-            return found
-        }
-
-        function openPage() {
-            scene.loadPanel()
-            scene.panel.showIn()
-            tryCompare(scene.panel, "x", 0)
-            panelChild("categoryListView").currentIndex = 2
-            tryCompare(control("configPageBehavior"), "opacity", 1)
-        }
-
-        // A press on the panel's title bar, away from every control.
-        function pressElsewhere() {
-            mouseClick(scene.panel, scene.panel.width / 2, 24)
-        }
-
-        function closePanel() {
-            mouseClick(panelChild("closeConfigButton"))
-        }
-
-        function stored(section, key) {
-            return settingsStore.storedSetting(windowId, section, key)
-        }
-
-        function directionTexts() {
-            const combo = control("transitionDirectionComboBox")
-            const texts = []
-            for (let i = 0; i < combo.count; ++i)
-                texts.push(combo.textAt(i))
-            return texts
-        }
-
-        // Steps the list to the row with the arrow keys, as a user choosing by keyboard.
-        function choose(comboName, row) {
-            const combo = control(comboName)
-            combo.forceActiveFocus()
-            for (let i = 0; i < 12 && combo.currentIndex !== row; ++i)
-                keyClick(combo.currentIndex < row ? Qt.Key_Down : Qt.Key_Up)
-            compare(combo.currentIndex, row)
-        }
 
         // Replaces the text of a spin box and commits it by pressing elsewhere in the panel.
         function typeInto(spinBox, text) {
@@ -95,11 +43,6 @@ ConfigPanelScene {
             appconfig.transColor = "#000000"
             appconfig.transAngle = 0
             appconfig.disableHeadTransitionOnVideo = false
-        }
-
-        function cleanup() {
-            scene.unloadPanel()
-            tryCompare(scene, "unloadedPanel", null)
         }
 
         function test_loadingShowsStoredValues_data() {
@@ -130,7 +73,7 @@ ConfigPanelScene {
             appconfig.transDuration = data.transDuration
             openPage()
             compare(control("transitionTypeComboBox").currentIndex, data.row)
-            compare(directionTexts(), data.directions)
+            compare(comboTexts("transitionDirectionComboBox"), data.directions)
             compare(control("transitionDirectionComboBox").currentIndex, data.directionRow)
             compare(control("contentDuration").contentItem.text, data.durationText)
             compare(control("transitionDuration").contentItem.text, data.transDurationText)
@@ -289,7 +232,7 @@ ConfigPanelScene {
             choose("transitionTypeComboBox", data.row)
             compare(appconfig.transTypeNumber, data.type)
             compare(appconfig.transDirections, data.direction)
-            compare(directionTexts(), data.directions)
+            compare(comboTexts("transitionDirectionComboBox"), data.directions)
             compare(control("transitionDirectionComboBox").currentIndex, 0)
             compare(control("transColorFields").visible, data.colour)
             compare(control("transAngleControl").visible, data.angle)

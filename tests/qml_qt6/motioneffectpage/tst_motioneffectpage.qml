@@ -12,12 +12,12 @@ ConfigPanelScene {
 
     height: 1040
 
-    TestCase {
-        id: test
+    PageTestCase {
         name: "MotionEffectPage"
-        when: windowShown
+        scene: scene
+        pageName: "configPageMotionEffect"
+        pageRow: 3
 
-        readonly property string windowId: "WID000000001"
         // MfDefs values, written out.
         readonly property int typeNone: 0
         readonly property int typeScale: 1
@@ -36,41 +36,6 @@ ConfigPanelScene {
         readonly property int dirBottomRight: 5
         readonly property int dirRandom: 16
 
-        function panelChild(name) {
-            const found = findChild(scene.panel, name)
-            verify(found, name)
-            return found
-        }
-
-        // Looked up within the page: other pages have controls of the same names.
-        function control(name) {
-            const page = panelChild("configPageMotionEffect")
-            const found = findChild(page, name)
-            verify(found, name)
-            return found
-        }
-
-        function openPage() {
-            scene.loadPanel()
-            scene.panel.showIn()
-            tryCompare(scene.panel, "x", 0)
-            panelChild("categoryListView").currentIndex = 3
-            tryCompare(panelChild("configPageMotionEffect"), "opacity", 1)
-        }
-
-        // A press on the panel's title bar, away from every control.
-        function pressElsewhere() {
-            mouseClick(scene.panel, scene.panel.width / 2, 24)
-        }
-
-        function closePanel() {
-            mouseClick(panelChild("closeConfigButton"))
-        }
-
-        function stored(key) {
-            return settingsStore.storedSetting(windowId, "MotionEffect", key)
-        }
-
         function store(type, direction, resize) {
             appconfig.motionEffectType = type
             appconfig.motionEffectDirection = direction
@@ -84,37 +49,15 @@ ConfigPanelScene {
         }
 
         function compareOnDisk(type, direction, resize) {
-            compare(stored("Type"), type, "stored type")
-            compare(stored("Direction"), direction, "stored direction")
-            compare(stored("ResizeType"), resize, "stored resize type")
-        }
-
-        function comboTexts() {
-            const combo = control("comboBox_Direction")
-            const texts = []
-            for (let i = 0; i < combo.count; ++i)
-                texts.push(combo.textAt(i))
-            return texts
-        }
-
-        // Steps the list to the row with the arrow keys, as a user choosing by keyboard.
-        function choose(row) {
-            const combo = control("comboBox_Direction")
-            combo.forceActiveFocus()
-            for (let i = 0; i < 12 && combo.currentIndex !== row; ++i)
-                keyClick(combo.currentIndex < row ? Qt.Key_Down : Qt.Key_Up)
-            compare(combo.currentIndex, row)
+            compare(stored("MotionEffect", "Type"), type, "stored type")
+            compare(stored("MotionEffect", "Direction"), direction, "stored direction")
+            compare(stored("MotionEffect", "ResizeType"), resize, "stored resize type")
         }
 
         function init() {
             appconfig.referMainSettings = false
             store(typeNone, dirCenter, 0)
             appconfig.motionEffectScalingFactor = 1.2
-        }
-
-        function cleanup() {
-            scene.unloadPanel()
-            tryCompare(scene, "unloadedPanel", null)
         }
 
         function test_withoutEffectEverythingBelowIsOff() {
@@ -152,8 +95,8 @@ ConfigPanelScene {
             compare(control("spinBox_ScalingFactor").contentItem.text, "1.20")
             compare(control("previewRow").opacity, 0.1)
             closePanel()
-            compare(stored("Type"), typeNone)
-            compare(stored("ScaleFactor"), 1.2)
+            compare(stored("MotionEffect", "Type"), typeNone)
+            compare(stored("MotionEffect", "ScaleFactor"), 1.2)
         }
 
         // Ticking again starts from Scale, Center and Enlarge, and the list and the preview
@@ -250,7 +193,7 @@ ConfigPanelScene {
         function test_referencePointsAndDirections(data) {
             store(data.type, data.direction === dirBottomRight ? dirTop : dirBottomRight, resizeShrink)
             openPage()
-            choose(data.row)
+            choose("comboBox_Direction", data.row)
             const combo = control("comboBox_Direction")
             compare(combo.currentText, data.text)
             compare(appconfig.motionEffectDirection, data.direction)
@@ -281,7 +224,7 @@ ConfigPanelScene {
             compare(control("previewImage").resize, data.resize)
             compare(control("previewImage").currentResize, data.resize)
             closePanel()
-            compare(stored("ResizeType"), data.resize)
+            compare(stored("MotionEffect", "ResizeType"), data.resize)
         }
 
         function test_scalingFactor_data() {
@@ -322,7 +265,7 @@ ConfigPanelScene {
             fuzzyCompare(appconfig.motionEffectScalingFactor, data.expected, 1e-9)
             compare(spinBox.contentItem.text, data.text)
             closePanel()
-            fuzzyCompare(stored("ScaleFactor"), data.expected, 1e-9)
+            fuzzyCompare(stored("MotionEffect", "ScaleFactor"), data.expected, 1e-9)
         }
 
         // Loading the panel keeps what is stored, apart from the few values the page settles.
@@ -367,7 +310,7 @@ ConfigPanelScene {
             compare(control("spinBox_ScalingFactor").contentItem.text, data.factorText)
             closePanel()
             compareOnDisk(data.kept[0], data.kept[1], data.kept[2])
-            fuzzyCompare(stored("ScaleFactor"), data.kept[3], 1e-9)
+            fuzzyCompare(stored("MotionEffect", "ScaleFactor"), data.kept[3], 1e-9)
         }
 
         function test_previewPlaysTheChosenEffect_data() {

@@ -66,6 +66,12 @@ ConfigPageContentLayout {
     spacing: indent
     enabled: !(hasConfig() && appconfig.referMainSettings)
 
+    // A stored type the page does not know is ticked but has no type: it starts anew.
+    Component.onCompleted: {
+        if (checkbox_UseMotionEffect.checked)
+            useMotionEffectToggled(true)
+    }
+
     Connections {
         target: configPageContainer
         function onContainerPressed() {
@@ -102,7 +108,7 @@ ConfigPageContentLayout {
         checked: itemRoot.hasConfig()
                  && appconfig.motionEffectType !== MfDefs.AnimationType_None
         KeyNavigation.tab: radioButton_EffectType_Scale
-        onCheckedChanged: itemRoot.useMotionEffectToggled(checked)
+        onToggled: itemRoot.useMotionEffectToggled(checked)
     }
 
     RowLayout {

@@ -1,9 +1,13 @@
 // Runs the settings panel's tst_*.qml files in the player's Universal style, with a real
 // configuration on a temporary settings database, the real back end and a stand-in manager.
+// Like the player, it registers the motion effect types and publishes the transition models.
 #include "ConfigTestManager.h"
 #include "ConfigTestStore.h"
+#include "MotionEffect.h"
 #include "TvwConfig.h"
 #include "TvwConfigManager.h"
+#include "TvwDirectionModel.h"
+#include "TvwTransitionModel.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -24,6 +28,7 @@ public slots:
     void applicationAvailable()
     {
         QQuickStyle::setStyle(QStringLiteral("Universal"));
+        registerMotionEffectTypes();
         m_config = std::make_unique<Tvwa::TvwConfig>();
         m_config->setConfigDirPath(m_dir.path());
         m_config->setId(QStringLiteral("WID000000001"));
@@ -39,11 +44,15 @@ public slots:
         context->setContextProperty(QStringLiteral("configManager"), &m_configManager);
         context->setContextProperty(QStringLiteral("manager"), &m_manager);
         context->setContextProperty(QStringLiteral("settingsStore"), m_store.get());
+        context->setContextProperty(QStringLiteral("transTypeModel"), &m_transitionModel);
+        context->setContextProperty(QStringLiteral("directionModel"), &m_directionModel);
     }
 
 private:
     QTemporaryDir m_dir;
     Tvwa::TvwConfigManager m_configManager;
+    Tvwa::TvwTransitionModel m_transitionModel;
+    Tvwa::TvwDirectionModel m_directionModel;
     ConfigTestManager m_manager;
     std::unique_ptr<Tvwa::TvwConfig> m_config;
     std::unique_ptr<ConfigTestStore> m_store;

@@ -24,15 +24,26 @@ ConfigTestStore::~ConfigTestStore()
 
 int ConfigTestStore::storedDuration(const QString& id)
 {
-    if (!m_database.isOpen() && !m_database.open())
-        return -1;
+    const QVariant duration =
+        storedSetting(id, QStringLiteral("Content"), QStringLiteral("Duration"));
+    return duration.isValid() ? duration.toInt() : -1;
+}
+
+QVariant ConfigTestStore::storedSetting(const QString& id, const QString& column,
+                                        const QString& key)
+{
+    // Column names cannot be bound; only the JSON sections are asked for.
+    static const QStringList Sections{QStringLiteral("Content"), QStringLiteral("Transition"),
+                                      QStringLiteral("MotionEffect")};
+    if (!Sections.contains(column) || (!m_database.isOpen() && !m_database.open()))
+        return {};
     QSqlQuery query(m_database);
-    query.prepare(QStringLiteral("SELECT Content FROM AppConfig_TBL WHERE Id = ?"));
+    query.prepare(QStringLiteral("SELECT %1 FROM AppConfig_TBL WHERE Id = ?").arg(column));
     query.addBindValue(id);
     if (!query.exec() || !query.next())
-        return -1;
-    const QJsonObject content = QJsonDocument::fromJson(query.value(0).toByteArray()).object();
-    return content.value(QStringLiteral("Duration")).toInt(-1);
+        return {};
+    const QJsonObject section = QJsonDocument::fromJson(query.value(0).toByteArray()).object();
+    return section.value(key).toVariant();
 }
 
 bool ConfigTestStore::lock()

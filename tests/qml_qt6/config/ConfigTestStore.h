@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariant>
 
 // The settings database as another program sees it: reads the stored row and can hold the file
 // locked so that the panel's save fails.
@@ -15,6 +16,10 @@ public:
     ~ConfigTestStore() override;
 
     Q_INVOKABLE [[nodiscard]] int storedDuration(const QString& id);
+    // The value under key in the JSON section column (Content, Transition, MotionEffect) of the
+    // row of id; undefined when the row, the section or the key is missing.
+    Q_INVOKABLE [[nodiscard]] QVariant storedSetting(const QString& id, const QString& column,
+                                                     const QString& key);
     Q_INVOKABLE bool lock();
     Q_INVOKABLE void unlock();
 

@@ -386,7 +386,22 @@ Pane {
         propagateComposedEvents: true
         onPressed: mouse => {
             configPageContainer.containerPressed()
+            colorPickerCommon.hide()
             mouse.accepted = false
         }
+    }
+
+    ColorPicker {
+        id: colorPickerCommon
+        objectName: "colorPickerCommon"
+        anchors.fill: configPageContainer
+        z: configPageContainer.z + 1
+        visible: false
+    }
+
+    LicenseView {
+        id: licenseView
+        anchors.fill: parent
+        z: colorPickerCommon.z + 1
     }
 }

@@ -2,6 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en_US">
 <context>
+    <name>ConfigPageAbout</name>
+    <message>
+        <source>App Name: </source>
+        <translation>アプリ名: </translation>
+    </message>
+    <message>
+        <source>Copyright (C) Morlande Inc. All rights reserved.</source>
+        <translation>Copyright (C) Morlande Inc. 無断転載・複製を禁じます。</translation>
+    </message>
+    <message>
+        <source>See Software License...</source>
+        <translation>ソフトウェア ライセンスを参照...</translation>
+    </message>
+    <message>
+        <source>Version: </source>
+        <translation>バージョン: </translation>
+    </message>
+</context>
+<context>
+    <name>LicenseView</name>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Licenses</source>
+        <translation>ライセンス</translation>
+    </message>
+    <message>
+        <source>Reading License......</source>
+        <translation>ライセンスを読み込んでいます......</translation>
+    </message>
+</context>
+<context>
     <name>Tvwa::TvwLog</name>
     <message>
         <source>Content Start</source>
@@ -38,6 +72,17 @@
     <message>
         <source>Expired log file deleted (%1)</source>
         <translation>期限切れのログファイルが削除されました (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>Tvwa::TvwOutwardActions</name>
+    <message>
+        <source>%1 version %2
+%3
+This program uses the Qt framework under the GNU Lesser General Public License version 3, and further libraries whose notices follow.</source>
+        <translation>%1 バージョン %2
+%3
+このプログラムは Qt フレームワークを GNU 劣等一般公衆利用許諾書 (LGPL) バージョン 3 の下で使用しています。その他のライブラリの告知は後に続きます。</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,7 @@ public slots:
         context->setContextProperty(QStringLiteral("appconfig"), m_config.get());
         context->setContextProperty(QStringLiteral("configManager"), &m_configManager);
         context->setContextProperty(QStringLiteral("manager"), &m_manager);
+        context->setContextProperty(QStringLiteral("versionInfo"), m_manager.versionInfo());
         context->setContextProperty(QStringLiteral("settingsStore"), m_store.get());
         context->setContextProperty(QStringLiteral("transTypeModel"), &m_transitionModel);
         context->setContextProperty(QStringLiteral("directionModel"), &m_directionModel);

@@ -1,6 +1,37 @@
 #include "ConfigTestManager.h"
 
+#include "TvwGetLicenseText.h"
+#include "TvwLicenseTexts.h"
+#include "TvwTranslator.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFontMetricsF>
+#include <QQmlEngine>
+
+namespace {
+
+void retranslate(QObject* qmlObject)
+{
+    if (QQmlEngine* engine = qmlObject ? qmlEngine(qmlObject) : nullptr)
+        engine->retranslate();
+}
+
+} // namespace
+
+ConfigTestManager::ConfigTestManager(QObject* parent)
+    : QObject(parent)
+{
+    connect(&m_outward, &Tvwa::TvwOutwardActions::requestMessageBox, this,
+            &ConfigTestManager::showMessageBox);
+    connect(&m_outward, &Tvwa::TvwOutwardActions::openSchedulerFailed, this,
+            &ConfigTestManager::openSchedulerFailed);
+    connect(&m_outward, &Tvwa::TvwOutwardActions::openSchedulerSucceeded, this,
+            &ConfigTestManager::openSchedulerSucceeded);
+}
+
+ConfigTestManager::~ConfigTestManager() = default;
 
 void ConfigTestManager::reset()
 {
@@ -27,4 +58,66 @@ void ConfigTestManager::showMessageBox(const QString& message, const QString& ty
     m_lastMessage = message;
     m_lastMessageType = type;
     emit messageBoxRequested();
+}
+
+QString ConfigTestManager::getShortLicense() const
+{
+    return m_outward.shortLicense();
+}
+
+void ConfigTestManager::getLicenseText()
+{
+    if (!m_licenseTexts)
+        setLicenseFolder(Tvwa::TvwGetLicenseText::defaultFolder());
+    m_licenseTexts->getLicenseText();
+}
+
+void ConfigTestManager::setLicenseFolder(const QString& folder)
+{
+    m_licenseTexts = std::make_unique<Tvwa::TvwLicenseTexts>(folder, nullptr);
+    connect(m_licenseTexts.get(), &Tvwa::TvwLicenseTexts::licenseTextGotten, this,
+            &ConfigTestManager::licenseTextGotten);
+    connect(m_licenseTexts.get(), &Tvwa::TvwLicenseTexts::gettingLicenseTextFinished, this,
+            &ConfigTestManager::gettingLicenseTextFinished);
+}
+
+bool ConfigTestManager::openProcMon()
+{
+    return m_outward.openProcMon();
+}
+
+void ConfigTestManager::openScheduler()
+{
+    m_outward.openScheduler();
+}
+
+bool ConfigTestManager::installTranslator(const QString& language, QObject* qmlObject)
+{
+    removeTranslator(nullptr);
+    // A child of the application, so that it goes before the application does.
+    m_translator =
+        new Tvwa::TvwTranslator(QCoreApplication::instance(), QCoreApplication::instance());
+    const bool installed = m_translator->load(language);
+    retranslate(qmlObject);
+    return installed;
+}
+
+void ConfigTestManager::removeTranslator(QObject* qmlObject)
+{
+    delete m_translator;
+    m_translator = nullptr;
+    retranslate(qmlObject);
+}
+
+void ConfigTestManager::setProgramFolders(const QString& folders)
+{
+    qputenv("PATH", folders.isEmpty() ? m_path : folders.toLocal8Bit());
+}
+
+QStringList ConfigTestManager::launches() const
+{
+    QFile record(QDir::home().filePath(QStringLiteral("launches.txt")));
+    if (!record.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromUtf8(record.readAll()).split(u'\n', Qt::SkipEmptyParts);
 }

@@ -1,8 +1,18 @@
 #pragma once
 
+#include "TvwOutwardActions.h"
+#include "TvwVersionInfo.h"
+
 #include <QFont>
 #include <QObject>
 #include <QString>
+
+#include <memory>
+
+namespace Tvwa {
+class TvwLicenseTexts;
+class TvwTranslator;
+} // namespace Tvwa
 
 // Stands in for the application manager where the panel calls it: counts pauses and keeps the
 // last message box request.
@@ -14,13 +24,29 @@ class ConfigTestManager : public QObject
     Q_PROPERTY(QString lastMessageType READ lastMessageType NOTIFY messageBoxRequested)
 
 public:
-    using QObject::QObject;
+    explicit ConfigTestManager(QObject* parent = nullptr);
+    ~ConfigTestManager() override;
 
     [[nodiscard]] int pauseCount() const { return m_pauseCount; }
     [[nodiscard]] QString lastMessage() const { return m_lastMessage; }
     [[nodiscard]] QString lastMessageType() const { return m_lastMessageType; }
 
     Q_INVOKABLE void reset();
+
+    // About, Tools and Help pages: the real licence reader, outward actions and translator.
+    [[nodiscard]] Tvwa::TvwVersionInfo* versionInfo() { return &m_versionInfo; }
+    Q_INVOKABLE QString getShortLicense() const;
+    Q_INVOKABLE void getLicenseText();
+    Q_INVOKABLE void setLicenseFolder(const QString& folder);
+    Q_INVOKABLE bool openProcMon();
+    Q_INVOKABLE void openScheduler();
+    // Installs the translations of the language and retranslates the engine of qmlObject.
+    Q_INVOKABLE bool installTranslator(const QString& language, QObject* qmlObject);
+    Q_INVOKABLE void removeTranslator(QObject* qmlObject);
+    // The folders searched for programs, as PATH; empty restores the test's own PATH.
+    Q_INVOKABLE void setProgramFolders(const QString& folders);
+    // The lines that the stand-in programs of launch-standins wrote, one per start.
+    Q_INVOKABLE QStringList launches() const;
 
 public slots:
     void pauseAllScreens();
@@ -30,9 +56,19 @@ public slots:
 signals:
     void pauseCountChanged();
     void messageBoxRequested();
+    void licenseTextGotten(const QString& text);
+    void gettingLicenseTextFinished();
+    void openSchedulerFailed();
+    void openSchedulerSucceeded();
 
 private:
     int m_pauseCount = 0;
     QString m_lastMessage;
     QString m_lastMessageType;
+
+    Tvwa::TvwVersionInfo m_versionInfo;
+    Tvwa::TvwOutwardActions m_outward{&m_versionInfo};
+    std::unique_ptr<Tvwa::TvwLicenseTexts> m_licenseTexts;
+    Tvwa::TvwTranslator* m_translator = nullptr;
+    const QByteArray m_path = qgetenv("PATH");
 };

@@ -49,6 +49,7 @@ Window {
 
     Rectangle {
         id: mainRect
+        objectName: "mainRect"
 
         readonly property real frameWidth: 5
 
@@ -72,6 +73,7 @@ Window {
 
         MouseArea {
             id: baseArea
+            objectName: "baseArea"
 
             readonly property int posNone: 0
             readonly property int posTop: 1
@@ -82,15 +84,15 @@ Window {
             property point pressedPoint: Qt.point(0, 0)
             property bool pressing: false
 
-            function getMousePositions(mouseX, mouseY) {
+            function getMousePositions(x, y) {
                 let poss = posNone
-                if (mouseX <= mainRect.frameWidth)
+                if (x <= mainRect.frameWidth)
                     poss |= posLeft
-                if (mouseX >= width - mainRect.frameWidth)
+                if (x >= width - mainRect.frameWidth)
                     poss |= posRight
-                if (mouseY <= mainRect.frameWidth)
+                if (y <= mainRect.frameWidth)
                     poss |= posTop
-                if (mouseY >= height - mainRect.frameWidth)
+                if (y >= height - mainRect.frameWidth)
                     poss |= posBottom
                 return poss
             }
@@ -115,11 +117,11 @@ Window {
 
             anchors.fill: parent
             hoverEnabled: true
+            // While a button is held the shape stays that of the edge it was pressed on.
+            cursorShape: cursorFor(pressing ? pressedPoss : containsMouse ? getMousePositions(mouseX, mouseY) : posNone)
             onPositionChanged: mouse => {
-                if (!pressing) {
-                    cursorShape = cursorFor(getMousePositions(mouse.x, mouse.y))
+                if (!pressing)
                     return
-                }
                 const global = mapToGlobal(mouse.x, mouse.y)
                 const dX = global.x - pressedPoint.x
                 const dY = global.y - pressedPoint.y
@@ -153,6 +155,7 @@ Window {
 
         Rectangle {
             id: titleBar
+            objectName: "titleBar"
 
             x: mainRect.frameWidth
             y: mainRect.frameWidth
@@ -178,6 +181,8 @@ Window {
                         text: itemWindow.title
                     }
                     MouseArea {
+                        objectName: "titleArea"
+
                         property point pressedPos: Qt.point(0, 0)
 
                         anchors.fill: parent
@@ -194,6 +199,7 @@ Window {
                 }
                 Button {
                     id: closeButton1
+                    objectName: "closeButton1"
 
                     icon.source: "qrc:/images/cross_white.svg"
                     hoverEnabled: true
@@ -229,6 +235,7 @@ Window {
 
                 PositionAndSizeBox {
                     id: positionAndSizeBox
+                    objectName: "positionAndSizeBox"
 
                     anchors.left: parent.left
                     anchors.right: parent.right
@@ -247,6 +254,7 @@ Window {
                 }
                 Button {
                     id: closeButton2
+                    objectName: "closeButton2"
 
                     anchors.horizontalCenter: parent.horizontalCenter
                     anchors.bottom: parent.bottom

@@ -59,6 +59,8 @@ ColumnLayout {
         property string tip
 
         icon.source: "qrc:/images/move_to_" + area + "_black.svg"
+        // Drawn in their own colours in both themes, not tinted.
+        icon.color: "transparent"
         ToolTip.text: tip
         ToolTip.visible: hovered
         ToolTip.delay: 1000
@@ -94,9 +96,11 @@ ColumnLayout {
                 id: displayShiftContext
                 objectName: "displayShiftContext"
 
+                y: moveMenuButton.height
                 windowRect: itemRoot.target ? Qt.rect(itemRoot.target.x, itemRoot.target.y,
                                                       itemRoot.target.width, itemRoot.target.height)
                                             : Qt.rect(0, 0, 0, 0)
+                Universal.theme: itemRoot.Universal.theme
             }
         }
         Button {

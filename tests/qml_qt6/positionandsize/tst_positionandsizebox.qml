@@ -130,6 +130,10 @@ Item {
             }
             keyClick(data.key)
             tryCompare(test, "currentRect", data.rect)
+
+            // The field still follows the window after the user's change.
+            placeWindow(Qt.rect(400, 300, 500, 250))
+            compare(fieldValues(box), [400, 300, 500, 250])
         }
 
         function test_pressElsewhereAcceptsTypedText() {

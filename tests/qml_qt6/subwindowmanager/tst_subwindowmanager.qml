@@ -371,5 +371,36 @@ Item {
             compare(findChild(card(0), "startStopMenuItem").enabled, data.ends)
             button.request = ""
         }
+
+        function test_09_floatingHeaderFollowsScrolling() {
+            if (!expander.expanded)
+                mouseClick(expander)
+            const header = findChild(configPageToolLayer, "subWindowToolArea")
+            verify(header)
+            const rowY = findChild(subWindowManager, "numberOfWindowsLabel").parent
+                .mapToItem(configPageFlickable.contentItem, 0, 0).y
+            configPageFlickable.contentY = rowY + 6
+            compare(header.visible, false)
+            configPageFlickable.contentY = rowY + 7
+            compare(header.visible, true)
+            compare(header.opacity, 1)
+            configPageWindow.opacity = 0.5
+            compare(header.visible, false)
+            configPageWindow.opacity = 1
+            compare(header.visible, true)
+            configPageFlickable.contentY = 0
+            compare(header.visible, false)
+        }
+
+        function test_10_plusButtonAddsCardInEditModeWithFocus() {
+            tryCompare(subWindowManager, "opacity", 1)
+            tryCompare(windowManager, "loading", false, 5000)
+            const count = subWindowItemModel.itemCount
+            mouseClick(findChild(subWindowManager, "buttonAddSubWindow"))
+            tryCompare(subWindowItemModel, "itemCount", count + 1, 5000)
+            tryVerify(() => listView.currentIndex === count && card(count) !== null, 5000)
+            compare(card(count).editMode, true)
+            compare(card(count).isFocus, true)
+        }
     }
 }

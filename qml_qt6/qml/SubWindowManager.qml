@@ -45,6 +45,7 @@ Rectangle {
         NumberAnimation { property: "opacity"; duration: 200; easing.type: Easing.InOutQuad }
     }
 
+    // Also runs for the first state, "hidden", set while the panel is created.
     onStateChanged: {
         if (state === "shown")
             windowManager.loadSubWindowConfigs();
@@ -59,11 +60,6 @@ Rectangle {
             "x": pos.x + 6,
             "y": 0
         });
-    }
-    Component.onCompleted: {
-        // A state set while the item is created emits nothing; the monitor is paused all the same.
-        if (state === "hidden")
-            windowManager.pauseSubWindowMonitor();
     }
 
     Component {

@@ -402,5 +402,26 @@ Item {
             compare(card(count).editMode, true)
             compare(card(count).isFocus, true)
         }
+
+        function test_11_pressOnPageFinishesPendingEdit() {
+            editCard(0)
+            const field = control(0, "subWindowNameInputField")
+            field.forceActiveFocus()
+            field.text = "Lobby Back"
+            subWindowManager.onBackgroundPressed()
+            verify(control(0, "windowStateComboBox").activeFocus)
+            compare(roleOf(0, windowNameRole), "Lobby Back")
+            compare(testHelper.column(lobby, "Name"), "Lobby Back")
+
+            const width = control(0, "widthSpinBox")
+            width.contentItem.forceActiveFocus()
+            width.contentItem.selectAll()
+            keyClick("7")
+            keyClick("0")
+            keyClick("0")
+            subWindowManager.onBackgroundPressed()
+            verify(control(0, "windowPinningCheckBox").activeFocus)
+            compare(roleOf(0, windowRectRole).width, 700)
+        }
     }
 }

@@ -1,8 +1,11 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Controls.Universal
 
-// Position and size of one window, edited by hand.
+// Position and size of one window, edited by hand. The fields follow the target; only a
+// change the user makes in a field is written back, so a window smaller than the fields'
+// default size is never resized by merely being shown.
 ColumnLayout {
     id: itemRoot
 
@@ -14,13 +17,232 @@ ColumnLayout {
     property alias firstItem: moveMenuButton
     property alias lastItem: moveToBottomRightButton
 
+    readonly property real leftSpace: typeof controlLeftSpace !== "undefined" ? controlLeftSpace : 0
+    readonly property string themeSuffix: Universal.theme === Universal.Dark ? "white.svg" : "black.svg"
+
     function onBackgroundPressed() {
+        const fields = [leftSpinBox, widthSpinBox, topSpinBox, heightSpinBox]
+        if (fields.some(field => field.activeFocus))
+            moveToTopLeftButton.forceActiveFocus()
     }
 
-    Button {
-        id: moveMenuButton
+    function openWindow() {
+        const component = Qt.createComponent("PositionAndSizeWindow.qml")
+        if (component.status !== Component.Ready) {
+            console.warn(component.errorString())
+            return
+        }
+        const window = component.createObject(itemRoot, {
+            target: itemRoot.target,
+            config: typeof appconfig !== "undefined" ? appconfig : null
+        })
+        window.show()
     }
-    Button {
-        id: moveToBottomRightButton
+
+    component FieldSpinBox: SpinBox {
+        // The target's property shown and edited; none without a target.
+        required property string targetProperty
+        property int valueWithoutTarget: 0
+
+        editable: true
+        stepSize: 1
+        Layout.fillWidth: itemRoot.fillWidth
+        value: itemRoot.target ? itemRoot.target[targetProperty] : valueWithoutTarget
+        onValueModified: {
+            if (itemRoot.target && itemRoot.target[targetProperty] !== value)
+                itemRoot.target[targetProperty] = value
+        }
+    }
+
+    component MoveToButton: Button {
+        required property string area
+        property string tip
+
+        icon.source: "qrc:/images/move_to_" + area + "_black.svg"
+        // Drawn in their own colours in both themes, not tinted.
+        icon.color: "transparent"
+        ToolTip.text: tip
+        ToolTip.visible: hovered
+        ToolTip.delay: 1000
+        ToolTip.timeout: 5000
+        onClicked: manager.moveWindowTo(area)
+    }
+
+    component Spacer: Item {
+        implicitWidth: itemRoot.leftSpace
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+
+        Label {
+            text: qsTr("Position and Size")
+            Layout.fillWidth: true
+        }
+        Button {
+            id: moveMenuButton
+            objectName: "moveMenuButton"
+
+            text: qsTr("Move to Monitor")
+            icon.source: "qrc:/images/tolower_" + itemRoot.themeSuffix
+            icon.width: 16
+            icon.height: 16
+            focusPolicy: Qt.StrongFocus
+            KeyNavigation.tab: openWindowButton
+            KeyNavigation.backtab: itemRoot.keyNavigationPrev
+            onPressed: displayShiftContext.open()
+
+            DisplayShiftMenu {
+                id: displayShiftContext
+                objectName: "displayShiftContext"
+
+                y: moveMenuButton.height
+                windowRect: itemRoot.target ? Qt.rect(itemRoot.target.x, itemRoot.target.y,
+                                                      itemRoot.target.width, itemRoot.target.height)
+                                            : Qt.rect(0, 0, 0, 0)
+                Universal.theme: itemRoot.Universal.theme
+            }
+        }
+        Button {
+            id: openWindowButton
+            objectName: "openWindowButton"
+
+            icon.source: "qrc:/images/open_window_" + itemRoot.themeSuffix
+            visible: itemRoot.openWindowButtonEnabled
+            focusPolicy: Qt.StrongFocus
+            ToolTip.text: qsTr("Open move and resize window")
+            ToolTip.visible: hovered
+            ToolTip.delay: 1000
+            ToolTip.timeout: 5000
+            KeyNavigation.tab: leftSpinBox
+            KeyNavigation.backtab: moveMenuButton
+            onClicked: itemRoot.openWindow()
+        }
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+
+        Spacer {}
+        GridLayout {
+            id: fieldGrid
+
+            readonly property int maxValue: 2147483647
+            readonly property int minValue: -2147483647
+            readonly property int minSize: 250
+
+            columns: 5
+            Layout.fillWidth: true
+
+            Label {
+                text: qsTr("Left")
+            }
+            FieldSpinBox {
+                id: leftSpinBox
+                objectName: "leftSpinBox"
+
+                targetProperty: "x"
+                from: fieldGrid.minValue
+                to: fieldGrid.maxValue
+                KeyNavigation.backtab: openWindowButton
+            }
+            Spacer {}
+            Label {
+                text: qsTr("Width")
+            }
+            FieldSpinBox {
+                id: widthSpinBox
+                objectName: "widthSpinBox"
+
+                targetProperty: "width"
+                valueWithoutTarget: fieldGrid.minSize
+                // The window's own minimum: a smaller window than the default size is shown as it is.
+                from: itemRoot.target && itemRoot.target.minimumWidth > 0 ? itemRoot.target.minimumWidth : 1
+                to: fieldGrid.maxValue
+            }
+            Label {
+                text: qsTr("Top")
+            }
+            FieldSpinBox {
+                id: topSpinBox
+                objectName: "topSpinBox"
+
+                targetProperty: "y"
+                from: fieldGrid.minValue
+                to: fieldGrid.maxValue
+            }
+            Spacer {}
+            Label {
+                text: qsTr("Height")
+            }
+            FieldSpinBox {
+                id: heightSpinBox
+                objectName: "heightSpinBox"
+
+                targetProperty: "height"
+                valueWithoutTarget: fieldGrid.minSize
+                from: itemRoot.target && itemRoot.target.minimumHeight > 0 ? itemRoot.target.minimumHeight : 1
+                to: fieldGrid.maxValue
+                KeyNavigation.tab: moveToTopLeftButton
+            }
+        }
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+
+        Item {
+            implicitHeight: 16
+            Layout.fillWidth: true
+        }
+        Label {
+            text: qsTr("Move To")
+        }
+        MoveToButton {
+            id: moveToTopLeftButton
+            objectName: "moveToTopLeftButton"
+
+            area: "topleft"
+            tip: qsTr("Top-Left")
+            focusPolicy: Qt.StrongFocus
+            KeyNavigation.tab: moveToTopRightButton
+            KeyNavigation.backtab: heightSpinBox
+        }
+        MoveToButton {
+            id: moveToTopRightButton
+            objectName: "moveToTopRightButton"
+
+            area: "topright"
+            tip: qsTr("Top-Right")
+            KeyNavigation.tab: moveToCenterButton
+            KeyNavigation.backtab: moveToTopLeftButton
+        }
+        MoveToButton {
+            id: moveToCenterButton
+            objectName: "moveToCenterButton"
+
+            area: "center"
+            tip: qsTr("Center")
+            KeyNavigation.tab: moveToBottomLeftButton
+            KeyNavigation.backtab: moveToTopRightButton
+        }
+        MoveToButton {
+            id: moveToBottomLeftButton
+            objectName: "moveToBottomLeftButton"
+
+            area: "bottomleft"
+            tip: qsTr("Bottom-Left")
+            KeyNavigation.tab: moveToBottomRightButton
+            KeyNavigation.backtab: moveToCenterButton
+        }
+        MoveToButton {
+            id: moveToBottomRightButton
+            objectName: "moveToBottomRightButton"
+
+            area: "bottomright"
+            tip: qsTr("Bottom-Right")
+            KeyNavigation.tab: itemRoot.keyNavigationNext
+            KeyNavigation.backtab: moveToBottomLeftButton
+        }
     }
 }

@@ -57,6 +57,7 @@ private slots:
     void fullScreenKeepsNormalRectangle();
     void setRectAndMoveToScreenOverSocket();
     void windowMoverBringsWindowUnderPointer();
+    void smallWindowPassesSettingsPanelUnchanged();
     void pinnedWindowComesBackToItsMonitor();
 
 private:
@@ -189,6 +190,26 @@ void TestTessaviewWindow::windowMoverBringsWindowUnderPointer()
     QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry(), QRect(2560, 360, 640, 360), 5000);
 }
 
+// The settings panel, with its position-and-size editor, is built at every start, shown or
+// not; a window smaller than the editor's default size must come through it unchanged.
+void TestTessaviewWindow::smallWindowPassesSettingsPanelUnchanged()
+{
+    const QRect rect(100, 100, 200, 120);
+    QVERIFY(startPlayer(rect));
+    // Playback is set up only once the settings panel has been built.
+    QTRY_VERIFY_WITH_TIMEOUT(m_player->playingStatus() > 0, 20000);
+    QCOMPARE(m_player->windowGeometry(), rect);
+
+    // A move is saved with the size the window has by then.
+    QVERIFY(
+        PlayerProcess::runTool(QStringLiteral("xdotool"),
+                               {QStringLiteral("windowmove"), QString::number(m_player->window()),
+                                QStringLiteral("300"), QStringLiteral("250")}));
+    QTRY_COMPARE_WITH_TIMEOUT(savedRect(), QRect(300, 250, 200, 120), 5000);
+    QCOMPARE(m_player->windowGeometry(), QRect(300, 250, 200, 120));
+}
+
+// Last: it takes a monitor away for a while.
 void TestTessaviewWindow::pinnedWindowComesBackToItsMonitor()
 {
     const QRect rect(2100, 150, 640, 360);

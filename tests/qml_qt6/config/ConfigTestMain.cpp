@@ -4,6 +4,7 @@
 #include "ConfigTestStore.h"
 #include "TvwConfig.h"
 #include "TvwConfigManager.h"
+#include "TvwWindowManager.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -39,6 +40,8 @@ public slots:
         context->setContextProperty(QStringLiteral("configManager"), &m_configManager);
         context->setContextProperty(QStringLiteral("manager"), &m_manager);
         context->setContextProperty(QStringLiteral("settingsStore"), m_store.get());
+        // Publishes itself as "windowManager", as in the player.
+        m_windowManager = std::make_unique<Tvwa::TvwWindowManager>(engine, m_config.get());
     }
 
 private:
@@ -47,6 +50,7 @@ private:
     ConfigTestManager m_manager;
     std::unique_ptr<Tvwa::TvwConfig> m_config;
     std::unique_ptr<ConfigTestStore> m_store;
+    std::unique_ptr<Tvwa::TvwWindowManager> m_windowManager;
 };
 
 int main(int argc, char** argv)

@@ -1,5 +1,7 @@
 #include "ConfigTestStore.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSqlQuery>
@@ -13,6 +15,7 @@ ConfigTestStore::ConfigTestStore(const QString& databasePath, QObject* parent)
 {
     m_database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), ConnectionName);
     m_database.setDatabaseName(databasePath);
+    m_databasePath = databasePath;
 }
 
 ConfigTestStore::~ConfigTestStore()
@@ -24,24 +27,68 @@ ConfigTestStore::~ConfigTestStore()
 
 int ConfigTestStore::storedDuration(const QString& id)
 {
-    if (!m_database.isOpen() && !m_database.open())
-        return -1;
-    QSqlQuery query(m_database);
-    query.prepare(QStringLiteral("SELECT Content FROM AppConfig_TBL WHERE Id = ?"));
-    query.addBindValue(id);
-    if (!query.exec() || !query.next())
-        return -1;
-    const QJsonObject content = QJsonDocument::fromJson(query.value(0).toByteArray()).object();
-    return content.value(QStringLiteral("Duration")).toInt(-1);
+    const QVariant duration =
+        storedSetting(id, QStringLiteral("Content"), QStringLiteral("Duration"));
+    return duration.isValid() ? duration.toInt() : -1;
+}
+
+bool ConfigTestStore::open()
+{
+    return m_database.isOpen() || m_database.open();
 }
 
 bool ConfigTestStore::lock()
 {
-    return (m_database.isOpen() || m_database.open()) &&
-           QSqlQuery(m_database).exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    return open() && QSqlQuery(m_database).exec(QStringLiteral("BEGIN EXCLUSIVE"));
 }
 
 void ConfigTestStore::unlock()
 {
     QSqlQuery(m_database).exec(QStringLiteral("ROLLBACK"));
+}
+
+QVariant ConfigTestStore::storedSetting(const QString& id, const QString& section,
+                                        const QString& key)
+{
+    const QJsonObject values =
+        QJsonDocument::fromJson(storedColumn(id, section).toByteArray()).object();
+    return values.contains(key) ? values.value(key).toVariant() : QVariant();
+}
+
+QVariant ConfigTestStore::storedColumn(const QString& id, const QString& column)
+{
+    if (!open())
+        return {};
+    QSqlQuery query(m_database);
+    query.prepare(QStringLiteral("SELECT %1 FROM AppConfig_TBL WHERE Id = ?").arg(column));
+    query.addBindValue(id);
+    if (!query.exec() || !query.next())
+        return {};
+    return query.value(0);
+}
+
+bool ConfigTestStore::addWindowRow(const QString& id, const QString& name, bool enabled)
+{
+    if (!open())
+        return false;
+    QSqlQuery query(m_database);
+    query.prepare(QStringLiteral(
+        "INSERT INTO AppConfig_TBL (Id, ConfigType, Name, Enabled) VALUES (?, 1, ?, ?)"));
+    query.addBindValue(id);
+    query.addBindValue(name);
+    query.addBindValue(enabled ? 1 : 0);
+    return query.exec();
+}
+
+bool ConfigTestStore::makeUnopenable()
+{
+    m_database.close();
+    return QFile::rename(m_databasePath, m_databasePath + QStringLiteral(".away")) &&
+           QDir().mkdir(m_databasePath);
+}
+
+bool ConfigTestStore::makeOpenable()
+{
+    return QDir().rmdir(m_databasePath) &&
+           QFile::rename(m_databasePath + QStringLiteral(".away"), m_databasePath);
 }

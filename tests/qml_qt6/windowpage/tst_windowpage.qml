@@ -242,13 +242,18 @@ Item {
             return [
                 { tag: "name to topmost", from: "windowNameTextField", key: Qt.Key_Tab,
                   to: "topmostCheckBox" },
+                { tag: "topmost into the editor", from: "topmostCheckBox", key: Qt.Key_Tab,
+                  toEditor: "firstItem" },
+                { tag: "back from pinning into the editor", from: "pinnedCheckBox",
+                  key: Qt.Key_Backtab, toEditor: "lastItem" },
             ]
         }
 
         function test_keyNavigation(data) {
             child(data.from).forceActiveFocus()
             keyClick(data.key)
-            verify(child(data.to).activeFocus, data.to)
+            const target = data.to ? child(data.to) : child("positionAndSizeBox")[data.toEditor]
+            verify(target.activeFocus)
         }
     }
 }

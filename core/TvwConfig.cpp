@@ -164,7 +164,11 @@ void TvwConfig::setBackgroundColorText(const QString& colorText)
 {
     if (m_backgroundColor.name() == colorText)
         return;
-    setBackgroundColor(QColor(colorText));
+    // A half-typed text names no colour; the last complete one stays stored.
+    const QColor color(colorText);
+    if (!color.isValid())
+        return;
+    setBackgroundColor(color);
     // The text is announced as written, so a field that only changed letter case keeps it.
     emit backgroundColorTextChanged(colorText);
 }

@@ -66,6 +66,8 @@ private slots:
     void setId();
     void setterLock();
     void colorTexts();
+    void backgroundColorTextKeepsOnlyColours_data();
+    void backgroundColorTextKeepsOnlyColours();
     void transDirectionsCarryTheValueInEffect();
     void typeChangeSignalsResetDirections();
     void raiseAllPropertySignals();
@@ -446,6 +448,39 @@ void TestTvwConfig::colorTexts()
         QCOMPARE(textSpy.last().first().toString(), QStringLiteral("#FF0000"));
         QCOMPARE(text.read(&config).toString(), QStringLiteral("#ff0000"));
     }
+}
+
+void TestTvwConfig::backgroundColorTextKeepsOnlyColours_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QColor>("expected");
+    QTest::addColumn<int>("signalCount");
+
+    QTest::newRow("six digits") << "#1a2b3c" << QColor(0x1a, 0x2b, 0x3c) << 2;
+    QTest::newRow("three digits stand doubled") << "#1a2" << QColor(0x11, 0xaa, 0x22) << 2;
+    QTest::newRow("five digits") << "#12456" << QColor(Qt::red) << 0;
+    QTest::newRow("number sign only") << "#" << QColor(Qt::red) << 0;
+    QTest::newRow("empty") << "" << QColor(Qt::red) << 0;
+    QTest::newRow("no hex digits") << "#12g456" << QColor(Qt::red) << 0;
+}
+
+// A half-typed colour text leaves the last complete colour in place, so that it is never
+// stored in its stead.
+void TestTvwConfig::backgroundColorTextKeepsOnlyColours()
+{
+    QFETCH(QString, text);
+    QFETCH(QColor, expected);
+    QFETCH(int, signalCount);
+
+    TvwConfig config;
+    config.setBackgroundColor(Qt::red);
+    SignalRecorder recorder(&config);
+
+    config.setBackgroundColorText(text);
+
+    QCOMPARE(config.backgroundColor(), expected);
+    QVERIFY(config.backgroundColor().isValid());
+    QCOMPARE(recorder.names.size(), signalCount);
 }
 
 void TestTvwConfig::transDirectionsCarryTheValueInEffect()

@@ -8,6 +8,7 @@
 #include "TvwConfigManager.h"
 #include "TvwDirectionModel.h"
 #include "TvwTransitionModel.h"
+#include "TvwWindowManager.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -47,6 +48,8 @@ public slots:
         context->setContextProperty(QStringLiteral("settingsStore"), m_store.get());
         context->setContextProperty(QStringLiteral("transTypeModel"), &m_transitionModel);
         context->setContextProperty(QStringLiteral("directionModel"), &m_directionModel);
+        // Publishes itself as "windowManager", as in the player.
+        m_windowManager = std::make_unique<Tvwa::TvwWindowManager>(engine, m_config.get());
     }
 
 private:
@@ -57,6 +60,7 @@ private:
     ConfigTestManager m_manager;
     std::unique_ptr<Tvwa::TvwConfig> m_config;
     std::unique_ptr<ConfigTestStore> m_store;
+    std::unique_ptr<Tvwa::TvwWindowManager> m_windowManager;
 };
 
 int main(int argc, char** argv)

@@ -1,5 +1,7 @@
 #include "ConfigTestStore.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSqlQuery>
@@ -13,6 +15,7 @@ ConfigTestStore::ConfigTestStore(const QString& databasePath, QObject* parent)
 {
     m_database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), ConnectionName);
     m_database.setDatabaseName(databasePath);
+    m_databasePath = databasePath;
 }
 
 ConfigTestStore::~ConfigTestStore()
@@ -29,30 +32,63 @@ int ConfigTestStore::storedDuration(const QString& id)
     return duration.isValid() ? duration.toInt() : -1;
 }
 
-QVariant ConfigTestStore::storedSetting(const QString& id, const QString& column,
+bool ConfigTestStore::open()
+{
+    return m_database.isOpen() || m_database.open();
+}
+
+bool ConfigTestStore::lock()
+{
+    return open() && QSqlQuery(m_database).exec(QStringLiteral("BEGIN EXCLUSIVE"));
+}
+
+void ConfigTestStore::unlock()
+{
+    QSqlQuery(m_database).exec(QStringLiteral("ROLLBACK"));
+}
+
+QVariant ConfigTestStore::storedSetting(const QString& id, const QString& section,
                                         const QString& key)
 {
-    // Column names cannot be bound; only the JSON sections are asked for.
-    static const QStringList Sections{QStringLiteral("Content"), QStringLiteral("Transition"),
-                                      QStringLiteral("MotionEffect")};
-    if (!Sections.contains(column) || (!m_database.isOpen() && !m_database.open()))
+    const QJsonObject values =
+        QJsonDocument::fromJson(storedColumn(id, section).toByteArray()).object();
+    return values.contains(key) ? values.value(key).toVariant() : QVariant();
+}
+
+QVariant ConfigTestStore::storedColumn(const QString& id, const QString& column)
+{
+    if (!open())
         return {};
     QSqlQuery query(m_database);
     query.prepare(QStringLiteral("SELECT %1 FROM AppConfig_TBL WHERE Id = ?").arg(column));
     query.addBindValue(id);
     if (!query.exec() || !query.next())
         return {};
-    const QJsonObject section = QJsonDocument::fromJson(query.value(0).toByteArray()).object();
-    return section.value(key).toVariant();
+    return query.value(0);
 }
 
-bool ConfigTestStore::lock()
+bool ConfigTestStore::addWindowRow(const QString& id, const QString& name, bool enabled)
 {
-    return (m_database.isOpen() || m_database.open()) &&
-           QSqlQuery(m_database).exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    if (!open())
+        return false;
+    QSqlQuery query(m_database);
+    query.prepare(QStringLiteral(
+        "INSERT INTO AppConfig_TBL (Id, ConfigType, Name, Enabled) VALUES (?, 1, ?, ?)"));
+    query.addBindValue(id);
+    query.addBindValue(name);
+    query.addBindValue(enabled ? 1 : 0);
+    return query.exec();
 }
 
-void ConfigTestStore::unlock()
+bool ConfigTestStore::makeUnopenable()
 {
-    QSqlQuery(m_database).exec(QStringLiteral("ROLLBACK"));
+    m_database.close();
+    return QFile::rename(m_databasePath, m_databasePath + QStringLiteral(".away")) &&
+           QDir().mkdir(m_databasePath);
+}
+
+bool ConfigTestStore::makeOpenable()
+{
+    return QDir().rmdir(m_databasePath) &&
+           QFile::rename(m_databasePath + QStringLiteral(".away"), m_databasePath);
 }

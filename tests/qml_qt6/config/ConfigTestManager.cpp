@@ -1,6 +1,9 @@
 #include "ConfigTestManager.h"
+#include "ScheduleFixture.h"
 
+#include <QFile>
 #include <QFontMetricsF>
+#include <QLocale>
 
 void ConfigTestManager::reset()
 {
@@ -27,4 +30,38 @@ void ConfigTestManager::showMessageBox(const QString& message, const QString& ty
     m_lastMessage = message;
     m_lastMessageType = type;
     emit messageBoxRequested();
+}
+
+void ConfigTestManager::openScheduler()
+{
+    if (m_schedulerInstalled)
+        emit openSchedulerSucceeded();
+    else
+        emit openSchedulerFailed();
+}
+
+QString ConfigTestManager::writeSchedule(const QString& fileName, const QVariantList& rows,
+                                         const QVariantList& holidays)
+{
+    ScheduleFixture::Rows scheduleRows;
+    for (const QVariant& row : rows) {
+        const QVariantMap map = row.toMap();
+        scheduleRows.append({map.value("date").toString(), map.value("dateType").toInt(),
+                             map.value("name").toString(), map.value("url").toString(),
+                             map.value("start").toDouble(), map.value("end").toDouble(),
+                             map.value("type").toInt(), map.value("extra").toString()});
+    }
+    ScheduleFixture::Holidays scheduleHolidays;
+    for (const QVariant& holiday : holidays) {
+        const QStringList pair = holiday.toStringList();
+        scheduleHolidays.append({pair.value(0), pair.value(1)});
+    }
+    const QString path = m_scheduleDir.filePath(fileName);
+    QFile::remove(path);
+    return ScheduleFixture::writeSchedule(path, scheduleRows, scheduleHolidays) ? path : QString();
+}
+
+void ConfigTestManager::setDefaultLocale(const QString& name)
+{
+    QLocale::setDefault(QLocale(name));
 }

@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QObject>
 #include <QString>
+#include <QTemporaryDir>
+#include <QVariantList>
 
 // Stands in for the application manager where the panel calls it: counts pauses and keeps the
 // last message box request.
@@ -12,6 +14,8 @@ class ConfigTestManager : public QObject
     Q_PROPERTY(int pauseCount READ pauseCount NOTIFY pauseCountChanged)
     Q_PROPERTY(QString lastMessage READ lastMessage NOTIFY messageBoxRequested)
     Q_PROPERTY(QString lastMessageType READ lastMessageType NOTIFY messageBoxRequested)
+    // Schedule section
+    Q_PROPERTY(bool schedulerInstalled MEMBER m_schedulerInstalled)
 
 public:
     using QObject::QObject;
@@ -27,12 +31,25 @@ public slots:
     [[nodiscard]] double getFontHeight(const QFont& font) const;
     void showMessageBox(const QString& message, const QString& type);
 
+    // Schedule section: the scheduler program's start and the schedule files the tests write.
+    Q_INVOKABLE void openScheduler();
+    // Rows are maps of the schedule table's columns (dateType, date, name, url, start and end in
+    // minutes of the day, type, extra); holidays are [date, territory code] pairs.
+    Q_INVOKABLE [[nodiscard]] QString writeSchedule(const QString& fileName,
+                                                    const QVariantList& rows,
+                                                    const QVariantList& holidays = {});
+    Q_INVOKABLE void setDefaultLocale(const QString& name);
+
 signals:
     void pauseCountChanged();
     void messageBoxRequested();
+    void openSchedulerFailed();
+    void openSchedulerSucceeded();
 
 private:
     int m_pauseCount = 0;
     QString m_lastMessage;
     QString m_lastMessageType;
+    bool m_schedulerInstalled = false;
+    QTemporaryDir m_scheduleDir;
 };

@@ -1,5 +1,6 @@
 #include "ConfigTestManager.h"
 #include "ScheduleFixture.h"
+#include "TvwConfig.h"
 
 #include <QFile>
 #include <QFontMetricsF>
@@ -64,4 +65,32 @@ QString ConfigTestManager::writeSchedule(const QString& fileName, const QVariant
 void ConfigTestManager::setDefaultLocale(const QString& name)
 {
     QLocale::setDefault(QLocale(name));
+}
+
+void ConfigTestManager::setHasClipboardText(bool hasText)
+{
+    if (m_hasClipboardText == hasText)
+        return;
+    m_hasClipboardText = hasText;
+    emit clipboardTextDataChanged(hasText);
+}
+
+bool ConfigTestManager::callWithPath(QObject* item, const QString& function, const QString& path)
+{
+    return QMetaObject::invokeMethod(item, function.toLatin1().constData(), Q_ARG(QString, path));
+}
+
+QVariantMap ConfigTestManager::storedSettings(QObject* config) const
+{
+    const auto* current = qobject_cast<Tvwa::TvwConfig*>(config);
+    if (!current)
+        return {};
+    Tvwa::TvwConfig stored;
+    stored.setConfigDirPath(current->configDirPath());
+    stored.setId(current->id());
+    if (!stored.load())
+        return {};
+    return {{QStringLiteral("themeStyle"), stored.themeStyle()},
+            {QStringLiteral("shufflePlayback"), stored.shufflePlayback()},
+            {QStringLiteral("directoryHierarchyDepth"), stored.directoryHierarchyDepth()}};
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QVariantList>
+#include <QVariantMap>
 
 // Stands in for the application manager where the panel calls it: counts pauses and keeps the
 // last message box request.
@@ -16,6 +17,9 @@ class ConfigTestManager : public QObject
     Q_PROPERTY(QString lastMessageType READ lastMessageType NOTIFY messageBoxRequested)
     // Schedule section
     Q_PROPERTY(bool schedulerInstalled MEMBER m_schedulerInstalled)
+    // Basic page: the clipboard state that shows the paste buttons.
+    Q_PROPERTY(bool hasClipboardText READ hasClipboardText WRITE setHasClipboardText NOTIFY
+                   clipboardTextDataChanged)
 
 public:
     using QObject::QObject;
@@ -25,6 +29,14 @@ public:
     [[nodiscard]] QString lastMessageType() const { return m_lastMessageType; }
 
     Q_INVOKABLE void reset();
+
+    // Basic page
+    [[nodiscard]] bool hasClipboardText() const { return m_hasClipboardText; }
+    void setHasClipboardText(bool hasText);
+    // Calls an item's chooser callback the way the back end's choosers hand their answer back.
+    Q_INVOKABLE bool callWithPath(QObject* item, const QString& function, const QString& path);
+    // The values a fresh configuration reads back from the settings database.
+    Q_INVOKABLE [[nodiscard]] QVariantMap storedSettings(QObject* config) const;
 
 public slots:
     void pauseAllScreens();
@@ -45,6 +57,7 @@ signals:
     void messageBoxRequested();
     void openSchedulerFailed();
     void openSchedulerSucceeded();
+    void clipboardTextDataChanged(bool hasText);
 
 private:
     int m_pauseCount = 0;
@@ -52,4 +65,5 @@ private:
     QString m_lastMessageType;
     bool m_schedulerInstalled = false;
     QTemporaryDir m_scheduleDir;
+    bool m_hasClipboardText = false;
 };

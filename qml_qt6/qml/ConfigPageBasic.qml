@@ -577,4 +577,361 @@ ConfigPageContentLayout {
     }
 
     // Schedule section
+    CheckBox {
+        id: usingScheduleCheckbox
+        objectName: "usingScheduleCheckbox"
+        Layout.topMargin: 16
+        focusPolicy: Qt.StrongFocus
+        text: qsTr("Use Schedule")
+        checked: configPageBasic.hasConfig ? appconfig.usingSchedule : false
+        KeyNavigation.tab: defaultScheduleRadioButton
+        onCheckedChanged: {
+            if (configPageBasic.hasConfig)
+                appconfig.usingSchedule = checked
+        }
+        // The playback switches at once, so the choice is kept at once too.
+        onClicked: {
+            if (!configPageBasic.hasConfig)
+                return
+            appconfig.usingSchedule = checked
+            appconfig.save()
+        }
+    }
+
+    Label {
+        id: usingScheduleDescLabel
+        objectName: "usingScheduleDescLabel"
+
+        property string manualUrl: configPageBasic.hasConfig ? appconfig.manualUrl : ""
+        property string linkColor: dummyLabel.color.toString()
+        property bool isLinkHovered: false
+
+        Layout.fillWidth: true
+        Layout.leftMargin: controlLeftSpace * 1.8
+        Layout.topMargin: -5
+        Layout.bottomMargin: 8
+        textFormat: Text.RichText
+        wrapMode: Text.WordWrap
+        // 95 % of the label font, which the window may give in points rather than pixels.
+        font: dummyLabel.font.pixelSize > 0
+              ? Qt.font({ family: dummyLabel.font.family,
+                          pixelSize: Math.trunc(dummyLabel.font.pixelSize * 0.95) })
+              : Qt.font({ family: dummyLabel.font.family,
+                          pointSize: dummyLabel.font.pointSize * 0.95 })
+        text: qsTr("To create or edit a schedule file, please use the <b>Tessaview Scheduler</b>. For details, refer to the <a href=\"%1\" style=\"color:%2;\">online manual</a>.")
+              .arg(manualUrl).arg(linkColor)
+
+        onHoveredLinkChanged: isLinkHovered = hoveredLink !== ""
+        onIsLinkHoveredChanged: {
+            if (!configPageBasic.hasConfigManager)
+                return
+            configManager.changeCursorShape(isLinkHovered ? Qt.PointingHandCursor : Qt.ArrowCursor)
+            linkColor = isLinkHovered ? "orange" : dummyLabel.color.toString()
+        }
+        onLinkActivated: link => {
+            linkColor = "orangered"
+            Qt.openUrlExternally(link)
+        }
+
+        Connections {
+            target: configPageBasic.hasConfig ? appconfig : null
+
+            function onThemeStyleChanged() {
+                usingScheduleDescLabel.linkColor = dummyLabel.color.toString()
+            }
+        }
+    }
+
+    // Supplies the theme's label colour and font; takes no room in the column.
+    Label {
+        id: dummyLabel
+        visible: false
+    }
+
+    Rectangle {
+        id: usingScheduleLayoutArea
+        objectName: "usingScheduleLayoutArea"
+        Layout.fillWidth: true
+        Layout.leftMargin: controlLeftSpace
+        color: "transparent"
+        clip: true
+        implicitHeight: 0
+
+        states: [
+            State {
+                name: "shown"
+                when: usingScheduleCheckbox.checked
+                PropertyChanges {
+                    target: usingScheduleLayoutArea
+                    implicitHeight: scheduleLayouBottomItem.bottomY + 16
+                }
+            },
+            State {
+                name: "hidden"
+                when: !usingScheduleCheckbox.checked
+                PropertyChanges {
+                    target: usingScheduleLayoutArea
+                    implicitHeight: 0
+                }
+            }
+        ]
+
+        Behavior on implicitHeight {
+            NumberAnimation {
+                duration: 200
+                easing.type: Easing.Linear
+            }
+        }
+
+        ColumnLayout {
+            id: usingScheduleLayout
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: Utils.getColumnLayoutHeight(usingScheduleLayout)
+
+            CheckBox {
+                objectName: "useDefaultPathIfEmptyScheduleCheckBox"
+                Layout.leftMargin: -5
+                text: qsTr("Use default data folder when schedule type is \"Not Scheduled\"")
+                checked: configPageBasic.hasConfig ? appconfig.useDefaultPathIfEmptySchedule : true
+                onCheckedChanged: {
+                    if (configPageBasic.hasConfig)
+                        appconfig.useDefaultPathIfEmptySchedule = checked
+                }
+            }
+
+            Label {
+                Layout.topMargin: 10
+                text: qsTr("Schedule File Source")
+            }
+
+            RowLayout {
+                id: scheduleFileSourceRow
+                Layout.preferredHeight: Utils.getRowLayoutHeight(scheduleFileSourceRow)
+
+                Item {
+                    implicitWidth: controlLeftSpace
+                }
+                RadioButton {
+                    id: defaultScheduleRadioButton
+                    objectName: "defaultScheduleRadioButton"
+                    focusPolicy: Qt.StrongFocus
+                    text: qsTr("Default")
+                    checked: configPageBasic.hasConfig ? appconfig.useDefaultScheduleFile : true
+                    KeyNavigation.tab: specifyScheduleFileRadioButton
+                    onCheckedChanged: {
+                        if (configPageBasic.hasConfig)
+                            appconfig.useDefaultScheduleFile = checked
+                    }
+                }
+                RadioButton {
+                    id: specifyScheduleFileRadioButton
+                    objectName: "specifyScheduleFileRadioButton"
+                    focusPolicy: Qt.StrongFocus
+                    text: qsTr("Specify file")
+                    checked: configPageBasic.hasConfig ? !appconfig.useDefaultScheduleFile : false
+                    KeyNavigation.tab: schedulePathField.textField
+                }
+            }
+
+            Rectangle {
+                id: schedulePathLayoutArea
+                objectName: "schedulePathLayoutArea"
+                Layout.fillWidth: true
+                Layout.leftMargin: controlLeftSpace * 2
+                color: "transparent"
+                clip: true
+                implicitHeight: 0
+
+                states: State {
+                    name: "shown"
+                    when: usingScheduleCheckbox.checked && specifyScheduleFileRadioButton.checked
+                    PropertyChanges {
+                        target: schedulePathLayoutArea
+                        implicitHeight: schedulePathLayout.height
+                    }
+                }
+
+                Behavior on implicitHeight {
+                    NumberAnimation {
+                        duration: 200
+                        easing.type: Easing.Linear
+                    }
+                }
+
+                ColumnLayout {
+                    id: schedulePathLayout
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+
+                    ValidatedPathField {
+                        id: schedulePathField
+                        objectName: "schedulePathField"
+                        Layout.fillWidth: true
+                        forFiles: true
+                        validationEnabled: scheduleFilePathValidationCheckBox.checked
+                        configuredPath: configPageBasic.hasConfig ? appconfig.schedulePath : ""
+                        followsConfigWhileFocused: true
+                        placeholderText: qsTr("Specify the schedule file path, or drag and drop the file")
+                        cautionText: qsTr("The specified schedule file path is invalid.")
+                        pasteToolTip: qsTr("Paste to the schedule file field from Clipboard")
+                        chooserIcon: "qrc:/images/select_file.svg"
+                        contextMenu: textFieldContextMenu
+
+                        onChooserClicked: {
+                            if (configPageBasic.hasConfigManager)
+                                configManager.openScheduleFileChooser(chooserButton, textField.text)
+                        }
+                        onPathAccepted: path => {
+                            if (configPageBasic.hasConfig)
+                                appconfig.schedulePath = path
+                        }
+                    }
+
+                    CheckBox {
+                        id: scheduleFilePathValidationCheckBox
+                        objectName: "scheduleFilePathValidationCheckBox"
+                        text: qsTr("Validate Schedule File Path")
+                        checked: configPageBasic.hasConfig ? appconfig.scheduleFilePathValidation
+                                                           : true
+                        onCheckedChanged: {
+                            if (configPageBasic.hasConfig)
+                                appconfig.scheduleFilePathValidation = checked
+                        }
+                    }
+                }
+            }
+
+            Label {
+                Layout.topMargin: 8
+                text: qsTr("Holiday Source")
+            }
+
+            RowLayout {
+                id: holidaySourceRow
+                Layout.preferredHeight: Utils.getRowLayoutHeight(holidaySourceRow)
+
+                Item {
+                    implicitWidth: controlLeftSpace
+                }
+                RadioButton {
+                    id: holidayInScheduleRadioButton
+                    objectName: "holidayInScheduleRadioButton"
+                    focusPolicy: Qt.StrongFocus
+                    text: qsTr("From Schedule File")
+                    checked: configPageBasic.hasConfig ? appconfig.holidayInSchedule : true
+                    KeyNavigation.tab: holidayInCommonFileRadiaButton
+                    onCheckedChanged: {
+                        if (configPageBasic.hasConfig)
+                            appconfig.holidayInSchedule = checked
+                    }
+                }
+                RadioButton {
+                    id: holidayInCommonFileRadiaButton
+                    objectName: "holidayInCommonFileRadiaButton"
+                    focusPolicy: Qt.StrongFocus
+                    text: qsTr("From Shared File")
+                    checked: configPageBasic.hasConfig ? !appconfig.holidayInSchedule : false
+                    KeyNavigation.tab: themeCheckBoxLight
+                }
+            }
+
+            Label {
+                id: scheduleCheckerLabel
+                Layout.topMargin: 10
+                text: qsTr("View Schedule")
+            }
+
+            Item {
+                id: scheduleCheckerArea
+                Layout.fillWidth: true
+                Layout.leftMargin: 10
+                clip: true
+                implicitHeight: scheduleCheckerBorder.implicitHeight
+
+                Rectangle {
+                    id: scheduleCheckerBorder
+                    anchors.bottom: parent.bottom
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    color: "transparent"
+                    border.width: 1
+                    border.color: "gray"
+                    implicitHeight: scheduleChecker.implicitHeight + 10
+                    height: implicitHeight
+
+                    ScheduleChecker {
+                        id: scheduleChecker
+                        objectName: "scheduleChecker"
+                        anchors.top: parent.top
+                        anchors.topMargin: 5
+                        anchors.left: parent.left
+                        anchors.leftMargin: 10
+                        anchors.right: parent.right
+                        anchors.rightMargin: 10
+                    }
+                }
+            }
+
+            RowLayout {
+                id: launchSchedulerLayout
+                Layout.fillWidth: true
+                Layout.topMargin: 10
+
+                Button {
+                    id: launchSchedulerButton
+                    objectName: "launchSchedulerButton"
+                    text: qsTr("Tessaview Scheduler")
+                    icon.source: "qrc:/images/app_scheduler_icon.svg"
+                    icon.width: 16
+                    icon.height: 16
+                    icon.color: "transparent"
+                    ToolTip.text: qsTr("Launches the Tessaview scheduler")
+                    ToolTip.visible: hovered
+                    ToolTip.delay: 1000
+                    ToolTip.timeout: 5000
+                    onClicked: {
+                        schedulerNotFoundMessageArea.isShown = false
+                        if (typeof manager !== "undefined" && manager)
+                            manager.openScheduler()
+                    }
+                }
+                Label {
+                    id: requiresLabel
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                    text: qsTr("requires separate installation")
+                }
+            }
+
+            MessageWithAnimationItem {
+                id: schedulerNotFoundMessageArea
+                objectName: "schedulerNotFoundMessageArea"
+                Layout.fillWidth: true
+                message: qsTr("Tessaview Scheduler not found. Please check if it is installed.")
+            }
+
+            Item {
+                id: scheduleLayouBottomItem
+                objectName: "scheduleLayouBottomItem"
+                property real bottomY: y + height
+                implicitWidth: 16
+                implicitHeight: 10
+            }
+        }
+
+        Connections {
+            target: typeof manager !== "undefined" ? manager : null
+
+            function onOpenSchedulerFailed() {
+                schedulerNotFoundMessageArea.isShown = true
+            }
+
+            function onOpenSchedulerSucceeded() {
+                schedulerNotFoundMessageArea.isShown = false
+            }
+        }
+    }
 }

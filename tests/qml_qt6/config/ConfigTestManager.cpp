@@ -92,5 +92,6 @@ QVariantMap ConfigTestManager::storedSettings(QObject* config) const
         return {};
     return {{QStringLiteral("themeStyle"), stored.themeStyle()},
             {QStringLiteral("shufflePlayback"), stored.shufflePlayback()},
-            {QStringLiteral("directoryHierarchyDepth"), stored.directoryHierarchyDepth()}};
+            {QStringLiteral("directoryHierarchyDepth"), stored.directoryHierarchyDepth()},
+            {QStringLiteral("usingSchedule"), stored.usingSchedule()}};
 }

@@ -328,6 +328,7 @@ Item {
             waitForRendering(refer)
             mouseClick(autoStart)
             compare(appconfig.autoStart, true)
+            compare(manager.storedSettings(appconfig).autoStart, true)
             mouseClick(refer)
             compare(appconfig.referMainSettings, true)
             mouseClick(refer)

@@ -93,5 +93,6 @@ QVariantMap ConfigTestManager::storedSettings(QObject* config) const
     return {{QStringLiteral("themeStyle"), stored.themeStyle()},
             {QStringLiteral("shufflePlayback"), stored.shufflePlayback()},
             {QStringLiteral("directoryHierarchyDepth"), stored.directoryHierarchyDepth()},
-            {QStringLiteral("usingSchedule"), stored.usingSchedule()}};
+            {QStringLiteral("usingSchedule"), stored.usingSchedule()},
+            {QStringLiteral("autoStart"), stored.autoStart()}};
 }

@@ -54,9 +54,20 @@ QString scheduleTypeText(const KcDataInfo::TimeInfo& info)
     }
 }
 
+// The viewer renders every text as rich text, so the schedule's own texts are escaped to show
+// as typed, while the placeholder keeps its markup.
 QString orNone(const QString& value)
 {
-    return value.isEmpty() ? text("<i>- None -</i>") : value;
+    return value.isEmpty() ? text("<i>- None -</i>") : value.toHtmlEscaped();
+}
+
+QVariantMap escapedTexts(QVariantMap map)
+{
+    for (QVariant& value : map) {
+        if (value.typeId() == QMetaType::QString)
+            value = value.toString().toHtmlEscaped();
+    }
+    return map;
 }
 
 QVariantMap entryMap(const KcDataInfo::TimeInfo& info, const QLocale& locale)
@@ -87,7 +98,7 @@ QVariantMap entryMap(const KcDataInfo::TimeInfo& info, const QLocale& locale)
     if (info.type == KcDefs::TIT_Trigger && !info.executableInfo.isEmpty()) {
         QVariantList programs;
         for (const auto& program : info.executableInfo)
-            programs.append(program.toVariantMap());
+            programs.append(escapedTexts(program.toVariantMap()));
         map.insert(QStringLiteral("executableInfo"), programs);
     }
     if (info.isValid())
@@ -105,7 +116,7 @@ QVariantMap TvwScheduleViewInfo::at(const QDateTime& dateTime, const QString& sc
         KcDataInfo::timeInfos(dateTime, schedulePath, locale, holidayInSchedule, &error);
     QVariantMap result;
     if (error.hasError) {
-        result.insert(QStringLiteral("error"), error.message);
+        result.insert(QStringLiteral("error"), error.message.toHtmlEscaped());
     } else {
         if (entries.contains(KcDefs::TIT_Url))
             result.insert(QStringLiteral("url"), entryMap(entries.value(KcDefs::TIT_Url), locale));

@@ -125,13 +125,14 @@ void TvwWindowServices::startLog()
     TvwLog::setLogContentStart(config->logContentStart());
     if (config->enableLogging())
         TvwLog::start();
-    QObject::connect(config, &TvwConfig::enableLoggingChanged, TvwLog::instance(),
-                     [](bool enabled) {
-                         if (enabled)
-                             TvwLog::start();
-                         else
-                             TvwLog::stop();
-                     });
+    // Run on the GUI thread: the log object lives on the writer's thread while it runs, and
+    // stopping from there would wait on itself.
+    QObject::connect(config, &TvwConfig::enableLoggingChanged, config, [](bool enabled) {
+        if (enabled)
+            TvwLog::start();
+        else
+            TvwLog::stop();
+    });
     QObject::connect(config, &TvwConfig::logContentStartChanged, TvwLog::instance(),
                      &TvwLog::setLogContentStart, Qt::QueuedConnection);
 }

@@ -1,12 +1,11 @@
 #include "PlayerProcess.h"
+#include "SettingsPanelDriver.h"
 #include "TvwConfig.h"
 #include "XvfbTestMain.h"
 
 #include <QColor>
 #include <QDir>
-#include <QGuiApplication>
 #include <QImage>
-#include <QScreen>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -21,8 +20,6 @@ const QString MainId = QStringLiteral("WID000000001");
 constexpr int Playing = 0x04;
 constexpr int Pausing = 0x08;
 constexpr int Paused = 0x10;
-// The Universal style's padding of a Pane, inside which the close button sits.
-constexpr int PanePadding = 12;
 
 QDateTime storedUpdateTime()
 {
@@ -53,10 +50,6 @@ private slots:
 
 private:
     void startWithPanelOpen();
-    void clickCloseButton();
-    void click(const QPoint& point);
-    [[nodiscard]] int topBarHeight() const;
-    [[nodiscard]] bool isPaneBackground(const QPoint& point) const;
 
     QTemporaryDir m_content;
     std::unique_ptr<PlayerProcess> m_player;
@@ -99,60 +92,9 @@ void TestSettingsPanel::startWithPanelOpen()
     QVERIFY(m_player->waitForWindow());
     QTRY_COMPARE_WITH_TIMEOUT(m_player->playingStatus(), Playing, 30000);
 
-    // A click shows the bars; their settings button at the left opens the panel.
-    const QRect window = m_player->windowGeometry();
-    click(window.center());
-    int barHeight = -1;
-    QTRY_VERIFY_WITH_TIMEOUT((barHeight = topBarHeight()) > 0, 5000);
-    click(window.topLeft() + QPoint(barHeight / 2, barHeight / 2));
+    // A click shows the bars; their settings button at the left opens the panel, which pauses.
+    QVERIFY(SettingsPanelDriver(*m_player).open());
     QTRY_VERIFY_WITH_TIMEOUT(isPaused(m_player->playingStatus()), 5000);
-    // The pause comes as the slide-in starts; the close button is in place once the panel's
-    // dark pane covers the coloured content beside its category list.
-    const QPoint besideList = window.topLeft() + QPoint(180, barHeight + 200);
-    QTRY_VERIFY_WITH_TIMEOUT(isPaneBackground(besideList), 5000);
-}
-
-bool TestSettingsPanel::isPaneBackground(const QPoint& point) const
-{
-    const QColor shown = QGuiApplication::primaryScreen()
-                             ->grabWindow(0, point.x(), point.y(), 1, 1)
-                             .toImage()
-                             .pixel(0, 0);
-    return shown.red() < 30 && shown.green() < 30 && shown.blue() < 30;
-}
-
-void TestSettingsPanel::click(const QPoint& point)
-{
-    QVERIFY(XvfbServer::run(QStringLiteral("xdotool"),
-                            {QStringLiteral("mousemove"), QString::number(point.x()),
-                             QString::number(point.y()), QStringLiteral("click"),
-                             QStringLiteral("1")}));
-}
-
-int TestSettingsPanel::topBarHeight() const
-{
-    // The top bar ends in a light border line across the window (dark theme).
-    const QRect window = m_player->windowGeometry();
-    const QImage shot = QGuiApplication::primaryScreen()
-                            ->grabWindow(0, window.x(), window.y(), window.width(), 200)
-                            .toImage();
-    for (int y = 1; y < shot.height(); ++y) {
-        if (qGray(shot.pixel(window.width() / 2, y)) > 150 &&
-            qGray(shot.pixel(window.width() / 4, y)) > 150) {
-            return y + 1;
-        }
-    }
-    return -1;
-}
-
-void TestSettingsPanel::clickCloseButton()
-{
-    const int barHeight = topBarHeight();
-    QVERIFY(barHeight > 0);
-    const QRect window = m_player->windowGeometry();
-    const int side = barHeight - 2;
-    const int x = window.right() - PanePadding - side / 2;
-    click({x, window.top() + barHeight + PanePadding + side / 2});
 }
 
 void TestSettingsPanel::openPanelPausesAndClosingSavesAndResumes()
@@ -166,7 +108,7 @@ void TestSettingsPanel::openPanelPausesAndClosingSavesAndResumes()
     QVERIFY(isPaused(m_player->playingStatus()));
 
     // Update times are stored to the second, and seconds have passed since the last save.
-    clickCloseButton();
+    QVERIFY(SettingsPanelDriver(*m_player).clickCloseButton());
     QTRY_VERIFY_WITH_TIMEOUT(storedUpdateTime() > before, 5000);
     // The bars hide after the slide-out, and playback resumes when they are gone.
     QTRY_COMPARE_WITH_TIMEOUT(m_player->playingStatus(), Playing, 10000);
@@ -183,7 +125,7 @@ void TestSettingsPanel::failedSaveIsReported()
         QVERIFY(holder.open());
         QSqlQuery lock(holder);
         QVERIFY(lock.exec("BEGIN EXCLUSIVE"));
-        clickCloseButton();
+        QVERIFY(SettingsPanelDriver(*m_player).clickCloseButton());
         QTRY_VERIFY_WITH_TIMEOUT(m_player->log().contains("database is locked"), 15000);
         QVERIFY(lock.exec("ROLLBACK"));
         holder.close();

@@ -43,6 +43,7 @@ private slots:
     void scheduleInfoHeading();
     void scheduleInfoErrors();
     void scheduleInfoReadsHolidaySourceEveryCall();
+    void scheduleInfoEscapesScheduleTexts();
     void saveConfigReportsStoreMessage();
 
 private:
@@ -279,6 +280,38 @@ void TestTvwConfigManager::scheduleInfoReadsHolidaySourceEveryCall()
     m_config->setHolidayInSchedule(false);
     QCOMPARE(manager.getScheduleInfo(holiday).value("url").toMap().value("url").toString(),
              "/content/default");
+}
+
+void TestTvwConfigManager::scheduleInfoEscapesScheduleTexts()
+{
+    Row lobby = urlRow(Date, "2024-05-15", "/content/<i>lobby</i>", 0, 1440);
+    lobby.name = "<b>Lobby</b> & \"Hall\"";
+    QVERIFY(writeSchedule(schedulePath(), {lobby, urlRow(DayOfWeek, weekdayDate(3), "", 0, 1440),
+                                           triggerRow(Date, "2024-05-15", "", 420,
+                                                      programsJson({"/usr/bin/<script>"}))}));
+    makeConfiguration();
+    m_config->setSchedulePath(schedulePath());
+    TvwConfigManager manager;
+
+    const QVariantMap seven = manager.getScheduleInfo(QDateTime(Noon.date(), QTime(7, 0)));
+    const QVariantMap url = seven.value("url").toMap();
+    QCOMPARE(url.value("name").toString(), "&lt;b&gt;Lobby&lt;/b&gt; &amp; &quot;Hall&quot;");
+    QCOMPARE(url.value("url").toString(), "/content/&lt;i&gt;lobby&lt;/i&gt;");
+    // The viewer's own markup stays.
+    const QVariantMap trigger = seven.value("trigger").toMap();
+    QCOMPARE(trigger.value("name").toString(), "<i>- None -</i>");
+    const QVariantMap program = trigger.value("executableInfo").toList().at(0).toMap();
+    QCOMPARE(program.value("path").toString(), "/usr/bin/&lt;script&gt;");
+    QCOMPARE(program.value("name").toString(), "/usr/bin/&lt;script&gt;");
+    QCOMPARE(program.value("type").toInt(), 127);
+
+    const QVariantMap nextWeek = manager.getScheduleInfo(Noon.addDays(7));
+    QCOMPARE(nextWeek.value("url").toMap().value("url").toString(), "<i>- None -</i>");
+
+    m_config->setSchedulePath(m_dir.filePath("<b>gone</b>.tvscd"));
+    QCOMPARE(manager.getScheduleInfo(Noon).value("error").toString(),
+             "The specified data path does not exist. (" +
+                 m_dir.filePath("&lt;b&gt;gone&lt;/b&gt;.tvscd") + ")");
 }
 
 void TestTvwConfigManager::saveConfigReportsStoreMessage()

@@ -6,6 +6,9 @@
 #include <QFont>
 #include <QObject>
 #include <QString>
+#include <QTemporaryDir>
+#include <QVariantList>
+#include <QVariantMap>
 
 #include <memory>
 
@@ -22,6 +25,9 @@ class ConfigTestManager : public QObject
     Q_PROPERTY(int pauseCount READ pauseCount NOTIFY pauseCountChanged)
     Q_PROPERTY(QString lastMessage READ lastMessage NOTIFY messageBoxRequested)
     Q_PROPERTY(QString lastMessageType READ lastMessageType NOTIFY messageBoxRequested)
+    // Basic page: the clipboard state that shows the paste buttons.
+    Q_PROPERTY(bool hasClipboardText READ hasClipboardText WRITE setHasClipboardText NOTIFY
+                   clipboardTextDataChanged)
 
 public:
     explicit ConfigTestManager(QObject* parent = nullptr);
@@ -48,10 +54,26 @@ public:
     // The lines that the stand-in programs of launch-standins wrote, one per start.
     Q_INVOKABLE QStringList launches() const;
 
+    // Basic page
+    [[nodiscard]] bool hasClipboardText() const { return m_hasClipboardText; }
+    void setHasClipboardText(bool hasText);
+    // Calls an item's chooser callback the way the back end's choosers hand their answer back.
+    Q_INVOKABLE bool callWithPath(QObject* item, const QString& function, const QString& path);
+    // The values a fresh configuration reads back from the settings database.
+    Q_INVOKABLE [[nodiscard]] QVariantMap storedSettings(QObject* config) const;
+
 public slots:
     void pauseAllScreens();
     [[nodiscard]] double getFontHeight(const QFont& font) const;
     void showMessageBox(const QString& message, const QString& type);
+
+    // Schedule section: the schedule files the tests write.
+    // Rows are maps of the schedule table's columns (dateType, date, name, url, start and end in
+    // minutes of the day, type, extra); holidays are [date, territory code] pairs.
+    Q_INVOKABLE [[nodiscard]] QString writeSchedule(const QString& fileName,
+                                                    const QVariantList& rows,
+                                                    const QVariantList& holidays = {});
+    Q_INVOKABLE void setDefaultLocale(const QString& name);
 
 signals:
     void pauseCountChanged();
@@ -60,6 +82,7 @@ signals:
     void gettingLicenseTextFinished();
     void openSchedulerFailed();
     void openSchedulerSucceeded();
+    void clipboardTextDataChanged(bool hasText);
 
 private:
     int m_pauseCount = 0;
@@ -71,4 +94,6 @@ private:
     std::unique_ptr<Tvwa::TvwLicenseTexts> m_licenseTexts;
     Tvwa::TvwTranslator* m_translator = nullptr;
     const QByteArray m_path = qgetenv("PATH");
+    QTemporaryDir m_scheduleDir;
+    bool m_hasClipboardText = false;
 };

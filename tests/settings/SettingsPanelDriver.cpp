@@ -43,8 +43,34 @@ bool SettingsPanelDriver::clickCloseButton() const
         return false;
     const QRect window = m_player.windowGeometry();
     const int side = barHeight - 2;
-    const int x = window.right() - PanePadding - side / 2;
-    return click({x, window.top() + barHeight + PanePadding + side / 2});
+    const QRect button(window.right() - PanePadding - side, window.top() + barHeight + PanePadding,
+                       side, side);
+    // The button slides in with the panel: a click is sent once its arrow stands still.
+    const auto grab = [&] {
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(0, button.x(), button.y(), button.width(), button.height())
+            .toImage();
+    };
+    const auto showsArrow = [](const QImage& image) {
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qGray(image.pixel(x, y)) > 150)
+                    return true;
+            }
+        }
+        return false;
+    };
+    QImage previous = grab();
+    const bool settled = QTest::qWaitFor(
+        [&] {
+            QTest::qWait(200);
+            const QImage current = grab();
+            const bool still = current == previous && showsArrow(current);
+            previous = current;
+            return still;
+        },
+        10000);
+    return settled && click(button.center());
 }
 
 int SettingsPanelDriver::topBarHeight() const

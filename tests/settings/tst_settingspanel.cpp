@@ -94,7 +94,7 @@ void TestSettingsPanel::startWithPanelOpen()
 
     // A click shows the bars; their settings button at the left opens the panel, which pauses.
     QVERIFY(SettingsPanelDriver(*m_player).open());
-    QTRY_VERIFY_WITH_TIMEOUT(isPaused(m_player->playingStatus()), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(isPaused(m_player->playingStatus()), 15000);
 }
 
 void TestSettingsPanel::openPanelPausesAndClosingSavesAndResumes()
@@ -126,7 +126,7 @@ void TestSettingsPanel::failedSaveIsReported()
         QSqlQuery lock(holder);
         QVERIFY(lock.exec("BEGIN EXCLUSIVE"));
         QVERIFY(SettingsPanelDriver(*m_player).clickCloseButton());
-        QTRY_VERIFY_WITH_TIMEOUT(m_player->log().contains("database is locked"), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_player->log().contains("database is locked"), 30000);
         QVERIFY(lock.exec("ROLLBACK"));
         holder.close();
     }

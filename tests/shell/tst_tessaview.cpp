@@ -91,6 +91,7 @@ private slots:
     void quitAndWindowCloseTogether();
     void quitRightAfterStart();
     void quitAfterFailedLoadKeepsStoredSettings();
+    void logFolderAndRetentionComeFromSettings();
 
 private:
     void verifyOrderlyEnd(PlayerProcess& player, const QString& windowId);
@@ -315,6 +316,37 @@ void TestTessaview::quitAfterFailedLoadKeepsStoredSettings()
     QVERIFY(PlayerProcess::readSettings(
         MainWindow, [&](const TvwConfig& config) { duration = config.duration(); }));
     QCOMPARE(duration, 7000);
+}
+
+void TestTessaview::logFolderAndRetentionComeFromSettings()
+{
+    QTemporaryDir logs;
+    QVERIFY(logs.isValid());
+    QVERIFY(PlayerProcess::writeSettings(MainWindow, [&](TvwConfig& config) {
+        config.setLogFolderPath(logs.path());
+        config.setLogRetentionDays(3);
+    }));
+    const QDir windowLogs(logs.filePath(MainWindow));
+    QVERIFY(windowLogs.mkpath(QStringLiteral(".")));
+    const QDate today = QDate::currentDate();
+    const auto logName = [](const QDate& day) {
+        return QStringLiteral("logs_%1.log").arg(day.toString(Qt::ISODate));
+    };
+    for (const QDate& day : {today.addDays(-10), today.addDays(-1)}) {
+        QFile old(windowLogs.filePath(logName(day)));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+    }
+
+    PlayerProcess player;
+    player.start({QStringLiteral("--withoutSplashScreen")});
+    QVERIFY(player.waitUntilServing());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(windowLogs.filePath(logName(today))), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(windowLogs.filePath(logName(today.addDays(-10)))),
+                             10000);
+    QVERIFY(QFile::exists(windowLogs.filePath(logName(today.addDays(-1)))));
+    QVERIFY(!QFile::exists(QDir(player.logFolder()).filePath(logName(today))));
+    QVERIFY(player.sendQuit());
+    QVERIFY(player.waitForExit());
 }
 
 TVW_XVFB_TEST_MAIN(TestTessaview)

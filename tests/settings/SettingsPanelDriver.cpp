@@ -36,16 +36,23 @@ bool SettingsPanelDriver::open() const
     return QTest::qWaitFor([&] { return isPaneBackground(besideList); }, 5000);
 }
 
-bool SettingsPanelDriver::clickCloseButton() const
+QRect SettingsPanelDriver::closeButton() const
 {
     const int barHeight = topBarHeight();
     if (barHeight <= 0)
-        return false;
+        return {};
     const QRect window = m_player.windowGeometry();
     const int side = barHeight - 2;
-    const QRect button(window.right() - PanePadding - side, window.top() + barHeight + PanePadding,
-                       side, side);
-    // The button slides in with the panel: a click is sent once its arrow stands still.
+    return {window.right() - PanePadding - side, window.top() + barHeight + PanePadding, side,
+            side};
+}
+
+bool SettingsPanelDriver::waitUntilSettled() const
+{
+    QRect button;
+    if (!QTest::qWaitFor([&] { return (button = closeButton()).isValid(); }, 30000))
+        return false;
+    // The button slides in with the panel: the panel is in place once its arrow stands still.
     const auto grab = [&] {
         return QGuiApplication::primaryScreen()
             ->grabWindow(0, button.x(), button.y(), button.width(), button.height())
@@ -61,7 +68,7 @@ bool SettingsPanelDriver::clickCloseButton() const
         return false;
     };
     QImage previous = grab();
-    const bool settled = QTest::qWaitFor(
+    return QTest::qWaitFor(
         [&] {
             QTest::qWait(200);
             const QImage current = grab();
@@ -70,7 +77,20 @@ bool SettingsPanelDriver::clickCloseButton() const
             return still;
         },
         10000);
-    return settled && click(button.center());
+}
+
+bool SettingsPanelDriver::clickCloseButton() const
+{
+    return waitUntilSettled() && click(closeButton().center());
+}
+
+bool SettingsPanelDriver::showCategory(int row) const
+{
+    // The category list starts under the panel's 32-pixel title bar and a 5-pixel gap; each
+    // entry is 40 pixels high.
+    const QRect window = m_player.windowGeometry();
+    const int top = window.top() + topBarHeight() + PanePadding + 32 + 5;
+    return click({window.left() + PanePadding + 100, top + row * 40 + 20});
 }
 
 int SettingsPanelDriver::topBarHeight() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -18,7 +19,11 @@ public:
     // Shows the bars with a click and opens the panel with their settings button; true once
     // the panel covers the content.
     [[nodiscard]] bool open() const;
+    // True once the panel has slid in and stands still.
+    [[nodiscard]] bool waitUntilSettled() const;
     [[nodiscard]] bool clickCloseButton() const;
+    // Chooses a category of the panel's list, counted from 0 (Basic).
+    [[nodiscard]] bool showCategory(int row) const;
     // Height of the top bar, -1 while it is not shown.
     [[nodiscard]] int topBarHeight() const;
     [[nodiscard]] bool isPaneBackground(const QPoint& point) const;
@@ -29,5 +34,7 @@ public:
     static bool typeText(const QString& text);
 
 private:
+    [[nodiscard]] QRect closeButton() const;
+
     const PlayerProcess& m_player;
 };

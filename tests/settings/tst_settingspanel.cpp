@@ -1,11 +1,13 @@
 #include "PlayerProcess.h"
 #include "SettingsPanelDriver.h"
 #include "TvwConfig.h"
+#include "WindowManager.h"
 #include "XvfbTestMain.h"
 
 #include <QColor>
 #include <QDir>
 #include <QImage>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -34,6 +36,24 @@ bool isPaused(int status)
     return status == Pausing || status == Paused;
 }
 
+// Whether the window manager keeps the window above all others.
+bool isAbove(quint32 window)
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"),
+                {QStringLiteral("-id"), QString::number(window), QStringLiteral("_NET_WM_STATE")});
+    return xprop.waitForFinished(5000) &&
+           xprop.readAllStandardOutput().contains("_NET_WM_STATE_ABOVE");
+}
+
+bool storedTopmost()
+{
+    bool topmost = false;
+    PlayerProcess::readSettings(MainId,
+                                [&](const TvwConfig& config) { topmost = config.topmost(); });
+    return topmost;
+}
+
 } // namespace
 
 // The settings panel in the real player: opened at start, closed with its own button.
@@ -47,6 +67,7 @@ private slots:
     void cleanup();
     void openPanelPausesAndClosingSavesAndResumes();
     void failedSaveIsReported();
+    void topmostBoxKeepsWindowAbove();
 
 private:
     void startWithPanelOpen();
@@ -134,6 +155,29 @@ void TestSettingsPanel::failedSaveIsReported()
     QVERIFY(m_player->log().contains("Settings: saving WID000000001 to "));
     // The panel still closes and playback goes on.
     QTRY_COMPARE_WITH_TIMEOUT(m_player->playingStatus(), Playing, 10000);
+}
+
+// Ticking "Topmost" on the Window page puts the running window above the others at once, as
+// the window manager sees it; the setting is saved with the panel.
+void TestSettingsPanel::topmostBoxKeepsWindowAbove()
+{
+    WindowManager windowManager;
+    QVERIFY(windowManager.waitForStarted());
+    m_player->start({QStringLiteral("--withoutSplashScreen"), QStringLiteral("--openSettings")});
+    QVERIFY(m_player->waitUntilServing());
+    QVERIFY(m_player->waitForWindow());
+    const SettingsPanelDriver panel(*m_player);
+    QVERIFY(panel.waitUntilSettled());
+    QVERIFY(!isAbove(m_player->window()));
+
+    // The shown page focuses its name label; Tab leads through the name field to the box.
+    QVERIFY(panel.showCategory(1));
+    QVERIFY(panel.waitUntilSettled());
+    QVERIFY(SettingsPanelDriver::pressKeys(
+        {QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("space")}));
+    QTRY_VERIFY_WITH_TIMEOUT(isAbove(m_player->window()), 10000);
+    QVERIFY(panel.clickCloseButton());
+    QTRY_VERIFY_WITH_TIMEOUT(storedTopmost(), 10000);
 }
 
 TVW_XVFB_TEST_MAIN(TestSettingsPanel)

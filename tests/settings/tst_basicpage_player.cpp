@@ -14,7 +14,7 @@ using namespace Tvwa;
 namespace {
 
 const QString MainId = QStringLiteral("WID000000001");
-constexpr int Playing = 0x04;
+using namespace PlayingStatus;
 
 bool makeContent(const QTemporaryDir& dir, const QStringList& names, const QColor& color)
 {

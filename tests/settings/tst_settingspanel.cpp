@@ -19,9 +19,7 @@ namespace {
 
 const QString MainId = QStringLiteral("WID000000001");
 // The playing-state flags the socket reports.
-constexpr int Playing = 0x04;
-constexpr int Pausing = 0x08;
-constexpr int Paused = 0x10;
+using namespace PlayingStatus;
 
 QDateTime storedUpdateTime()
 {

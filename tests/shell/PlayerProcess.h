@@ -11,6 +11,15 @@ namespace Tvwa {
 class TvwConfig;
 }
 
+// The answers to GET_PLAYINGSTATUS, as a peer reads them.
+namespace PlayingStatus {
+constexpr int Starting = 0x02;
+constexpr int Playing = 0x04;
+constexpr int Pausing = 0x08;
+constexpr int Paused = 0x10;
+constexpr int Stopped = 0x40;
+} // namespace PlayingStatus
+
 // The real player program started in the test's home, and what can be seen of it from
 // outside: its socket, its log, its settings row and its window on the X server.
 class PlayerProcess

@@ -16,11 +16,7 @@ namespace {
 
 const QString MainWindow = QStringLiteral("WID000000001");
 
-// GET_PLAYINGSTATUS values.
-constexpr int Starting = 0x02;
-constexpr int Playing = 0x04;
-constexpr int Paused = 0x10;
-constexpr int Stopped = 0x40;
+using namespace PlayingStatus;
 
 const QColor ContentColor(220, 30, 40);
 

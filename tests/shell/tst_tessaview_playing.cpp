@@ -12,8 +12,7 @@ using namespace Tvwa;
 
 namespace {
 
-constexpr int PlayingState = 0x04;
-constexpr int PausedState = 0x10;
+using namespace PlayingStatus;
 
 struct ContentStart
 {
@@ -120,7 +119,7 @@ void TestTessaviewPlaying::barsPauseAndResume()
     QVERIFY(player.waitForWindow());
     // The manager plays once the bars have hidden for the first time.
     QTRY_VERIFY_WITH_TIMEOUT(player.log().contains(QLatin1StringView("Tessaview started")), 30000);
-    QTRY_COMPARE_WITH_TIMEOUT(player.playingStatus(), PlayingState, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(player.playingStatus(), Playing, 10000);
 
     // The first click may meet the scene's own start-up hiding of the bars; the second
     // shows the bars for the full time after its release.
@@ -131,10 +130,10 @@ void TestTessaviewPlaying::barsPauseAndResume()
             QStringLiteral("xdotool"),
             {QStringLiteral("mousemove"), QString::number(window.center().x()),
              QString::number(window.center().y()), QStringLiteral("click"), QStringLiteral("1")}));
-        QTRY_COMPARE_WITH_TIMEOUT(player.playingStatus(), PausedState, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(player.playingStatus(), Paused, 5000);
         QElapsedTimer paused;
         paused.start();
-        QTRY_COMPARE_WITH_TIMEOUT(player.playingStatus(), PlayingState, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(player.playingStatus(), Playing, 15000);
         pausedMs = paused.elapsed();
     }
     // The bars hide 5000 ms after the release, and playing resumes.

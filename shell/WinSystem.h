@@ -21,6 +21,8 @@ public:
     [[nodiscard]] static QRect monitorRectAndDpiAt(const QPoint& point, int* dpi = nullptr);
     [[nodiscard]] static QList<WinMonitorInfo> enumDisplayMonitors();
     [[nodiscard]] static QRect screenAreaAt(const QPoint& point);
+    // The desktop's dock windows: task bars and panels.
+    [[nodiscard]] static QList<QRect> panelRects();
 
     // The window's frame rectangle; null without a window.
     [[nodiscard]] static QRect windowRect(const QWindow* window);

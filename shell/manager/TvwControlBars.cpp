@@ -4,14 +4,20 @@
 #include "TvwConfig.h"
 #include "TvwCursorHider.h"
 #include "TvwWindowGeometry.h"
+#include "WinMonitorLayout.h"
+#include "WinSystem.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
+#include <QScreen>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
+
+#include <algorithm>
 
 namespace Tvwa {
 
@@ -90,7 +96,9 @@ bool TvwControlBars::filterWindowEvent(QWindow* window, QEvent* event)
         m_hideTimer.start();
         return false;
     case QEvent::MouseMove:
-        if (static_cast<QMouseEvent*>(event)->buttons() == Qt::LeftButton)
+        // Over a task bar the window stays put, so it is not dragged under the bar.
+        if (static_cast<QMouseEvent*>(event)->buttons() == Qt::LeftButton &&
+            !isOverPanel(QCursor::pos()))
             onMove(window);
         return false;
     case QEvent::KeyPress:
@@ -129,6 +137,8 @@ bool TvwControlBars::onPress(QWindow* window, const QMouseEvent* event)
     if (m_config && m_config->windowPinning())
         m_mode = ShowBars;
 
+    if (m_mode != ShowBars)
+        m_panelRects = WinSystem::panelRects();
     if (m_mode == MoveByTopBar || m_mode == MoveByBottomBar) {
         m_pressOffset = cursor - window->position();
     } else if (m_mode != ShowBars) {
@@ -190,6 +200,19 @@ void TvwControlBars::correctWindowPosAfterNormalized()
         position.setY(cursor.y() - window->height() + GripDistance);
     m_pressOffset = cursor - position;
     window->setPosition(position);
+}
+
+bool TvwControlBars::isOverPanel(const QPoint& cursor) const
+{
+    const QScreen* screen = QGuiApplication::screenAt(cursor);
+    if (!screen || m_panelRects.isEmpty())
+        return false;
+    const QPoint physical =
+        WinMonitorLayout::toPhysical(QRect(cursor, QSize(1, 1)), screen->geometry(),
+                                     screen->devicePixelRatio())
+            .topLeft();
+    return std::any_of(m_panelRects.cbegin(), m_panelRects.cend(),
+                       [&physical](const QRect& panel) { return panel.contains(physical); });
 }
 
 bool TvwControlBars::hits(const QString& handleName, const QPointF& position) const

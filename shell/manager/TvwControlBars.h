@@ -62,6 +62,8 @@ private:
     void followPeriodicHiding(bool enabled);
     void correctWindowPosAfterNormalized();
     [[nodiscard]] bool hits(const QString& handleName, const QPointF& position) const;
+    // Whether the cursor (logical) lies on a task bar found when the drag began.
+    [[nodiscard]] bool isOverPanel(const QPoint& cursor) const;
     [[nodiscard]] bool hidesCursor() const;
 
     QQmlEngine* const m_engine;
@@ -72,6 +74,7 @@ private:
     QPoint m_pressOffset;
     QPoint m_pressCursorPos;
     QRect m_pressWindowRect;
+    QList<QRect> m_panelRects;
     Qt::KeyboardModifiers m_keyModifiers;
     QTimer m_hideTimer;
     QTimer m_periodicHideTimer;

@@ -11,7 +11,7 @@ TestCase {
     when: windowShown
 
     TextMetrics {
-        id: textMetrics
+        id: entryMetrics
     }
 
     Component {
@@ -159,5 +159,32 @@ TestCase {
         tryCompare(boxOf(selector, "year"), "currentValue", year)
         selector.setToCurrentDate()
         settled(selector)
+    }
+
+    // Every entry of every box fits beside the drop-down indicator, so the year shows whole.
+    function test_entriesShownWhole_data() {
+        return [
+            { tag: "en_US", locale: "en_US" },
+            { tag: "de_DE", locale: "de_DE" },
+            { tag: "ja_JP", locale: "ja_JP" },
+        ]
+    }
+
+    function test_entriesShownWhole(data) {
+        testHelper.setDefaultLocale(data.locale)
+        const selector = createSelector()
+        for (const part of ["year", "month", "day"]) {
+            const box = boxOf(selector, part)
+            const field = box.contentItem
+            const room = field.width - field.leftPadding - field.rightPadding
+            verify(field.x + field.width <= box.indicator.x, part + " text ends before the indicator")
+            entryMetrics.font = box.font
+            for (let i = 0; i < box.count; ++i) {
+                entryMetrics.text = box.textAt(i)
+                verify(entryMetrics.advanceWidth <= room,
+                       part + " entry " + box.textAt(i) + " fits in " + room)
+            }
+            verify(field.contentWidth <= room, part + " shows " + box.displayText + " whole")
+        }
     }
 }

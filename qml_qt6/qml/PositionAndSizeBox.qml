@@ -39,7 +39,7 @@ ColumnLayout {
         window.show()
     }
 
-    component FieldSpinBox: SpinBox {
+    component FieldSpinBox: PlainSpinBox {
         // The target's property shown and edited; none without a target.
         required property string targetProperty
         property int valueWithoutTarget: 0

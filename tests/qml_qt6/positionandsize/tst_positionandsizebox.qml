@@ -216,6 +216,20 @@ Item {
             compare(child(box, "moveToCenterButton").icon.source, "qrc:/images/move_to_center_black.svg")
         }
 
+        // Pixels read as plain digits, whatever the locale's grouping.
+        function test_fieldsShowPlainDigits() {
+            const box = createTemporaryObject(boxComponent, root, { target: playerWindow })
+            const names = ["leftSpinBox", "topSpinBox", "widthSpinBox", "heightSpinBox"]
+            for (const name of names)
+                child(box, name).locale = Qt.locale("en_US")
+            placeWindow(Qt.rect(1100, 1000, 1280, 1024))
+            compare(names.map(name => child(box, name).displayText), ["1100", "1000", "1280", "1024"])
+            typeInto(child(box, "leftSpinBox"), "2,100")
+            keyClick(Qt.Key_Return)
+            tryCompare(test, "currentRect", Qt.rect(2100, 1000, 1280, 1024))
+            compare(child(box, "leftSpinBox").displayText, "2100")
+        }
+
         function test_menuMarksTheWindowsMonitor() {
             const box = createTemporaryObject(boxComponent, root, { target: playerWindow })
             const menu = child(box, "displayShiftContext")

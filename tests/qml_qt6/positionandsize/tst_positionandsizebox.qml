@@ -31,6 +31,11 @@ Item {
         }
     }
 
+    Component {
+        id: imageComponent
+        Image {}
+    }
+
     TestCase {
         id: test
         name: "PositionAndSizeBox"
@@ -214,6 +219,28 @@ Item {
             compare(child(box, "moveMenuButton").icon.source, "qrc:/images/tolower_black.svg")
             compare(child(box, "openWindowButton").icon.source, "qrc:/images/open_window_black.svg")
             compare(child(box, "moveToCenterButton").icon.source, "qrc:/images/move_to_center_black.svg")
+        }
+
+        // Each move-to icon has a variant for each theme, so its frame shows on a dark button.
+        function test_moveToIconsFollowTheTheme_data() {
+            return [
+                { tag: "dark", theme: Universal.Dark, suffix: "white.svg" },
+                { tag: "light", theme: Universal.Light, suffix: "black.svg" },
+            ]
+        }
+
+        function test_moveToIconsFollowTheTheme(data) {
+            const box = createTemporaryObject(boxComponent, root, {})
+            box.Universal.theme = data.theme
+            const buttons = { moveToTopLeftButton: "topleft", moveToTopRightButton: "topright",
+                              moveToCenterButton: "center", moveToBottomLeftButton: "bottomleft",
+                              moveToBottomRightButton: "bottomright" }
+            for (const name in buttons) {
+                const source = "qrc:/images/move_to_" + buttons[name] + "_" + data.suffix
+                compare(child(box, name).icon.source, source)
+                const image = createTemporaryObject(imageComponent, root, { source: source })
+                tryCompare(image, "status", Image.Ready)
+            }
         }
 
         // Pixels read as plain digits, whatever the locale's grouping.

@@ -38,6 +38,8 @@ Item {
                 + (field ? field.leftPadding + field.rightPadding : 0)
     }
 
+    onBoxChromeWidthChanged: fitBoxes()
+
     implicitWidth: dateArea.width
     implicitHeight: childrenRect.height
 
@@ -122,6 +124,14 @@ Item {
             reselect(dayItemComboBox, model, remembered)
     }
 
+    // Again whenever the font or the style's padding changes: a selector made while hidden
+    // is measured without the drop-down indicator and before its final font arrives.
+    function fitBoxes() {
+        yearItemComboBox.implicitWidth = getWidth(boxMetrics, yearItemComboBox.model)
+        monthItemComboBox.implicitWidth = getWidth(boxMetrics, monthItemComboBox.model)
+        dayItemComboBox.implicitWidth = Math.max(64, getWidth(boxMetrics, dayItemComboBox.model))
+    }
+
     // The widest name and the room the box's padding and drop-down indicator take beside it.
     function getWidth(metrics, model) {
         let widest = 0
@@ -167,6 +177,7 @@ Item {
     TextMetrics {
         id: boxMetrics
         font: yearItemComboBox.font
+        onFontChanged: control.fitBoxes()
     }
 
     GridLayout {
@@ -192,7 +203,7 @@ Item {
                 textRole: "name"
                 valueRole: "value"
                 onCurrentIndexChanged: control.currentYearIndex = currentIndex
-                onModelChanged: implicitWidth = control.getWidth(boxMetrics, model)
+                onModelChanged: control.fitBoxes()
             }
         }
 
@@ -214,7 +225,7 @@ Item {
                 textRole: "name"
                 valueRole: "value"
                 onCurrentIndexChanged: control.currentMonthIndex = currentIndex
-                onModelChanged: implicitWidth = control.getWidth(boxMetrics, model)
+                onModelChanged: control.fitBoxes()
             }
         }
 
@@ -236,7 +247,7 @@ Item {
                 textRole: "name"
                 valueRole: "value"
                 onCurrentIndexChanged: control.currentDayIndex = currentIndex
-                onModelChanged: implicitWidth = Math.max(64, control.getWidth(boxMetrics, model))
+                onModelChanged: control.fitBoxes()
             }
         }
     }

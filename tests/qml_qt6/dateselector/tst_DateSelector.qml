@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Tessaview
 
@@ -17,6 +18,17 @@ TestCase {
     Component {
         id: selectorComponent
         DateSelector {}
+    }
+
+    // A selector whose font comes from its surroundings, as on a settings page.
+    Component {
+        id: framedSelectorComponent
+        Pane {
+            property alias selector: framedSelector
+            DateSelector {
+                id: framedSelector
+            }
+        }
     }
 
     function cleanup() {
@@ -167,12 +179,19 @@ TestCase {
             { tag: "en_US", locale: "en_US" },
             { tag: "de_DE", locale: "de_DE" },
             { tag: "ja_JP", locale: "ja_JP" },
+            { tag: "made hidden, then shown", locale: "en_US", hidden: true },
+            { tag: "font enlarged after start", locale: "en_US", pointSize: 16 },
         ]
     }
 
     function test_entriesShownWhole(data) {
         testHelper.setDefaultLocale(data.locale)
-        const selector = createSelector()
+        const frame = createTemporaryObject(framedSelectorComponent, testCase,
+                                            { visible: !data.hidden })
+        const selector = settled(frame.selector)
+        frame.visible = true
+        if (data.pointSize)
+            frame.font.pointSize = data.pointSize
         for (const part of ["year", "month", "day"]) {
             const box = boxOf(selector, part)
             const field = box.contentItem

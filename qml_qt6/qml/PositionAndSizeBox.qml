@@ -39,7 +39,7 @@ ColumnLayout {
         window.show()
     }
 
-    component FieldSpinBox: SpinBox {
+    component FieldSpinBox: PlainSpinBox {
         // The target's property shown and edited; none without a target.
         required property string targetProperty
         property int valueWithoutTarget: 0
@@ -58,8 +58,9 @@ ColumnLayout {
         required property string area
         property string tip
 
-        icon.source: "qrc:/images/move_to_" + area + "_black.svg"
-        // Drawn in their own colours in both themes, not tinted.
+        icon.source: "qrc:/images/move_to_" + area + "_" + itemRoot.themeSuffix
+        // Drawn in their own colours, not tinted: the white variant keeps the screen's frame
+        // visible on a dark button.
         icon.color: "transparent"
         ToolTip.text: tip
         ToolTip.visible: hovered

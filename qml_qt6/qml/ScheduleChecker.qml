@@ -106,16 +106,6 @@ Rectangle {
     }
 
     Label {
-        id: dummyLabel
-        visible: false
-    }
-
-    TextMetrics {
-        id: textMetrics
-        font: dummyLabel.font
-    }
-
-    Label {
         id: noteLabel
         anchors.top: parent.top
         anchors.topMargin: 10

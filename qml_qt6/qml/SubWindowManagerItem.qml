@@ -472,7 +472,7 @@ Item {
                         Layout.column: 0
                         text: qsTr("Left")
                     }
-                    SpinBox {
+                    PlainSpinBox {
                         id: leftSpinBox
                         objectName: "leftSpinBox"
                         Layout.row: 3
@@ -484,8 +484,6 @@ Item {
                         from: subWinMgrItemRoot.minValue
                         to: subWinMgrItemRoot.maxValue
                         value: windowRect.x
-                        textFromValue: value => String(value)
-                        valueFromText: text => Number.parseInt(text)
                         onValueModified: subWinMgrItemRoot.applyRectField("x", value)
                         Component.onCompleted: contentItem.KeyNavigation.backtab = windowStateComboBox
                     }
@@ -495,7 +493,7 @@ Item {
                         Layout.leftMargin: 16
                         text: qsTr("Width")
                     }
-                    SpinBox {
+                    PlainSpinBox {
                         id: widthSpinBox
                         objectName: "widthSpinBox"
                         Layout.row: 3
@@ -507,8 +505,6 @@ Item {
                         from: 0
                         to: subWinMgrItemRoot.maxValue
                         value: windowRect.width
-                        textFromValue: value => String(value)
-                        valueFromText: text => Number.parseInt(text)
                         onValueModified: subWinMgrItemRoot.applyRectField("width", value)
                     }
                     Label {
@@ -516,7 +512,7 @@ Item {
                         Layout.column: 0
                         text: qsTr("Top")
                     }
-                    SpinBox {
+                    PlainSpinBox {
                         id: topSpinBox
                         objectName: "topSpinBox"
                         Layout.row: 4
@@ -527,8 +523,6 @@ Item {
                         from: subWinMgrItemRoot.minValue
                         to: subWinMgrItemRoot.maxValue
                         value: windowRect.y
-                        textFromValue: value => String(value)
-                        valueFromText: text => Number.parseInt(text)
                         onValueModified: subWinMgrItemRoot.applyRectField("y", value)
                     }
                     Label {
@@ -537,7 +531,7 @@ Item {
                         Layout.leftMargin: 16
                         text: qsTr("Height")
                     }
-                    SpinBox {
+                    PlainSpinBox {
                         id: heightSpinBox
                         objectName: "heightSpinBox"
                         Layout.row: 4
@@ -548,8 +542,6 @@ Item {
                         from: 0
                         to: subWinMgrItemRoot.maxValue
                         value: windowRect.height
-                        textFromValue: value => String(value)
-                        valueFromText: text => Number.parseInt(text)
                         onValueModified: subWinMgrItemRoot.applyRectField("height", value)
                         Component.onCompleted: contentItem.KeyNavigation.tab = windowPinningCheckBox
                     }

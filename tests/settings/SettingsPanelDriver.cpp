@@ -21,12 +21,13 @@ bool SettingsPanelDriver::open() const
     const QRect window = m_player.windowGeometry();
     // A click may meet the scene's own start-up hiding of the bars; then the next one counts.
     int barHeight = -1;
-    for (int attempt = 0; attempt < 3 && barHeight <= 0; ++attempt) {
+    bool barsShown = false;
+    for (int attempt = 0; attempt < 3 && !barsShown; ++attempt) {
         if (!click(window.center()))
             return false;
-        QTest::qWaitFor([&] { return (barHeight = topBarHeight()) > 0; }, 5000);
+        barsShown = QTest::qWaitFor([&] { return (barHeight = topBarHeight()) > 0; }, 5000);
     }
-    if (barHeight <= 0)
+    if (!barsShown)
         return false;
     if (!click(window.topLeft() + QPoint(barHeight / 2, barHeight / 2)))
         return false;

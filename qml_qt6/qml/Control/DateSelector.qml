@@ -3,8 +3,7 @@ import QtQuick.Controls.Universal
 import QtQuick.Layouts
 
 // A calendar date from year, month and day boxes, laid out in the locale's order and
-// limited to `fromDate` .. `toDate`. The host declares the TextMetrics `textMetrics` the
-// boxes are sized with.
+// limited to `fromDate` .. `toDate`. Each box is as wide as its widest entry.
 Item {
     id: control
 
@@ -31,6 +30,15 @@ Item {
                                          dayItemComboBox.currentValue)
     property bool yearIndexChanging: false
     property bool monthIndexChanging: false
+    // The three boxes share one style, so the year box speaks for all.
+    readonly property real boxChromeWidth: {
+        const box = yearItemComboBox
+        const field = box.contentItem
+        return box.leftPadding + box.rightPadding
+                + (field ? field.leftPadding + field.rightPadding : 0)
+    }
+
+    onBoxChromeWidthChanged: fitBoxes()
 
     implicitWidth: dateArea.width
     implicitHeight: childrenRect.height
@@ -116,13 +124,22 @@ Item {
             reselect(dayItemComboBox, model, remembered)
     }
 
+    // Again whenever the font or the style's padding changes: a selector made while hidden
+    // is measured without the drop-down indicator and before its final font arrives.
+    function fitBoxes() {
+        yearItemComboBox.implicitWidth = getWidth(boxMetrics, yearItemComboBox.model)
+        monthItemComboBox.implicitWidth = getWidth(boxMetrics, monthItemComboBox.model)
+        dayItemComboBox.implicitWidth = Math.max(64, getWidth(boxMetrics, dayItemComboBox.model))
+    }
+
+    // The widest name and the room the box's padding and drop-down indicator take beside it.
     function getWidth(metrics, model) {
         let widest = 0
         for (let i = 0; i < model.length; ++i) {
             metrics.text = model[i].name
             widest = Math.max(widest, metrics.advanceWidth)
         }
-        return widest + 42
+        return Math.ceil(widest) + boxChromeWidth
     }
 
     function getIndexFromModel(model, value) {
@@ -156,6 +173,13 @@ Item {
         selectDefaultDate()
     }
 
+    // The boxes' own font: a label's may be smaller and would leave the year cut short.
+    TextMetrics {
+        id: boxMetrics
+        font: yearItemComboBox.font
+        onFontChanged: control.fitBoxes()
+    }
+
     GridLayout {
         id: dateArea
         anchors.horizontalCenter: parent.horizontalCenter
@@ -179,7 +203,7 @@ Item {
                 textRole: "name"
                 valueRole: "value"
                 onCurrentIndexChanged: control.currentYearIndex = currentIndex
-                onModelChanged: implicitWidth = control.getWidth(textMetrics, model)
+                onModelChanged: control.fitBoxes()
             }
         }
 
@@ -201,7 +225,7 @@ Item {
                 textRole: "name"
                 valueRole: "value"
                 onCurrentIndexChanged: control.currentMonthIndex = currentIndex
-                onModelChanged: implicitWidth = control.getWidth(textMetrics, model)
+                onModelChanged: control.fitBoxes()
             }
         }
 
@@ -223,7 +247,7 @@ Item {
                 textRole: "name"
                 valueRole: "value"
                 onCurrentIndexChanged: control.currentDayIndex = currentIndex
-                onModelChanged: implicitWidth = Math.max(64, control.getWidth(textMetrics, model))
+                onModelChanged: control.fitBoxes()
             }
         }
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Tessaview
 
@@ -11,12 +12,23 @@ TestCase {
     when: windowShown
 
     TextMetrics {
-        id: textMetrics
+        id: entryMetrics
     }
 
     Component {
         id: selectorComponent
         DateSelector {}
+    }
+
+    // A selector whose font comes from its surroundings, as on a settings page.
+    Component {
+        id: framedSelectorComponent
+        Pane {
+            property alias selector: framedSelector
+            DateSelector {
+                id: framedSelector
+            }
+        }
     }
 
     function cleanup() {
@@ -159,5 +171,39 @@ TestCase {
         tryCompare(boxOf(selector, "year"), "currentValue", year)
         selector.setToCurrentDate()
         settled(selector)
+    }
+
+    // Every entry of every box fits beside the drop-down indicator, so the year shows whole.
+    function test_entriesShownWhole_data() {
+        return [
+            { tag: "en_US", locale: "en_US" },
+            { tag: "de_DE", locale: "de_DE" },
+            { tag: "ja_JP", locale: "ja_JP" },
+            { tag: "made hidden, then shown", locale: "en_US", hidden: true },
+            { tag: "font enlarged after start", locale: "en_US", pointSize: 16 },
+        ]
+    }
+
+    function test_entriesShownWhole(data) {
+        testHelper.setDefaultLocale(data.locale)
+        const frame = createTemporaryObject(framedSelectorComponent, testCase,
+                                            { visible: !data.hidden })
+        const selector = settled(frame.selector)
+        frame.visible = true
+        if (data.pointSize)
+            frame.font.pointSize = data.pointSize
+        for (const part of ["year", "month", "day"]) {
+            const box = boxOf(selector, part)
+            const field = box.contentItem
+            const room = field.width - field.leftPadding - field.rightPadding
+            verify(field.x + field.width <= box.indicator.x, part + " text ends before the indicator")
+            entryMetrics.font = box.font
+            for (let i = 0; i < box.count; ++i) {
+                entryMetrics.text = box.textAt(i)
+                verify(entryMetrics.advanceWidth <= room,
+                       part + " entry " + box.textAt(i) + " fits in " + room)
+            }
+            verify(field.contentWidth <= room, part + " shows " + box.displayText + " whole")
+        }
     }
 }

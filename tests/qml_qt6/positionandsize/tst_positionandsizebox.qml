@@ -31,6 +31,11 @@ Item {
         }
     }
 
+    Component {
+        id: imageComponent
+        Image {}
+    }
+
     TestCase {
         id: test
         name: "PositionAndSizeBox"
@@ -214,6 +219,42 @@ Item {
             compare(child(box, "moveMenuButton").icon.source, "qrc:/images/tolower_black.svg")
             compare(child(box, "openWindowButton").icon.source, "qrc:/images/open_window_black.svg")
             compare(child(box, "moveToCenterButton").icon.source, "qrc:/images/move_to_center_black.svg")
+        }
+
+        // Each move-to icon has a variant for each theme, so its frame shows on a dark button.
+        function test_moveToIconsFollowTheTheme_data() {
+            return [
+                { tag: "dark", theme: Universal.Dark, suffix: "white.svg" },
+                { tag: "light", theme: Universal.Light, suffix: "black.svg" },
+            ]
+        }
+
+        function test_moveToIconsFollowTheTheme(data) {
+            const box = createTemporaryObject(boxComponent, root, {})
+            box.Universal.theme = data.theme
+            const buttons = { moveToTopLeftButton: "topleft", moveToTopRightButton: "topright",
+                              moveToCenterButton: "center", moveToBottomLeftButton: "bottomleft",
+                              moveToBottomRightButton: "bottomright" }
+            for (const name in buttons) {
+                const source = "qrc:/images/move_to_" + buttons[name] + "_" + data.suffix
+                compare(child(box, name).icon.source, source)
+                const image = createTemporaryObject(imageComponent, root, { source: source })
+                tryCompare(image, "status", Image.Ready)
+            }
+        }
+
+        // Pixels read as plain digits, whatever the locale's grouping.
+        function test_fieldsShowPlainDigits() {
+            const box = createTemporaryObject(boxComponent, root, { target: playerWindow })
+            const names = ["leftSpinBox", "topSpinBox", "widthSpinBox", "heightSpinBox"]
+            for (const name of names)
+                child(box, name).locale = Qt.locale("en_US")
+            placeWindow(Qt.rect(1100, 1000, 1280, 1024))
+            compare(names.map(name => child(box, name).displayText), ["1100", "1000", "1280", "1024"])
+            typeInto(child(box, "leftSpinBox"), "2,100")
+            keyClick(Qt.Key_Return)
+            tryCompare(test, "currentRect", Qt.rect(2100, 1000, 1280, 1024))
+            compare(child(box, "leftSpinBox").displayText, "2100")
         }
 
         function test_menuMarksTheWindowsMonitor() {

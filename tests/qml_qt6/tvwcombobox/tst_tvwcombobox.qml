@@ -18,6 +18,10 @@ TestCase {
         }
     }
 
+    function cleanup() {
+        metrics.font.pixelSize = 16
+    }
+
     Component {
         id: modelComponent
         ListModel {}
@@ -66,22 +70,80 @@ TestCase {
         compare(box.implicitWidth, 64)
     }
 
-    function test_widthMeasuredOnlyWhenModelAssigned() {
+    function test_widthFollowsEntries_data() {
+        const longer = "A much longer entry than before"
+        return [
+            { tag: "a longer row appended", change: model => model.append({ text: longer }),
+              widest: longer },
+            { tag: "a row renamed to a longer text",
+              change: model => model.setProperty(0, "text", longer), widest: longer },
+            { tag: "the rows replaced", change: model => {
+                    model.clear()
+                    model.append({ text: "フェード（カラー経由）" })
+                }, widest: "フェード（カラー経由）" },
+            { tag: "the widest row removed", change: model => model.remove(1), widest: "Fade" },
+        ]
+    }
+
+    function test_widthFollowsEntries(data) {
         const box = createTemporaryObject(boxComponent, testCase)
-        const model = modelOf(["Fade"])
+        const model = modelOf(["Fade", "Fade via Color"])
         box.model = model
+        compare(box.implicitWidth, advance("Fade via Color") + 56)
+        data.change(model)
+        compare(box.implicitWidth, advance(data.widest) + 56)
+    }
+
+    function test_widthFollowsFont() {
+        const box = createTemporaryObject(boxComponent, testCase)
+        box.model = modelOf(["Fade via Color"])
+        box.font.pixelSize = 24
+        metrics.font.pixelSize = 24
+        compare(box.implicitWidth, advance("Fade via Color") + 56)
+    }
+
+    function test_noModelKeepsWidth() {
+        const box = createTemporaryObject(boxComponent, testCase)
+        box.model = modelOf(["Fade via Color"])
         const measured = box.implicitWidth
-        compare(measured, advance("Fade") + 56)
-        model.append({ text: "A much longer entry than before" })
-        compare(box.implicitWidth, measured)
+        compare(measured, advance("Fade via Color") + 56)
         box.model = null
         compare(box.implicitWidth, measured)
         box.model = undefined
         compare(box.implicitWidth, measured)
     }
 
-    function test_rowsAreAsWideAsTheBox() {
+    // The closed box shows its widest entry whole, beside the style's indicator.
+    function test_wholeTextShown_data() {
+        return [
+            { tag: "Latin", texts: ["None", "Fade via Color", "Wipe"] },
+            { tag: "Japanese", texts: ["なし", "フェード（カラー経由）", "ワイプ"] },
+        ]
+    }
+
+    function test_wholeTextShown(data) {
         const box = createTemporaryObject(boxComponent, testCase)
+        box.model = modelOf(data.texts)
+        box.currentIndex = 1
+        compare(box.displayText, data.texts[1])
+        const field = box.contentItem
+        verify(field.x + field.width <= box.indicator.x,
+               "the text ends before the indicator")
+        verify(field.contentWidth >= advance(data.texts[1]))
+        verify(field.width - field.leftPadding - field.rightPadding >= field.contentWidth,
+               "the whole text fits")
+    }
+
+    function test_rowsAreAsWideAsTheBox_data() {
+        return [
+            { tag: "font in pixels", font: { family: "Noto Sans CJK JP", pixelSize: 16 } },
+            { tag: "font in points", font: { family: "Noto Sans CJK JP", pointSize: 13 } },
+        ]
+    }
+
+    function test_rowsAreAsWideAsTheBox(data) {
+        const box = createTemporaryObject(boxComponent, testCase)
+        box.font = Qt.font(data.font)
         box.model = modelOf(["ワイプ", "スライド"])
         box.currentIndex = 1
         box.popup.open()
@@ -91,7 +153,8 @@ TestCase {
         compare(row.text, "スライド")
         compare(row.width, box.implicitWidth)
         compare(row.font.family, box.font.family)
-        compare(row.font.pixelSize, 16)
+        compare(row.font.pixelSize, box.font.pixelSize)
+        compare(row.font.pointSize, box.font.pointSize)
         compare(row.font.bold, false)
         compare(box.popup.topMargin, 32)
         compare(box.popup.bottomMargin, 32)

@@ -239,7 +239,7 @@ void TestTessaviewWindow::followsWindowManagerStates()
     const QRect normal(300, 200, 640, 360);
     QVERIFY(startPlayer(normal, false, startState));
     QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry(), startState ? Left : normal, 10000);
-    // The player follows changes only once its scene is complete.
+    // The desktop's request comes once start-up, which applies the stored state, is over.
     QTRY_VERIFY_WITH_TIMEOUT(m_player->playingStatus() > 0, 20000);
 
     requestWindowState(m_player->window(), StateAction(action), properties);

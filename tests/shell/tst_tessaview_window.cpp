@@ -87,6 +87,7 @@ private slots:
     void fullScreenKeepsNormalRectangle();
     void followsWindowManagerStates_data();
     void followsWindowManagerStates();
+    void windowManagerRoundTripKeepsNormalRectangle();
     void setRectAndMoveToScreenOverSocket();
     void windowMoverBringsWindowUnderPointer();
     void smallWindowPassesSettingsPanelUnchanged();
@@ -250,6 +251,24 @@ void TestTessaviewWindow::followsWindowManagerStates()
     QVERIFY(restartPlayer());
     QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry(), geometry, 10000);
     QCOMPARE(savedState(), state);
+    QCOMPARE(savedRect(), normal);
+}
+
+// Maximised and restored by the desktop within one run, on the second monitor: the window
+// returns to the rectangle it had, and that rectangle stays the saved one.
+void TestTessaviewWindow::windowManagerRoundTripKeepsNormalRectangle()
+{
+    const QRect normal(2300, 250, 640, 360);
+    QVERIFY(startPlayer(normal));
+    QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry(), normal, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_player->playingStatus() > 0, 20000);
+
+    requestWindowState(m_player->window(), StateAction::Add, Maximised);
+    QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry(), Right, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(savedState(), Qt::WindowMaximized, 5000);
+    requestWindowState(m_player->window(), StateAction::Remove, Maximised);
+    QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry(), normal, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(savedState(), Qt::WindowNoState, 5000);
     QCOMPARE(savedRect(), normal);
 }
 

@@ -2,9 +2,11 @@
 #include "WindowManager.h"
 
 #include "TvwConfig.h"
+#include "XcbAtom.h"
 #include "XvfbTestMain.h"
 
 #include <QTest>
+#include <QtGui/qguiapplication_platform.h>
 
 using namespace Tvwa;
 
@@ -38,6 +40,34 @@ QRect savedPinnedRect()
     return rect;
 }
 
+// What a desktop sends to the root window when the user maximises a window, makes it full
+// screen or restores it through the window manager, for example from a title bar it draws.
+enum class StateAction { Remove = 0, Add = 1 };
+
+void requestWindowState(quint32 window, StateAction action, const QByteArrayList& properties)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11->connection();
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = xcbAtomNamed(connection, "_NET_WM_STATE");
+    event.data.data32[0] = quint32(action);
+    for (qsizetype i = 0; i < properties.size(); ++i)
+        event.data.data32[1 + i] = xcbAtomNamed(connection, properties.at(i));
+    constexpr quint32 FromPager = 2;
+    event.data.data32[3] = FromPager;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_send_event(connection, false, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(connection);
+}
+
+const QByteArrayList Maximised{"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"};
+const QByteArrayList FullScreen{"_NET_WM_STATE_FULLSCREEN"};
+
 } // namespace
 
 // The window's rectangle, state and monitor on two monitors with a window manager, driven
@@ -55,13 +85,18 @@ private slots:
     void moveIsSavedAfterItEnds();
     void maximiseKeepsNormalRectangle();
     void fullScreenKeepsNormalRectangle();
+    void followsWindowManagerStates_data();
+    void followsWindowManagerStates();
+    void windowManagerRoundTripKeepsNormalRectangle();
     void setRectAndMoveToScreenOverSocket();
     void windowMoverBringsWindowUnderPointer();
     void smallWindowPassesSettingsPanelUnchanged();
     void pinnedWindowComesBackToItsMonitor();
 
 private:
-    bool startPlayer(const QRect& rect, bool pinned = false);
+    bool startPlayer(const QRect& rect, bool pinned = false,
+                     Qt::WindowState state = Qt::WindowNoState);
+    bool restartPlayer();
 
     std::unique_ptr<WindowManager> m_windowManager;
     std::unique_ptr<PlayerProcess> m_player;
@@ -92,16 +127,25 @@ void TestTessaviewWindow::cleanup()
     }
 }
 
-bool TestTessaviewWindow::startPlayer(const QRect& rect, bool pinned)
+bool TestTessaviewWindow::startPlayer(const QRect& rect, bool pinned, Qt::WindowState state)
 {
     if (!PlayerProcess::writeSettings(MainWindow, [&](TvwConfig& config) {
             config.setEnableLogging(true);
             config.setWindowRect(rect);
-            config.setWindowState(Qt::WindowNoState);
+            config.setWindowState(state);
             config.setWindowPinning(pinned);
         })) {
         return false;
     }
+    m_player = std::make_unique<PlayerProcess>();
+    m_player->start({QStringLiteral("--withoutSplashScreen")});
+    return m_player->waitUntilServing() && m_player->waitForWindow();
+}
+
+bool TestTessaviewWindow::restartPlayer()
+{
+    if (!m_player->sendQuit() || !m_player->waitForExit())
+        return false;
     m_player = std::make_unique<PlayerProcess>();
     m_player->start({QStringLiteral("--withoutSplashScreen")});
     return m_player->waitUntilServing() && m_player->waitForWindow();
@@ -162,6 +206,70 @@ void TestTessaviewWindow::fullScreenKeepsNormalRectangle()
     m_player.reset();
     QCOMPARE(savedState(), Qt::WindowFullScreen);
     QCOMPARE(savedRect(), rect);
+}
+
+void TestTessaviewWindow::followsWindowManagerStates_data()
+{
+    QTest::addColumn<Qt::WindowState>("startState");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QByteArrayList>("properties");
+    QTest::addColumn<Qt::WindowState>("state");
+    QTest::addColumn<QRect>("geometry");
+
+    const QRect normal(300, 200, 640, 360);
+    QTest::newRow("maximise") << Qt::WindowNoState << int(StateAction::Add) << Maximised
+                              << Qt::WindowMaximized << Left;
+    QTest::newRow("full screen") << Qt::WindowNoState << int(StateAction::Add) << FullScreen
+                                 << Qt::WindowFullScreen << Left;
+    QTest::newRow("back from maximised") << Qt::WindowMaximized << int(StateAction::Remove)
+                                         << Maximised << Qt::WindowNoState << normal;
+    QTest::newRow("back from full screen") << Qt::WindowFullScreen << int(StateAction::Remove)
+                                           << FullScreen << Qt::WindowNoState << normal;
+}
+
+// A state the window manager gives the window is followed and saved like one of the
+// player's own; the normal rectangle stays the user's.
+void TestTessaviewWindow::followsWindowManagerStates()
+{
+    QFETCH(Qt::WindowState, startState);
+    QFETCH(int, action);
+    QFETCH(QByteArrayList, properties);
+    QFETCH(Qt::WindowState, state);
+    QFETCH(QRect, geometry);
+
+    const QRect normal(300, 200, 640, 360);
+    QVERIFY(startPlayer(normal, false, startState));
+    QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry(), startState ? Left : normal, 10000);
+    // The desktop's request comes once start-up, which applies the stored state, is over.
+    QTRY_VERIFY_WITH_TIMEOUT(m_player->playingStatus() > 0, 20000);
+
+    requestWindowState(m_player->window(), StateAction(action), properties);
+    QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry(), geometry, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(savedState(), state, 5000);
+    QCOMPARE(savedRect(), normal);
+
+    QVERIFY(restartPlayer());
+    QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry(), geometry, 10000);
+    QCOMPARE(savedState(), state);
+    QCOMPARE(savedRect(), normal);
+}
+
+// Maximised and restored by the desktop within one run, on the second monitor: the window
+// returns to the rectangle it had, and that rectangle stays the saved one.
+void TestTessaviewWindow::windowManagerRoundTripKeepsNormalRectangle()
+{
+    const QRect normal(2300, 250, 640, 360);
+    QVERIFY(startPlayer(normal));
+    QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry(), normal, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_player->playingStatus() > 0, 20000);
+
+    requestWindowState(m_player->window(), StateAction::Add, Maximised);
+    QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry(), Right, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(savedState(), Qt::WindowMaximized, 5000);
+    requestWindowState(m_player->window(), StateAction::Remove, Maximised);
+    QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry(), normal, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(savedState(), Qt::WindowNoState, 5000);
+    QCOMPARE(savedRect(), normal);
 }
 
 void TestTessaviewWindow::setRectAndMoveToScreenOverSocket()

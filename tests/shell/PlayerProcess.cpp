@@ -183,10 +183,15 @@ QString PlayerProcess::crashLog() const
 
 quint32 PlayerProcess::window() const
 {
+    return windowOf(processId());
+}
+
+quint32 PlayerProcess::windowOf(qint64 processId)
+{
     const QStringList windows =
         output(QStringLiteral("xdotool"),
                {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
-                QStringLiteral("--pid"), QString::number(processId()), QStringLiteral("--name"),
+                QStringLiteral("--pid"), QString::number(processId), QStringLiteral("--name"),
                 QStringLiteral("Tessaview")})
             .split(u'\n', Qt::SkipEmptyParts);
     return windows.isEmpty() ? 0 : windows.constFirst().toUInt();
@@ -199,9 +204,14 @@ bool PlayerProcess::waitForWindow(int timeoutMs)
 
 QRect PlayerProcess::windowGeometry() const
 {
+    return geometryOf(window());
+}
+
+QRect PlayerProcess::geometryOf(quint32 window)
+{
     const QString text =
         output(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"),
-                                           QStringLiteral("--shell"), QString::number(window())});
+                                           QStringLiteral("--shell"), QString::number(window)});
     QRect rect;
     const QStringList lines = text.split(u'\n');
     for (const QString& line : lines) {

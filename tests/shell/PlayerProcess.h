@@ -67,6 +67,10 @@ public:
     // Position and size of the window as the X server has it.
     [[nodiscard]] QRect windowGeometry() const;
 
+    // The same for a player process started by someone else.
+    [[nodiscard]] static quint32 windowOf(qint64 processId);
+    [[nodiscard]] static QRect geometryOf(quint32 window);
+
 private:
     const QString m_windowId;
     QProcess m_process;

@@ -5,7 +5,10 @@ import "../subwindowmanager"
 // The panel in a stand-in of the Window page, driving real sub-window players on the monitors
 // LEFT (0, 0, 1920, 1080) and RIGHT (1920, 0, 1920, 1080). The rows (see the test's main):
 // Lobby WID000000011 at (100, 100, 640, 360), started by hand; Hall WID000000012 at
-// (2020, 100, 640, 360), auto start. The tests run in order on the same two players.
+// (2020, 100, 640, 360), auto start. The tests run in order on the same two players. Names and
+// auto start, which this process writes into a running sub window's row, come after the window
+// changes: the sub window re-reads its whole row then, and would undo a change of its window
+// that it has not saved yet.
 SubWindowPage {
     id: subWindowPage
 
@@ -88,14 +91,97 @@ SubWindowPage {
             activatePanelWindow()
         }
 
-        function test_02_renameRefusesClashAndStoresFreeName_data() {
+        function test_02_windowStateReachesRunningWindow() {
+            editCard(0)
+            const combo = control(0, "windowStateComboBox")
+            const steps = [
+                {key: Qt.Key_Down, text: "Full Screen", state: 4, window: [0, 0, 1920, 1080]},
+                {key: Qt.Key_Down, text: "Maximized", state: 2, window: [0, 0, 1920, 1080]},
+                {key: Qt.Key_Up, text: "Full Screen", state: 4, window: [0, 0, 1920, 1080]},
+                {key: Qt.Key_Up, text: "Normal", state: 0, window: [100, 100, 640, 360]},
+            ]
+            for (const step of steps) {
+                activatePanelWindow()
+                combo.forceActiveFocus()
+                keyClick(step.key)
+                compare(combo.currentText, step.text)
+                compare(roleOf(0, windowStateRole), step.state)
+                waitForWindow(lobby, step.window)
+                compare(combo.currentText, step.text)
+                waitForRow(lobby, "State", step.state)
+            }
+            // A full-screen or maximised window never overwrites the normal rectangle.
+            compare(rowRectOf(lobby), [100, 100, 640, 360])
+            waitForWindow(hall, [2020, 100, 640, 360])
+        }
+
+        function test_03_pinningReachesRunningWindow() {
+            editCard(0)
+            const pinned = control(0, "windowPinningCheckBox")
+            mouseClick(pinned)
+            compare(roleOf(0, windowPinningRole), true)
+            compare(control(0, "leftSpinBox").enabled, false)
+            waitForRow(lobby, "WindowPinning", true)
+            // Only the running player can record where its window and monitor are.
+            waitForRow(lobby, "PinnedWindow", {
+                           MonitorDpi: 96,
+                           MonitorRect: {height: 1080, width: 1920, x: 0, y: 0},
+                           WindowRect: {height: 360, width: 640, x: 100, y: 100}
+                       })
+
+            mouseClick(pinned)
+            compare(roleOf(0, windowPinningRole), false)
+            compare(control(0, "leftSpinBox").enabled, true)
+            waitForRow(lobby, "WindowPinning", false)
+        }
+
+        function test_04_typedRectangleMovesRunningWindow() {
+            activatePanelWindow()
+            editCard(0)
+            typeInto(control(0, "leftSpinBox"), "300")
+            typeInto(control(0, "topSpinBox"), "200")
+            typeInto(control(0, "widthSpinBox"), "800")
+            typeInto(control(0, "heightSpinBox"), "450")
+            compareRect(roleOf(0, windowRectRole), [300, 200, 800, 450])
+            waitForWindow(lobby, [300, 200, 800, 450])
+            tryVerify(() => JSON.stringify(rowRectOf(lobby)) === "[300,200,800,450]", windowTimeout)
+            waitForWindow(hall, [2020, 100, 640, 360])
+        }
+
+        function test_05_monitorSubmenuMovesWindowToOtherMonitor() {
+            activatePanelWindow()
+            card(0).editMode = false
+            const menu = control(0, "contextMenu")
+            mouseClick(card(0), 4, 4, Qt.RightButton)
+            tryCompare(menu, "opened", true)
+            compare(menu.count, 3)
+            const monitors = menu.subMenu
+            verify(monitors)
+            for (let entry = 0; entry < 3 && menu.currentIndex !== 2; ++entry)
+                keyClick(Qt.Key_Down)
+            compare(menu.currentIndex, 2)
+            keyClick(Qt.Key_Right)
+            tryCompare(monitors, "opened", true)
+            compare(monitors.itemAt(0).text, "This Monitor\n (0, 0) (1920x1080)")
+            compare(monitors.itemAt(1).text, "RIGHT\n (1920, 0) (1920x1080)")
+            keyClick(Qt.Key_Down)
+            compare(monitors.currentIndex, 1)
+            keyClick(Qt.Key_Return)
+            tryCompare(menu, "visible", false)
+
+            // Centred on RIGHT at its size.
+            waitForWindow(lobby, [2480, 315, 800, 450])
+            tryVerify(() => JSON.stringify(rowRectOf(lobby)) === "[2480,315,800,450]", windowTimeout)
+        }
+
+        function test_06_renameRefusesClashAndStoresFreeName_data() {
             return [
                 {tag: "another sub window's name", name: "Hall"},
                 {tag: "the main window's name", name: "Main"},
             ]
         }
 
-        function test_02_renameRefusesClashAndStoresFreeName(data) {
+        function test_06_renameRefusesClashAndStoresFreeName(data) {
             activatePanelWindow()
             editCard(0)
             const field = control(0, "subWindowNameInputField")
@@ -123,51 +209,7 @@ SubWindowPage {
             compare(testHelper.column(lobby, "Name"), "Lobby")
         }
 
-        function test_03_windowStateReachesRunningWindow() {
-            editCard(0)
-            const combo = control(0, "windowStateComboBox")
-            const steps = [
-                {key: Qt.Key_Down, text: "Full Screen", state: 4, window: [0, 0, 1920, 1080]},
-                {key: Qt.Key_Down, text: "Maximized", state: 2, window: [0, 0, 1920, 1080]},
-                {key: Qt.Key_Up, text: "Full Screen", state: 4, window: [0, 0, 1920, 1080]},
-                {key: Qt.Key_Up, text: "Normal", state: 0, window: [100, 100, 640, 360]},
-            ]
-            for (const step of steps) {
-                activatePanelWindow()
-                combo.forceActiveFocus()
-                keyClick(step.key)
-                compare(combo.currentText, step.text)
-                compare(roleOf(0, windowStateRole), step.state)
-                waitForWindow(lobby, step.window)
-                compare(combo.currentText, step.text)
-                waitForRow(lobby, "State", step.state)
-            }
-            // A full-screen or maximised window never overwrites the normal rectangle.
-            compare(rowRectOf(lobby), [100, 100, 640, 360])
-            waitForWindow(hall, [2020, 100, 640, 360])
-        }
-
-        function test_04_pinningReachesRunningWindow() {
-            editCard(0)
-            const pinned = control(0, "windowPinningCheckBox")
-            mouseClick(pinned)
-            compare(roleOf(0, windowPinningRole), true)
-            compare(control(0, "leftSpinBox").enabled, false)
-            waitForRow(lobby, "WindowPinning", true)
-            // Only the running player can record where its window and monitor are.
-            waitForRow(lobby, "PinnedWindow", {
-                           MonitorDpi: 96,
-                           MonitorRect: {height: 1080, width: 1920, x: 0, y: 0},
-                           WindowRect: {height: 360, width: 640, x: 100, y: 100}
-                       })
-
-            mouseClick(pinned)
-            compare(roleOf(0, windowPinningRole), false)
-            compare(control(0, "leftSpinBox").enabled, true)
-            waitForRow(lobby, "WindowPinning", false)
-        }
-
-        function test_05_autoStartIsStored() {
+        function test_07_autoStartIsStored() {
             editCard(0)
             const autoStart = control(0, "autoStartCheckBox")
             mouseClick(autoStart)
@@ -178,45 +220,6 @@ SubWindowPage {
             compare(testHelper.column(lobby, "AutoStart"), 0)
             compare(testHelper.column(hall, "AutoStart"), 1)
             verify(control(1, "autoStartCheckBox").checked)
-        }
-
-        function test_06_typedRectangleMovesRunningWindow() {
-            activatePanelWindow()
-            editCard(0)
-            typeInto(control(0, "leftSpinBox"), "300")
-            typeInto(control(0, "topSpinBox"), "200")
-            typeInto(control(0, "widthSpinBox"), "800")
-            typeInto(control(0, "heightSpinBox"), "450")
-            compareRect(roleOf(0, windowRectRole), [300, 200, 800, 450])
-            waitForWindow(lobby, [300, 200, 800, 450])
-            tryVerify(() => JSON.stringify(rowRectOf(lobby)) === "[300,200,800,450]", windowTimeout)
-            waitForWindow(hall, [2020, 100, 640, 360])
-        }
-
-        function test_07_monitorSubmenuMovesWindowToOtherMonitor() {
-            activatePanelWindow()
-            card(0).editMode = false
-            const menu = control(0, "contextMenu")
-            mouseClick(card(0), 4, 4, Qt.RightButton)
-            tryCompare(menu, "opened", true)
-            compare(menu.count, 3)
-            const monitors = menu.subMenu
-            verify(monitors)
-            for (let entry = 0; entry < 3 && menu.currentIndex !== 2; ++entry)
-                keyClick(Qt.Key_Down)
-            compare(menu.currentIndex, 2)
-            keyClick(Qt.Key_Right)
-            tryCompare(monitors, "opened", true)
-            compare(monitors.itemAt(0).text, "This Monitor\n (0, 0) (1920x1080)")
-            compare(monitors.itemAt(1).text, "RIGHT\n (1920, 0) (1920x1080)")
-            keyClick(Qt.Key_Down)
-            compare(monitors.currentIndex, 1)
-            keyClick(Qt.Key_Return)
-            tryCompare(menu, "visible", false)
-
-            // Centred on RIGHT at its size.
-            waitForWindow(lobby, [2480, 315, 800, 450])
-            tryVerify(() => JSON.stringify(rowRectOf(lobby)) === "[2480,315,800,450]", windowTimeout)
         }
 
         function test_08_quitStartAndDeleteAfterStop() {

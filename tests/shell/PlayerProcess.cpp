@@ -3,10 +3,12 @@
 #include "IpcTestPeer.h"
 
 #include "TvwConfig.h"
+#include "TvwSharedMemoryClaim.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QStandardPaths>
@@ -99,6 +101,31 @@ bool PlayerProcess::readSettings(const QString& windowId,
         return false;
     read(config);
     return true;
+}
+
+QString PlayerProcess::stillFolder(const QString& name, const QColor& colour)
+{
+    const QString folder = QDir::home().filePath(name);
+    QDir().mkpath(folder);
+    QImage still(640, 360, QImage::Format_RGB32);
+    still.fill(colour);
+    still.save(folder + QStringLiteral("/still.png"));
+    return folder;
+}
+
+bool PlayerProcess::writeSubWindow(const QString& windowId, const QString& name,
+                                   const QColor& colour, const QRect& rect, bool autoStart)
+{
+    const QString folder = stillFolder(name, colour);
+    return writeSettings(windowId, [&](TvwConfig& config) {
+        config.setName(name);
+        config.setReferMainSettings(false);
+        config.setDataDirPath(folder);
+        config.setWindowRect(rect);
+        config.setWindowState(Qt::WindowNoState);
+        config.setWindowPinning(false);
+        config.setAutoStart(autoStart);
+    });
 }
 
 bool PlayerProcess::runTool(const QString& program, const QStringList& arguments)
@@ -195,6 +222,19 @@ quint32 PlayerProcess::windowOf(qint64 processId)
                 QStringLiteral("Tessaview")})
             .split(u'\n', Qt::SkipEmptyParts);
     return windows.isEmpty() ? 0 : windows.constFirst().toUInt();
+}
+
+qint64 PlayerProcess::ownerOf(const QString& windowId)
+{
+    return TvwSharedMemoryClaim::runningOwner(
+        QStringLiteral("com.morlande.Tessaview.%1.pid").arg(windowId));
+}
+
+QRect PlayerProcess::windowGeometryOf(const QString& windowId)
+{
+    const qint64 process = ownerOf(windowId);
+    const quint32 window = process ? windowOf(process) : 0;
+    return window ? geometryOf(window) : QRect();
 }
 
 bool PlayerProcess::waitForWindow(int timeoutMs)

@@ -9,13 +9,10 @@
 #include "XvfbQuickTestMain.h"
 
 #include "TvwConfig.h"
-#include "TvwSharedMemoryClaim.h"
 #include "TvwWindowManager.h"
 
-#include <QColor>
 #include <QDir>
 #include <QFile>
-#include <QImage>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
@@ -30,17 +27,6 @@ Q_IMPORT_QML_PLUGIN(TessaviewPlugin)
 using namespace Tvwa;
 
 namespace {
-
-// A content folder holding one still of the colour.
-QString contentFolder(const QString& name, const QColor& colour)
-{
-    const QString folder = QDir::home().filePath(name);
-    QDir().mkpath(folder);
-    QImage still(640, 360, QImage::Format_RGB32);
-    still.fill(colour);
-    still.save(folder + QStringLiteral("/still.png"));
-    return folder;
-}
 
 // Players appear and change state while the panel's window is typed into: they must not
 // take the focus from it.
@@ -57,21 +43,6 @@ QString openboxConfig()
     return path;
 }
 
-bool writeSubWindow(const QString& id, const QString& name, const QColor& colour, const QRect& rect,
-                    bool autoStart)
-{
-    const QString folder = contentFolder(name, colour);
-    return PlayerProcess::writeSettings(id, [&](TvwConfig& config) {
-        config.setName(name);
-        config.setReferMainSettings(false);
-        config.setDataDirPath(folder);
-        config.setWindowRect(rect);
-        config.setWindowState(Qt::WindowNoState);
-        config.setWindowPinning(false);
-        config.setAutoStart(autoStart);
-    });
-}
-
 } // namespace
 
 class PlayerWindowsHelper : public SubWindowTestHelper
@@ -84,16 +55,13 @@ public:
     // The process that holds the sub window's claim, 0 while none does.
     Q_INVOKABLE [[nodiscard]] qint64 processOf(const QString& wid) const
     {
-        return TvwSharedMemoryClaim::runningOwner(
-            QStringLiteral("com.morlande.Tessaview.%1.pid").arg(wid));
+        return PlayerProcess::ownerOf(wid);
     }
 
     // The sub window's player window as the X server has it; null while it shows none.
     Q_INVOKABLE [[nodiscard]] QRect windowGeometry(const QString& wid) const
     {
-        const qint64 process = processOf(wid);
-        const quint32 window = process ? PlayerProcess::windowOf(process) : 0;
-        return window ? PlayerProcess::geometryOf(window) : QRect();
+        return PlayerProcess::windowGeometryOf(wid);
     }
 
     // Players left running would outlive the test's X server.
@@ -130,10 +98,10 @@ public slots:
         const bool written =
             PlayerProcess::writeSettings(
                 MainId, [](TvwConfig& config) { config.setName(QStringLiteral("Main")); }) &&
-            writeSubWindow(Lobby, QStringLiteral("Lobby"), Qt::darkRed, QRect(100, 100, 640, 360),
-                           false) &&
-            writeSubWindow(Hall, QStringLiteral("Hall"), Qt::darkBlue, QRect(2020, 100, 640, 360),
-                           true);
+            PlayerProcess::writeSubWindow(Lobby, QStringLiteral("Lobby"), Qt::darkRed,
+                                          QRect(100, 100, 640, 360), false) &&
+            PlayerProcess::writeSubWindow(Hall, QStringLiteral("Hall"), Qt::darkBlue,
+                                          QRect(2020, 100, 640, 360), true);
         if (!written)
             qFatal("The settings database of the test could not be written");
     }

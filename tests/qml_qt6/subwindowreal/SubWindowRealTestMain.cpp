@@ -72,8 +72,11 @@ public:
                 ::kill(pid_t(process), SIGTERM);
         }
         for (const QString& wid : wids) {
-            if (!QTest::qWaitFor([&] { return processOf(wid) == 0; }, 10000))
-                ::kill(pid_t(processOf(wid)), SIGKILL);
+            if (QTest::qWaitFor([&] { return processOf(wid) == 0; }, 10000))
+                continue;
+            // Checked again: a process id of 0 would signal the test's whole process group.
+            if (const qint64 process = processOf(wid))
+                ::kill(pid_t(process), SIGKILL);
         }
     }
 };

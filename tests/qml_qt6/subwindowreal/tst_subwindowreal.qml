@@ -48,7 +48,7 @@ SubWindowPage {
                       wid + " " + key + " " + JSON.stringify(expected))
         }
 
-        // Players take the X focus when they appear or change their state, and the panel's
+        // A player can take the X focus, when it appears or changes its state, and the panel's
         // window loses its focused item with it; keys need both back.
         function activatePanelWindow() {
             const window = subWindowPage.Window.window

@@ -228,8 +228,7 @@ void TvwWindowGeometry::fitIntoArea(QWindow* window, const QRect& area, Qt::Wind
     window->setFlags(flags);
     const int width = rect.width();
     later(this, 100, window, [this, width, states](QWindow* window) {
-        window->setWidth(width + 1);
-        window->setWidth(width);
+        nudgeWidth(window, width);
         later(this, 100, window, [states](QWindow* window) {
             window->setWindowStates(states & ~Qt::WindowMinimized);
         });
@@ -293,7 +292,7 @@ void TvwWindowGeometry::correctMaximizedWindow()
         return;
     window->setWindowState(Qt::WindowNoState);
     later(this, 100, window, [this](QWindow* window) {
-        nudgeWidth(window);
+        nudgeWidth(window, window->width());
         later(this, 100, window,
               [](QWindow* window) { window->setWindowState(Qt::WindowMaximized); });
     });
@@ -301,7 +300,8 @@ void TvwWindowGeometry::correctMaximizedWindow()
 
 void TvwWindowGeometry::changeWindowSizeAuto()
 {
-    later(this, 100, rootWindow(), [this](QWindow* window) { nudgeWidth(window); });
+    later(this, 100, rootWindow(),
+          [this](QWindow* window) { nudgeWidth(window, window->width()); });
 }
 
 bool TvwWindowGeometry::canResize(int screenState) const
@@ -456,10 +456,12 @@ void TvwWindowGeometry::recordPinning(const QRect& rect, Qt::WindowStates states
     m_config->applyPinnedWindowInfo(pinned, false);
 }
 
-void TvwWindowGeometry::nudgeWidth(QWindow* window) const
+void TvwWindowGeometry::nudgeWidth(QWindow* window, int width) const
 {
-    window->setWidth(window->width() + 1);
-    window->setWidth(window->width() - 1);
+    // The window reports its new width only once the window system has applied it, and
+    // setWidth ignores a width equal to the reported one: resize always asks.
+    window->resize(width + 1, window->height());
+    window->resize(width, window->height());
 }
 
 } // namespace Tvwa

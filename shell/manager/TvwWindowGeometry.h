@@ -69,7 +69,7 @@ private:
     void recordPinning(const QRect& rect, Qt::WindowStates states);
     void fitIntoArea(QWindow* window, const QRect& area, Qt::WindowFlags flags,
                      Qt::WindowStates states);
-    void nudgeWidth(QWindow* window) const;
+    void nudgeWidth(QWindow* window, int width) const;
     void followState();
 
     QPointer<TvwConfig> m_config;

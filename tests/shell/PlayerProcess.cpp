@@ -3,10 +3,12 @@
 #include "IpcTestPeer.h"
 
 #include "TvwConfig.h"
+#include "TvwSharedMemoryClaim.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QStandardPaths>
@@ -101,6 +103,31 @@ bool PlayerProcess::readSettings(const QString& windowId,
     return true;
 }
 
+QString PlayerProcess::stillFolder(const QString& name, const QColor& colour)
+{
+    const QString folder = QDir::home().filePath(name);
+    QDir().mkpath(folder);
+    QImage still(640, 360, QImage::Format_RGB32);
+    still.fill(colour);
+    still.save(folder + QStringLiteral("/still.png"));
+    return folder;
+}
+
+bool PlayerProcess::writeSubWindow(const QString& windowId, const QString& name,
+                                   const QColor& colour, const QRect& rect, bool autoStart)
+{
+    const QString folder = stillFolder(name, colour);
+    return writeSettings(windowId, [&](TvwConfig& config) {
+        config.setName(name);
+        config.setReferMainSettings(false);
+        config.setDataDirPath(folder);
+        config.setWindowRect(rect);
+        config.setWindowState(Qt::WindowNoState);
+        config.setWindowPinning(false);
+        config.setAutoStart(autoStart);
+    });
+}
+
 bool PlayerProcess::runTool(const QString& program, const QStringList& arguments)
 {
     QProcess process;
@@ -183,13 +210,31 @@ QString PlayerProcess::crashLog() const
 
 quint32 PlayerProcess::window() const
 {
+    return windowOf(processId());
+}
+
+quint32 PlayerProcess::windowOf(qint64 processId)
+{
     const QStringList windows =
         output(QStringLiteral("xdotool"),
                {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
-                QStringLiteral("--pid"), QString::number(processId()), QStringLiteral("--name"),
+                QStringLiteral("--pid"), QString::number(processId), QStringLiteral("--name"),
                 QStringLiteral("Tessaview")})
             .split(u'\n', Qt::SkipEmptyParts);
     return windows.isEmpty() ? 0 : windows.constFirst().toUInt();
+}
+
+qint64 PlayerProcess::ownerOf(const QString& windowId)
+{
+    return TvwSharedMemoryClaim::runningOwner(
+        QStringLiteral("com.morlande.Tessaview.%1.pid").arg(windowId));
+}
+
+QRect PlayerProcess::windowGeometryOf(const QString& windowId)
+{
+    const qint64 process = ownerOf(windowId);
+    const quint32 window = process ? windowOf(process) : 0;
+    return window ? geometryOf(window) : QRect();
 }
 
 bool PlayerProcess::waitForWindow(int timeoutMs)
@@ -199,9 +244,14 @@ bool PlayerProcess::waitForWindow(int timeoutMs)
 
 QRect PlayerProcess::windowGeometry() const
 {
+    return geometryOf(window());
+}
+
+QRect PlayerProcess::geometryOf(quint32 window)
+{
     const QString text =
         output(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"),
-                                           QStringLiteral("--shell"), QString::number(window())});
+                                           QStringLiteral("--shell"), QString::number(window)});
     QRect rect;
     const QStringList lines = text.split(u'\n');
     for (const QString& line : lines) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QProcess>
 #include <QRect>
 #include <QString>
@@ -40,6 +41,13 @@ public:
     static bool readSettings(const QString& windowId,
                              const std::function<void(const Tvwa::TvwConfig&)>& read);
 
+    // A content folder in the test's home holding one still of the colour.
+    static QString stillFolder(const QString& name, const QColor& colour);
+    // The row of a sub window that plays its own still of the colour, in the normal state at
+    // rect.
+    static bool writeSubWindow(const QString& windowId, const QString& name, const QColor& colour,
+                               const QRect& rect, bool autoStart);
+
     // Runs a helper program such as xdotool to its end; true when it succeeded.
     static bool runTool(const QString& program, const QStringList& arguments);
 
@@ -66,6 +74,14 @@ public:
     bool waitForWindow(int timeoutMs = 30000);
     // Position and size of the window as the X server has it.
     [[nodiscard]] QRect windowGeometry() const;
+
+    // The same for a player process started by someone else.
+    [[nodiscard]] static quint32 windowOf(qint64 processId);
+    [[nodiscard]] static QRect geometryOf(quint32 window);
+    // The process that holds the window id's claim, 0 while none does, and its window's
+    // geometry, null while it shows none.
+    [[nodiscard]] static qint64 ownerOf(const QString& windowId);
+    [[nodiscard]] static QRect windowGeometryOf(const QString& windowId);
 
 private:
     const QString m_windowId;

@@ -7,7 +7,10 @@
 class WindowManager
 {
 public:
-    WindowManager() { m_process.start(QStringLiteral("openbox"), {}); }
+    explicit WindowManager(const QStringList& arguments = {})
+    {
+        m_process.start(QStringLiteral("openbox"), arguments);
+    }
     ~WindowManager()
     {
         m_process.terminate();

@@ -35,15 +35,21 @@ public:
         QString updateTime = QStringLiteral("2026-01-02 03:04:05.006");
     };
 
-    SubWindowFixture()
+    // The database lives in folder when one is given (to share it with player processes),
+    // else in a temporary folder of its own.
+    explicit SubWindowFixture(const QString& folder = {})
     {
-        m_path = m_dir.filePath(QStringLiteral("AppConfig.db"));
+        const QString dir = folder.isEmpty() ? m_dir.path() : folder;
+        m_path = dir + QStringLiteral("/AppConfig.db");
         m_config = std::make_unique<Tvwa::TvwConfig>();
         m_config->setId(QStringLiteral("WID000000001"));
-        m_config->setConfigDirPath(m_dir.path());
-        QSqlDatabase db = Tvwa::TvwDatabase::database();
-        // A locked database answers within a moment rather than after Qt's five seconds.
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=200"));
+        m_config->setConfigDirPath(dir);
+        // A locked private database answers within a moment rather than after Qt's five
+        // seconds; players sharing the file are waited for as long as they wait for each other.
+        if (folder.isEmpty()) {
+            QSqlDatabase db = Tvwa::TvwDatabase::database();
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=200"));
+        }
     }
 
     ~SubWindowFixture() { Tvwa::TvwDatabase::database().close(); }

@@ -3,12 +3,11 @@
 // (which moves the window named "rootWindow"), window manager and list of monitors.
 #include "TvwManager.h"
 #include "TvwWindowManager.h"
-#include "XvfbServer.h"
+#include "XvfbQuickTestMain.h"
 
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QtQml/qqmlextensionplugin.h>
-#include <QtQuickTest>
 
 Q_IMPORT_QML_PLUGIN(TessaviewPlugin)
 
@@ -30,13 +29,8 @@ public slots:
 
 int main(int argc, char** argv)
 {
-    XvfbServer server;
-    if (!server.isRunning())
-        return 1;
-    qputenv("QT_QPA_PLATFORM", "xcb");
     Setup setup;
-    return quick_test_main_with_setup(argc, argv, TVW_QUICK_TEST_NAME, QUICK_TEST_SOURCE_DIR,
-                                      &setup);
+    return xvfbQuickTestMain(argc, argv, &setup);
 }
 
 #include "PositionAndSizeTestMain.moc"

@@ -3,11 +3,10 @@
 // that record every window command they receive; "testHelper" reads those records and the
 // settings rows.
 #include "SubWindowFixture.h"
-#include "TvwIpcAddress.h"
+#include "SubWindowTestHelper.h"
 #include "TvwWindowManager.h"
 
 #include <QFile>
-#include <QLocalSocket>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
@@ -22,13 +21,13 @@ Q_IMPORT_QML_PLUGIN(TessaviewPlugin)
 
 using namespace Tvwa;
 
-class SubWindowTestHelper : public QObject
+class StandinTestHelper : public SubWindowTestHelper
 {
     Q_OBJECT
 
 public:
-    explicit SubWindowTestHelper(SubWindowFixture* fixture, const QString& recordPath)
-        : m_fixture(fixture)
+    StandinTestHelper(SubWindowFixture* fixture, const QString& recordPath)
+        : SubWindowTestHelper(fixture)
         , m_recordPath(recordPath)
     {}
 
@@ -39,19 +38,6 @@ public:
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
             return {};
         return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    }
-
-    Q_INVOKABLE [[nodiscard]] QVariant column(const QString& id, const QString& column) const
-    {
-        const QVariant value = m_fixture->column(id, column);
-        return value.typeId() == QMetaType::QByteArray ? QVariant(value.toString()) : value;
-    }
-
-    Q_INVOKABLE [[nodiscard]] bool serverAnswers(const QString& wid) const
-    {
-        QLocalSocket socket;
-        socket.connectToServer(TvwIpcAddress::socketPath(TvwIpcAddress::serverName(wid)));
-        return socket.waitForConnected(200);
     }
 
     // The stand-ins outlive the test otherwise, holding its output open.
@@ -66,7 +52,6 @@ public:
     }
 
 private:
-    SubWindowFixture* m_fixture;
     QString m_recordPath;
 };
 
@@ -81,7 +66,7 @@ public slots:
         const QString recordPath = m_recordDir.filePath(QStringLiteral("standin.log"));
         qputenv("TVW_STANDIN_RECORD", recordPath.toUtf8());
         m_fixture = std::make_unique<SubWindowFixture>();
-        m_helper = std::make_unique<SubWindowTestHelper>(m_fixture.get(), recordPath);
+        m_helper = std::make_unique<StandinTestHelper>(m_fixture.get(), recordPath);
         // Lobby starts at the origin, so its first moves start from 0; Hall is pinned and
         // starts on its own.
         const bool written = m_fixture->reset() &&
@@ -113,7 +98,7 @@ public slots:
 private:
     QTemporaryDir m_recordDir;
     std::unique_ptr<SubWindowFixture> m_fixture;
-    std::unique_ptr<SubWindowTestHelper> m_helper;
+    std::unique_ptr<StandinTestHelper> m_helper;
     std::unique_ptr<TvwWindowManager> m_manager;
 };
 

@@ -1,57 +1,13 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import QtTest
 import Tessaview
 
-// The panel in a stand-in of the Window page: the names the panel reads from its page.
+// The panel in a stand-in of the Window page, driving stand-in sub-window processes.
 // The rows (see the test's main): Lobby WID000000011 at (0, 0, 640, 360), not pinned, no auto
 // start; Hall WID000000012 named "Hall <b>East</b>" at (100, 50, 640, 360), maximized,
 // pinned, auto start. The tests run in order on the same two sub windows.
-Item {
-    id: page
-
-    property real controlLeftSpace: 20
-
-    width: 900
-    height: 1000
-
-    Item {
-        id: configPageWindow
-
-        anchors.fill: parent
-
-        Flickable {
-            id: configPageFlickable
-
-            anchors.fill: parent
-            contentHeight: pageColumn.implicitHeight
-
-            ColumnLayout {
-                id: pageColumn
-
-                width: configPageFlickable.width
-
-                Button {
-                    id: expander
-
-                    property bool expanded: false
-
-                    text: "Manage Sub Windows"
-                    onClicked: expanded = !expanded
-                }
-                SubWindowManager {
-                    id: subWindowManager
-                    marker: expander
-                }
-            }
-        }
-    }
-
-    Item {
-        id: configPageToolLayer
-        anchors.fill: parent
-    }
+SubWindowPage {
+    id: subWindowPage
 
     SignalSpy {
         id: rectSpy
@@ -69,32 +25,11 @@ Item {
         signalName: "sendCommandSetWindowPinning"
     }
 
-    TestCase {
+    SubWindowTestCase {
         id: testCase
 
         readonly property string lobby: "WID000000011"
         readonly property string hall: "WID000000012"
-        readonly property var listView: findChild(subWindowManager, "subWinMgrListView")
-
-        // Roles of the sub-window list.
-        readonly property int runningRole: 259
-        readonly property int windowRectRole: 261
-        readonly property int windowNameRole: 262
-        readonly property int autoStartRole: 263
-        readonly property int windowStateRole: 264
-        readonly property int windowPinningRole: 265
-
-        function roleOf(row, role) {
-            return subWindowItemModel.data(subWindowItemModel.index(row, 0), role)
-        }
-
-        function card(row) {
-            return findChild(listView.itemAtIndex(row), "subWindowCard")
-        }
-
-        function control(row, name) {
-            return findChild(card(row), name)
-        }
 
         function commandsOf(prefix) {
             return testHelper.standinLines().filter(line => line.startsWith(prefix))
@@ -106,44 +41,20 @@ Item {
             pinningSpy.clear()
         }
 
-        function compareRect(actual, expected) {
-            compare([actual.x, actual.y, actual.width, actual.height], expected)
-        }
-
-        function typeInto(spinBox, text) {
-            spinBox.contentItem.forceActiveFocus()
-            spinBox.contentItem.selectAll()
-            for (const character of text)
-                keyClick(character)
-            keyClick(Qt.Key_Return)
-        }
-
-        function editCard(row) {
-            card(row).editMode = true
-            tryCompare(control(row, "editView"), "opacity", 1)
-        }
-
-        function startStopButtonOf(row) {
-            editCard(row)
-            const button = control(row, "startStopButton")
-            tryCompare(button, "enabled", true, 10000)
-            return button
-        }
-
         name: "SubWindowManager"
-        when: windowShown
+        page: subWindowPage
 
         function cleanupTestCase() {
             testHelper.killStandins()
         }
 
         function test_01_cardsShowBothSubWindowsRunning() {
-            compare(subWindowManager.state, "hidden")
-            mouseClick(expander)
-            compare(subWindowManager.state, "shown")
+            compare(page.panel.state, "hidden")
+            mouseClick(page.expander)
+            compare(page.panel.state, "shown")
             tryCompare(subWindowItemModel, "itemCount", 2, 5000)
             tryVerify(() => card(0) !== null && card(1) !== null)
-            compare(findChild(subWindowManager, "numberOfWindowsLabel").text,
+            compare(findChild(page.panel, "numberOfWindowsLabel").text,
                     "Number of Sub Windows: <b>2</b>")
 
             for (const row of [0, 1]) {
@@ -343,8 +254,8 @@ Item {
 
         function test_08_requestEndsOnItsOutcomeInAnyOrder(data) {
             // Polling paused: only the events below reach the card.
-            if (expander.expanded) {
-                mouseClick(expander)
+            if (page.expander.expanded) {
+                mouseClick(page.expander)
                 wait(500)
             }
             const other = "WID000000099"
@@ -373,30 +284,30 @@ Item {
         }
 
         function test_09_floatingHeaderFollowsScrolling() {
-            if (!expander.expanded)
-                mouseClick(expander)
-            const header = findChild(configPageToolLayer, "subWindowToolArea")
+            if (!page.expander.expanded)
+                mouseClick(page.expander)
+            const header = findChild(page.toolLayer, "subWindowToolArea")
             verify(header)
-            const rowY = findChild(subWindowManager, "numberOfWindowsLabel").parent
-                .mapToItem(configPageFlickable.contentItem, 0, 0).y
-            configPageFlickable.contentY = rowY + 6
+            const rowY = findChild(page.panel, "numberOfWindowsLabel").parent
+                .mapToItem(page.flickable.contentItem, 0, 0).y
+            page.flickable.contentY = rowY + 6
             compare(header.visible, false)
-            configPageFlickable.contentY = rowY + 7
+            page.flickable.contentY = rowY + 7
             compare(header.visible, true)
             compare(header.opacity, 1)
-            configPageWindow.opacity = 0.5
+            page.pageWindow.opacity = 0.5
             compare(header.visible, false)
-            configPageWindow.opacity = 1
+            page.pageWindow.opacity = 1
             compare(header.visible, true)
-            configPageFlickable.contentY = 0
+            page.flickable.contentY = 0
             compare(header.visible, false)
         }
 
         function test_10_plusButtonAddsCardInEditModeWithFocus() {
-            tryCompare(subWindowManager, "opacity", 1)
+            tryCompare(page.panel, "opacity", 1)
             tryCompare(windowManager, "loading", false, 5000)
             const count = subWindowItemModel.itemCount
-            mouseClick(findChild(subWindowManager, "buttonAddSubWindow"))
+            mouseClick(findChild(page.panel, "buttonAddSubWindow"))
             tryCompare(subWindowItemModel, "itemCount", count + 1, 5000)
             tryVerify(() => listView.currentIndex === count && card(count) !== null, 5000)
             compare(card(count).editMode, true)
@@ -408,7 +319,7 @@ Item {
             const field = control(0, "subWindowNameInputField")
             field.forceActiveFocus()
             field.text = "Lobby Back"
-            subWindowManager.onBackgroundPressed()
+            page.panel.onBackgroundPressed()
             verify(control(0, "windowStateComboBox").activeFocus)
             compare(roleOf(0, windowNameRole), "Lobby Back")
             compare(testHelper.column(lobby, "Name"), "Lobby Back")
@@ -419,7 +330,7 @@ Item {
             keyClick("7")
             keyClick("0")
             keyClick("0")
-            subWindowManager.onBackgroundPressed()
+            page.panel.onBackgroundPressed()
             verify(control(0, "windowPinningCheckBox").activeFocus)
             compare(roleOf(0, windowRectRole).width, 700)
         }

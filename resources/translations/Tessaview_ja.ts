@@ -169,6 +169,10 @@
         <source>Version: </source>
         <translation>バージョン: </translation>
     </message>
+    <message>
+        <source>Copyright (C) Morlande Inc. All rights reserved.</source>
+        <translation>Copyright (C) Morlande Inc. 無断転載・複製を禁じます。</translation>
+    </message>
 </context>
 <context>
     <name>ConfigPageBasic</name>

@@ -55,8 +55,8 @@ QList<TvwTransition::TypeInfo> buildTypeTable()
     table.reserve(std::size(typeRows));
     for (const TypeRow& row : typeRows) {
         table.append({row.typeNumber, QCoreApplication::translate("TvwTransition", row.name),
-                      row.directions, row.defaultDirection, row.isUsingColor, row.isUsingAngle,
-                      0.0});
+                      row.name, row.directions, row.defaultDirection, row.isUsingColor,
+                      row.isUsingAngle, 0.0});
     }
     return table;
 }

@@ -21,6 +21,8 @@ public:
     {
         int typeNumber = TvwDefs::TT_None;
         QString name;
+        // The untranslated name, for lists that translate when they show it.
+        const char* sourceName = nullptr;
         int directions = TvwDefs::DIR_None; // the accepted directions, as a mask
         int defaultDirection = TvwDefs::DIR_None;
         bool isUsingColor = false;

@@ -8,31 +8,22 @@ namespace Tvwa {
 
 namespace {
 
+// Names stay untranslated here and are translated when shown, so that they follow a translator
+// installed or removed after the first model was made.
 const QList<TvwDirectionModel::Entry>& allDirections()
 {
-    static const QList<TvwDirectionModel::Entry> entries = [] {
-        const auto text = [](const char* source) {
-            return QCoreApplication::translate("Tvwa::TvwDirectionModel", source);
-        };
-        return QList<TvwDirectionModel::Entry>{
-            {text(QT_TRANSLATE_NOOP("Tvwa::TvwDirectionModel", "None")), TvwDefs::DIR_None},
-            {text(QT_TRANSLATE_NOOP("Tvwa::TvwDirectionModel", "Left to Right")),
-             TvwDefs::DIR_LeftToRight},
-            {text(QT_TRANSLATE_NOOP("Tvwa::TvwDirectionModel", "Bottom to Top")),
-             TvwDefs::DIR_BottomToTop},
-            {text(QT_TRANSLATE_NOOP("Tvwa::TvwDirectionModel", "Right to Left")),
-             TvwDefs::DIR_RightToLeft},
-            {text(QT_TRANSLATE_NOOP("Tvwa::TvwDirectionModel", "Top to Bottom")),
-             TvwDefs::DIR_TopToBottom},
-            {text(QT_TRANSLATE_NOOP("Tvwa::TvwDirectionModel", "To Outside")),
-             TvwDefs::DIR_ToOutside},
-            {text(QT_TRANSLATE_NOOP("Tvwa::TvwDirectionModel", "To Inside")),
-             TvwDefs::DIR_ToInside},
-            {text(QT_TRANSLATE_NOOP("Tvwa::TvwDirectionModel", "Curl")), TvwDefs::DIR_Curl},
-            {text(QT_TRANSLATE_NOOP("Tvwa::TvwDirectionModel", "Uncurl")), TvwDefs::DIR_Uncurl},
-            {text(QT_TRANSLATE_NOOP("Tvwa::TvwDirectionModel", "Random")), TvwDefs::DIR_Random},
-        };
-    }();
+    static const QList<TvwDirectionModel::Entry> entries{
+        {QT_TRANSLATE_NOOP("Tvwa::TvwDirectionModel", "None"), TvwDefs::DIR_None},
+        {QT_TRANSLATE_NOOP("Tvwa::TvwDirectionModel", "Left to Right"), TvwDefs::DIR_LeftToRight},
+        {QT_TRANSLATE_NOOP("Tvwa::TvwDirectionModel", "Bottom to Top"), TvwDefs::DIR_BottomToTop},
+        {QT_TRANSLATE_NOOP("Tvwa::TvwDirectionModel", "Right to Left"), TvwDefs::DIR_RightToLeft},
+        {QT_TRANSLATE_NOOP("Tvwa::TvwDirectionModel", "Top to Bottom"), TvwDefs::DIR_TopToBottom},
+        {QT_TRANSLATE_NOOP("Tvwa::TvwDirectionModel", "To Outside"), TvwDefs::DIR_ToOutside},
+        {QT_TRANSLATE_NOOP("Tvwa::TvwDirectionModel", "To Inside"), TvwDefs::DIR_ToInside},
+        {QT_TRANSLATE_NOOP("Tvwa::TvwDirectionModel", "Curl"), TvwDefs::DIR_Curl},
+        {QT_TRANSLATE_NOOP("Tvwa::TvwDirectionModel", "Uncurl"), TvwDefs::DIR_Uncurl},
+        {QT_TRANSLATE_NOOP("Tvwa::TvwDirectionModel", "Random"), TvwDefs::DIR_Random},
+    };
     return entries;
 }
 
@@ -64,7 +55,7 @@ QVariant TvwDirectionModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case TextRole:
-        return entry.text;
+        return QCoreApplication::translate("Tvwa::TvwDirectionModel", entry.source);
     case DirectionRole:
         return entry.direction;
     default:

@@ -19,7 +19,7 @@ public:
 
     struct Entry
     {
-        QString text;
+        const char* source = nullptr;
         int direction = 0;
     };
 

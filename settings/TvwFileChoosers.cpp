@@ -15,8 +15,6 @@ namespace Tvwa {
 
 namespace {
 
-const char* const TextContext = "Tvwa::TvwConfigManager";
-
 // The dialogs are widgets: without a QApplication they would abort the process.
 bool canShowDialogs()
 {
@@ -36,8 +34,8 @@ void handBack(QQuickItem* item, const char* function, const QString& path)
 QString chooseOpenFile(const QString& startFolder, const QString& filter)
 {
     return QFileDialog::getOpenFileName(
-        nullptr, QCoreApplication::translate(TextContext, "Open Schedule File"), startFolder,
-        filter);
+        nullptr, QCoreApplication::translate("Tvwa::TvwConfigManager", "Open Schedule File"),
+        startFolder, filter);
 }
 
 } // namespace
@@ -57,8 +55,8 @@ void TvwFileChoosers::chooseScheduleFile(QQuickItem* item, const QString& defaul
     if (!item || !canShowDialogs())
         return;
     const QString filter = QStringLiteral("%1;;%2").arg(
-        QCoreApplication::translate(TextContext, "Schedule File (*.tvscd)"),
-        QCoreApplication::translate(TextContext, "Others (*.*)"));
+        QCoreApplication::translate("Tvwa::TvwConfigManager", "Schedule File (*.tvscd)"),
+        QCoreApplication::translate("Tvwa::TvwConfigManager", "Others (*.*)"));
     handBack(item, "setFilePath", chooseOpenFile(startFolder, filter));
 }
 

@@ -26,31 +26,31 @@ QString viewTypeText(int dateType)
 {
     switch (dateType) {
     case KcDefs::DIT_Date:
-        return text("Specify Date");
+        return text(QT_TRANSLATE_NOOP("Plon::KcDataInfo", "Specify Date"));
     case KcDefs::DIT_DayOfWeek:
-        return text("Weekly");
+        return text(QT_TRANSLATE_NOOP("Plon::KcDataInfo", "Weekly"));
     case KcDefs::DIT_Holiday:
-        return text("Holiday");
+        return text(QT_TRANSLATE_NOOP("Plon::KcDataInfo", "Holiday"));
     case KcDefs::DIT_Default:
-        return text("Default");
+        return text(QT_TRANSLATE_NOOP("Plon::KcDataInfo", "Default"));
     case KcDefs::DIT_UserDefined:
-        return text("User Defined");
+        return text(QT_TRANSLATE_NOOP("Plon::KcDataInfo", "User Defined"));
     default:
-        return text("Unknown");
+        return text(QT_TRANSLATE_NOOP("Plon::KcDataInfo", "Unknown"));
     }
 }
 
 QString scheduleTypeText(const KcDataInfo::TimeInfo& info)
 {
     if (info.isDefault)
-        return text("All Day Schedule");
+        return text(QT_TRANSLATE_NOOP("Plon::KcDataInfo", "All Day Schedule"));
     switch (info.type) {
     case KcDefs::TIT_Url:
-        return text("Time Schedule");
+        return text(QT_TRANSLATE_NOOP("Plon::KcDataInfo", "Time Schedule"));
     case KcDefs::TIT_Trigger:
-        return text("Trigger");
+        return text(QT_TRANSLATE_NOOP("Plon::KcDataInfo", "Trigger"));
     default:
-        return text("Not Scheduled");
+        return text(QT_TRANSLATE_NOOP("Plon::KcDataInfo", "Not Scheduled"));
     }
 }
 
@@ -58,7 +58,8 @@ QString scheduleTypeText(const KcDataInfo::TimeInfo& info)
 // as typed, while the placeholder keeps its markup.
 QString orNone(const QString& value)
 {
-    return value.isEmpty() ? text("<i>- None -</i>") : value.toHtmlEscaped();
+    return value.isEmpty() ? text(QT_TRANSLATE_NOOP("Plon::KcDataInfo", "<i>- None -</i>"))
+                           : value.toHtmlEscaped();
 }
 
 QVariantMap escapedTexts(QVariantMap map)
@@ -76,8 +77,11 @@ QVariantMap entryMap(const KcDataInfo::TimeInfo& info, const QLocale& locale)
     const bool timed = info.type == KcDefs::TIT_Url || info.type == KcDefs::TIT_Trigger;
     map.insert(QStringLiteral("viewType"), viewTypeText(info.dateType));
     map.insert(QStringLiteral("scheduleType"), scheduleTypeText(info));
-    map.insert(QStringLiteral("scheduleTypeToolTip"),
-               !info.isDefault && !timed ? text("Display depends on viewer settings") : QString());
+    map.insert(
+        QStringLiteral("scheduleTypeToolTip"),
+        !info.isDefault && !timed
+            ? text(QT_TRANSLATE_NOOP("Plon::KcDataInfo", "Display depends on viewer settings"))
+            : QString());
     if (info.dateType == KcDefs::DIT_Date)
         map.insert(QStringLiteral("date"), locale.toString(info.date, QLocale::LongFormat));
     if (info.dateType == KcDefs::DIT_DayOfWeek) {

@@ -1,5 +1,7 @@
 #include "TvwTransitionModel.h"
 
+#include <QCoreApplication>
+
 namespace Tvwa {
 
 TvwTransitionModel::TvwTransitionModel(QObject* parent)
@@ -24,7 +26,9 @@ QVariant TvwTransitionModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case TextRole:
-        return type->name;
+        // Translated here rather than taken from the table, which keeps the language of its
+        // first use.
+        return QCoreApplication::translate("TvwTransition", type->sourceName);
     case TypeRole:
         return type->typeNumber;
     case DirectionRole:

@@ -5,154 +5,154 @@
     <name>AngleComplex</name>
     <message>
         <source>Defined Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>定義済みの角度</translation>
     </message>
 </context>
 <context>
     <name>BottomBar</name>
     <message>
         <source>Morlande Inc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Morlande Inc.</translation>
     </message>
 </context>
 <context>
     <name>ColorFields</name>
     <message>
         <source>Select Color</source>
-        <translation type="unfinished"></translation>
+        <translation>色の選択</translation>
     </message>
     <message>
         <source>You can select the color.</source>
-        <translation type="unfinished"></translation>
+        <translation>色を選択できます。</translation>
     </message>
     <message>
         <source>#RRGGBB</source>
-        <translation type="unfinished"></translation>
+        <translation>#RRGGBB</translation>
     </message>
 </context>
 <context>
     <name>ColorPicker</name>
     <message>
         <source>Select Color</source>
-        <translation type="unfinished"></translation>
+        <translation>色の選択</translation>
     </message>
     <message>
         <source>You can select the color.</source>
-        <translation type="unfinished"></translation>
+        <translation>色を選択できます。</translation>
     </message>
     <message>
         <source>RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB</translation>
     </message>
     <message>
         <source>HSL</source>
-        <translation type="unfinished"></translation>
+        <translation>HSL</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>色</translation>
     </message>
     <message>
         <source>#RRGGBB</source>
-        <translation type="unfinished"></translation>
+        <translation>#RRGGBB</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>赤(R)</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>緑(G)</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>青(B)</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>色相(H)</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>彩度(S)</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>輝度(L)</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
     <name>Config</name>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>基本</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>ウインドウ</translation>
     </message>
     <message>
         <source>Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>動作</translation>
     </message>
     <message>
         <source>Motion Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>動作効果</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>その他</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>ツール</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリについて</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Close Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を閉じる</translation>
     </message>
     <message>
         <source>Basic Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>基本の設定</translation>
     </message>
     <message>
         <source>Window Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ウインドウ設定</translation>
     </message>
     <message>
         <source>Other Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>その他の設定</translation>
     </message>
     <message>
         <source>About This App</source>
-        <translation type="unfinished"></translation>
+        <translation>このアプリについて</translation>
     </message>
 </context>
 <context>
     <name>ConfigPage</name>
     <message>
         <source>Title is here</source>
-        <translation type="unfinished"></translation>
+        <translation>タイトルはここ</translation>
     </message>
 </context>
 <context>
@@ -169,669 +169,679 @@
         <source>Version: </source>
         <translation>バージョン: </translation>
     </message>
+    <message>
+        <source>Copyright (C) Morlande Inc. All rights reserved.</source>
+        <translation>Copyright (C) Morlande Inc. 無断転載・複製を禁じます。</translation>
+    </message>
 </context>
 <context>
     <name>ConfigPageBasic</name>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>テーマ</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>ライト</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>ダーク</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>システム</translation>
     </message>
     <message>
         <source>Data Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>データ フォルダ</translation>
     </message>
     <message>
         <source>Specify the data folder path, or drag and drop the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>データフォルダのパスを指定する、またはフォルダをドラッグ＆ドロップしてください</translation>
     </message>
     <message>
         <source>The specified folder path is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>指定されたフォルダのパスは無効です。</translation>
     </message>
     <message>
         <source>Paste to the data folder field from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>クリップボードからデータフォルダー入力欄に貼り付ける</translation>
     </message>
     <message>
         <source>Enable Data Folder Path Validation</source>
-        <translation type="unfinished"></translation>
+        <translation>データフォルダのパス検証を有効化</translation>
     </message>
     <message>
         <source>Contents Playback Order</source>
-        <translation type="unfinished"></translation>
+        <translation>コンテンツの表示順</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>Folder Hierarchy Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダ階層の深さ</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>ランダム（無作為）</translation>
     </message>
     <message>
         <source>- Subfolders are not included -</source>
-        <translation type="unfinished"></translation>
+        <translation>- サブフォルダは対象外 -</translation>
     </message>
     <message>
         <source>Refer to the main window settings</source>
-        <translation type="unfinished"></translation>
+        <translation>メインウインドウの設定を参照する</translation>
     </message>
     <message>
         <source>When enabled, the main window settings are used, with some exceptions.</source>
-        <translation type="unfinished"></translation>
+        <translation>有効にすると、いくつかの項目を除きメインウインドウの設定が使用されます。</translation>
     </message>
     <message>
         <source>Automatic startup by the main window</source>
-        <translation type="unfinished"></translation>
+        <translation>メインウインドウからの自動起動</translation>
     </message>
     <message>
         <source>Enable Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>ログを有効化</translation>
     </message>
     <message>
         <source>Log Folder Path</source>
-        <translation type="unfinished"></translation>
+        <translation>ログフォルダのパス</translation>
     </message>
     <message>
         <source>Within the specified folder, a subfolder named after the window ID -&lt;strong&gt;%1&lt;/strong&gt;- is created, and log files are stored there.</source>
-        <translation type="unfinished"></translation>
+        <translation>ここで指定したフォルダ内にウインドウID名 -&lt;strong&gt;%1&lt;/strong&gt;- のサブフォルダが作成され、そこへログファイルが追加されます。</translation>
     </message>
     <message>
         <source>Enter the log folder path or drag and drop a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ログフォルダのパスを入力またはフォルダをドラッグ＆ドロップ</translation>
     </message>
     <message>
         <source>The specified log folder path is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>指定されたログフォルダのパスが不正です。</translation>
     </message>
     <message>
         <source>Paste to the log folder path field from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>クリップボードからログフォルダのパス入力欄へ貼り付ける</translation>
     </message>
     <message>
         <source>Reset to default path</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルトのパスへ戻す</translation>
     </message>
     <message>
         <source>Validate Log Folder Path</source>
-        <translation type="unfinished"></translation>
+        <translation>ログフォルダのパスを検証する</translation>
     </message>
     <message>
         <source>Log Retention (Days)</source>
-        <translation type="unfinished"></translation>
+        <translation>ログ有効期限(日数)</translation>
     </message>
     <message>
         <source>Automatically deletes logs after the number of days specified here.</source>
-        <translation type="unfinished"></translation>
+        <translation>ここで指定した日数を超えたログは自動的に削除されます。</translation>
     </message>
     <message>
         <source>Log content start</source>
-        <translation type="unfinished"></translation>
+        <translation>コンテンツ開始を記録する</translation>
     </message>
     <message>
         <source>Use Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュールを使用する</translation>
     </message>
     <message>
         <source>To create or edit a schedule file, please use the &lt;b&gt;Tessaview Scheduler&lt;/b&gt;. For details, refer to the &lt;a href=&quot;%1&quot; style=&quot;color:%2;&quot;&gt;online manual&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュールファイルの作成や編集を行うためには&lt;b&gt;Tessaviewスケジューラ&lt;/b&gt;を使用してください。詳細は&lt;a href=&quot;%1&quot; style=&quot;color:%2;&quot;&gt;オンラインマニュアル&lt;/a&gt;を参照してください。</translation>
     </message>
     <message>
         <source>Use default data folder when schedule type is &quot;Not Scheduled&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュールの種類が「スケジュールなし」の場合デフォルトのデータフォルダを使用する</translation>
     </message>
     <message>
         <source>Schedule File Source</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュールファイルの参照先</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>既定</translation>
     </message>
     <message>
         <source>Specify file</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュールファイルを指定</translation>
     </message>
     <message>
         <source>Specify the schedule file path, or drag and drop the file</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュールファイルを指定、またはファイルをドラッグ＆ドロップ</translation>
     </message>
     <message>
         <source>The specified schedule file path is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>指定されたスケジュールファイルのパスは無効です。</translation>
     </message>
     <message>
         <source>Paste to the schedule file field from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>クリップボードからスケジュールファイル入力欄に貼り付ける</translation>
     </message>
     <message>
         <source>Validate Schedule File Path</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュールファイルのパスを検証する</translation>
     </message>
     <message>
         <source>Holiday Source</source>
-        <translation type="unfinished"></translation>
+        <translation>祝日の参照先</translation>
     </message>
     <message>
         <source>From Schedule File</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュールファイル内</translation>
     </message>
     <message>
         <source>From Shared File</source>
-        <translation type="unfinished"></translation>
+        <translation>共通のファイル内</translation>
     </message>
     <message>
         <source>View Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュール表示</translation>
     </message>
     <message>
         <source>Tessaview Scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaviewスケジューラ</translation>
     </message>
     <message>
         <source>Launches the Tessaview scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaviewスケジューラを起動する</translation>
     </message>
     <message>
         <source>requires separate installation</source>
-        <translation type="unfinished"></translation>
+        <translation>別途インストールが必要</translation>
     </message>
     <message>
         <source>Tessaview Scheduler not found. Please check if it is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaviewスケジューラが見つかりません。インストール済かどうかを確認してください。</translation>
     </message>
 </context>
 <context>
     <name>ConfigPageBehavior</name>
     <message>
         <source>Duration for each content</source>
-        <translation type="unfinished"></translation>
+        <translation>コンテンツごとの表示時間</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
     <message>
         <source>1/10 second increments</source>
-        <translation type="unfinished"></translation>
+        <translation>1/10秒単位</translation>
     </message>
     <message>
         <source>Video playback use its own duration</source>
-        <translation type="unfinished"></translation>
+        <translation>動画は動画自体の再生時間を使用する</translation>
     </message>
     <message>
         <source>Using values embedded in the file name</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名に埋め込まれた値を使用する</translation>
     </message>
     <message>
         <source>Transition</source>
-        <translation type="unfinished"></translation>
+        <translation>トランジション</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>種類</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>時間</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>方向</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>色</translation>
     </message>
     <message>
         <source>You can select the color of the transition.</source>
-        <translation type="unfinished"></translation>
+        <translation>トランジションの色を選択できます。</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>角度</translation>
     </message>
     <message>
         <source>Disable Transition on Video Content</source>
-        <translation type="unfinished"></translation>
+        <translation>動画コンテンツではトランジションを無効にする</translation>
     </message>
     <message>
         <source>Preview Transition</source>
-        <translation type="unfinished"></translation>
+        <translation>トランジションのプレビュー</translation>
     </message>
     <message>
         <source>Start Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビュー開始</translation>
     </message>
 </context>
 <context>
     <name>ConfigPageHelp</name>
     <message>
         <source>You can see the manual using your browser via the Internet.</source>
-        <translation type="unfinished"></translation>
+        <translation>インターネット上のマニュアルをブラウザで見ることができます。</translation>
     </message>
     <message>
         <source>Open the manual with a browser</source>
-        <translation type="unfinished"></translation>
+        <translation>ブラウザでマニュアルを開く</translation>
     </message>
 </context>
 <context>
     <name>ConfigPageMotionEffect</name>
     <message>
         <source>This feature gives motion to the display of images and PDFs.</source>
-        <translation type="unfinished"></translation>
+        <translation>画像やPDFの表示に動きを加える機能です。</translation>
     </message>
     <message>
         <source>Use Motion Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>動作効果を使用する</translation>
     </message>
     <message>
         <source>Effect Type</source>
-        <translation type="unfinished"></translation>
+        <translation>効果の種類</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>拡大縮小</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>移動</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>ランダム</translation>
     </message>
     <message>
         <source>Scaling Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>倍率</translation>
     </message>
     <message>
         <source>Step by 0.01</source>
-        <translation type="unfinished"></translation>
+        <translation>0.01刻み</translation>
     </message>
     <message>
         <source>Reset to Default</source>
-        <translation type="unfinished"></translation>
+        <translation>既定に戻す</translation>
     </message>
     <message>
         <source>Reference Point</source>
-        <translation type="unfinished"></translation>
+        <translation>基準点</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>方向</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>中央</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>上</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>下</translation>
     </message>
     <message>
         <source>Top Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左上</translation>
     </message>
     <message>
         <source>Top Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右上</translation>
     </message>
     <message>
         <source>Bottom Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左下</translation>
     </message>
     <message>
         <source>Bottom Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右下</translation>
     </message>
     <message>
         <source>Scale Type</source>
-        <translation type="unfinished"></translation>
+        <translation>拡大縮小の種類</translation>
     </message>
     <message>
         <source>Enlarge</source>
-        <translation type="unfinished"></translation>
+        <translation>拡大</translation>
     </message>
     <message>
         <source>Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>縮小</translation>
     </message>
     <message>
         <source>Preview Motion Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>動作効果のプレビュー</translation>
     </message>
     <message>
         <source>Start Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビュー開始</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>リセット</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>時間</translation>
     </message>
     <message>
         <source>sec.</source>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
     <message>
         <source>- This duration is specified only for Preview. -</source>
-        <translation type="unfinished"></translation>
+        <translation>- この時間はプレビュー専用です -</translation>
     </message>
     <message>
         <source>EffectType:</source>
-        <translation type="unfinished"></translation>
+        <translation>効果の種類:</translation>
     </message>
     <message>
         <source>Direction:</source>
-        <translation type="unfinished"></translation>
+        <translation>方向:</translation>
     </message>
     <message>
         <source>Scale Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>拡大縮小の種類:</translation>
     </message>
 </context>
 <context>
     <name>ConfigPageOthers</name>
     <message>
         <source>Color of content empty area</source>
-        <translation type="unfinished"></translation>
+        <translation>コンテンツのない領域の色</translation>
     </message>
     <message>
         <source>#RRGGBB</source>
-        <translation type="unfinished"></translation>
+        <translation>#RRGGBB</translation>
     </message>
     <message>
         <source>Select the background color</source>
-        <translation type="unfinished"></translation>
+        <translation>背景色を選択</translation>
     </message>
     <message>
         <source>You can select the color of the content free area and background.</source>
-        <translation type="unfinished"></translation>
+        <translation>コンテンツのない領域と背景の色を選択できます。</translation>
     </message>
     <message>
         <source>Stretch Content</source>
-        <translation type="unfinished"></translation>
+        <translation>コンテンツの伸縮</translation>
     </message>
     <message>
         <source>Web Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Webキャッシュ</translation>
     </message>
     <message>
         <source>On Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスク上</translation>
     </message>
     <message>
         <source>The cache will remain even after Tessaview is terminated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaviewの終了後もキャッシュは残ります。</translation>
     </message>
     <message>
         <source>On Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>メモリ上</translation>
     </message>
     <message>
         <source>The cache will disappear when Tessaview is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaviewを閉じるとキャッシュは消去されます。</translation>
     </message>
     <message>
         <source>No Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>キャッシュなし</translation>
     </message>
     <message>
         <source>The cache will not be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>キャッシュを使用しません。</translation>
     </message>
     <message>
         <source>Show Only First Page in PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDFは最初のページのみ表示する</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>ミュート</translation>
     </message>
     <message>
         <source>Hide Mouse Pointer on This App</source>
-        <translation type="unfinished"></translation>
+        <translation>このアプリ上ではマウスポインターを隠す</translation>
     </message>
     <message>
         <source>Correct Image Orientation with EXIF</source>
-        <translation type="unfinished"></translation>
+        <translation>EXIFで画像の向きを補正する</translation>
     </message>
     <message>
         <source>Expand the Video Playback Buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>動画再生バッファを拡張する</translation>
     </message>
     <message>
         <source>Enabling this may improve video playback quality at low resolutions. However, performance may be reduced.</source>
-        <translation type="unfinished"></translation>
+        <translation>有効にすると、低解像度での動画再生の品質が向上することがあります。ただし、パフォーマンスが低下する場合があります。</translation>
     </message>
     <message>
         <source>Auto Start after Sign-in</source>
-        <translation type="unfinished"></translation>
+        <translation>サインイン後に自動起動</translation>
     </message>
     <message>
         <source>Contrast Adjustment - BT.2020 Only</source>
-        <translation type="unfinished"></translation>
+        <translation>コントラスト調整 - BT.2020のみ</translation>
     </message>
     <message>
         <source>Using FFmpeg for Video Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>動画再生にFFmpegを使用する</translation>
     </message>
     <message>
         <source>Enabling this may improve video playback. If you have a &quot;WMV&quot; video, turn this off. Otherwise the video will play very slowly.
 Tessaview should be restarted after changing the check.</source>
-        <translation type="unfinished"></translation>
+        <translation>有効にすると、動画の再生が改善することがあります。「WMV」の動画がある場合は無効にしてください。有効のままでは、その動画の再生が非常に遅くなります。
+チェックを変更した後はTessaviewを再起動してください。</translation>
     </message>
     <message>
         <source>Hide the Control Bar at Regular Intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>一定の間隔でコントロールバーを隠す</translation>
     </message>
     <message>
         <source>Enabling this improve the hiding sensitivity of the control bar. Enable this if the control bar does not disappear after starting Tessaview.</source>
-        <translation type="unfinished"></translation>
+        <translation>有効にすると、コントロールバーが隠れやすくなります。Tessaviewの起動後にコントロールバーが消えない場合は有効にしてください。</translation>
     </message>
     <message>
         <source>Prevent Monitor Power Off</source>
-        <translation type="unfinished"></translation>
+        <translation>モニターの電源オフを防ぐ</translation>
     </message>
     <message>
         <source>When enabled, prevent monitor power off and sleep by OS settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>有効にすると、OSの設定によるモニターの電源オフとスリープを防ぎます。</translation>
     </message>
     <message>
         <source>Pressing Key with a Click Required to Show the Control Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>コントロールバーの表示にキーを押しながらのクリックを必要とする</translation>
     </message>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows</translation>
     </message>
     <message>
         <source>Debugging</source>
-        <translation type="unfinished"></translation>
+        <translation>デバッグ</translation>
     </message>
     <message>
         <source>Navigation Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>ナビゲーションボタン</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>引き伸ばし</translation>
     </message>
     <message>
         <source>The content is resized to fill the display area.
 The aspect ratio is not preserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>コンテンツを表示領域いっぱいに拡大縮小します。
+縦横比は保持されません。</translation>
     </message>
     <message>
         <source>Uniform</source>
-        <translation type="unfinished"></translation>
+        <translation>縦横比を保持</translation>
     </message>
     <message>
         <source>The content is resized to fill the display area while
  it preserves its native aspect ratio.</source>
-        <translation type="unfinished"></translation>
+        <translation>コンテンツを元の縦横比を保ったまま、
+ 表示領域に収まるように拡大縮小します。</translation>
     </message>
     <message>
         <source>Uniform to Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>縦横比を保持して全体を埋める</translation>
     </message>
     <message>
         <source>The content is resized to fill the display area while
  it preserves its native aspect ratio.
 If the aspect ratio of the display area differs from the source,
  the source content is clipped to fit in the display area dimensions.</source>
-        <translation type="unfinished"></translation>
+        <translation>コンテンツを元の縦横比を保ったまま、
+ 表示領域全体を埋めるように拡大縮小します。
+表示領域と元の縦横比が異なる場合は、
+ 表示領域からはみ出した部分が切り取られます。</translation>
     </message>
 </context>
 <context>
     <name>ConfigPageTools</name>
     <message>
         <source>You can launch tools that work with Tessaview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaviewと連携するツールを起動できます。</translation>
     </message>
     <message>
         <source>Tessaview Process Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaviewプロセスモニター</translation>
     </message>
     <message>
         <source>&quot;Tessaview Process Monitor&quot; can monitor the running of Tessaview and automatically start it if it is stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>「Tessaviewプロセスモニター」はTessaviewの実行を監視し、停止している場合は自動的に起動できます。</translation>
     </message>
     <message>
         <source>Tessaview Scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaviewスケジューラ</translation>
     </message>
     <message>
         <source>Tessaview Scheduler not found. Please check if it is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaviewスケジューラが見つかりません。インストール済かどうかを確認してください。</translation>
     </message>
     <message>
         <source>Tessaview Scheduler lets you create and edit schedules (requires separate installation).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaviewスケジューラでスケジュールを作成・編集できます（別途インストールが必要）。</translation>
     </message>
     <message>
         <source>Clear Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>クリップボードを消去</translation>
     </message>
 </context>
 <context>
     <name>ConfigPageWindow</name>
     <message>
         <source>Window Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ウインドウの種類:</translation>
     </message>
     <message>
         <source>Sub</source>
-        <translation type="unfinished"></translation>
+        <translation>サブ</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>メイン</translation>
     </message>
     <message>
         <source>Window Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ウインドウ名</translation>
     </message>
     <message>
         <source>Input a name for this window</source>
-        <translation type="unfinished"></translation>
+        <translation>このウインドウの名前を入力</translation>
     </message>
     <message>
         <source>If the window type is &quot;Main&quot;, the window name can be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ウインドウの種類が「メイン」の場合、ウインドウ名は空でもかまいません。</translation>
     </message>
     <message>
         <source>Topmost</source>
-        <translation type="unfinished"></translation>
+        <translation>最前面</translation>
     </message>
     <message>
         <source>Pinned Window</source>
-        <translation type="unfinished"></translation>
+        <translation>ウインドウを固定</translation>
     </message>
     <message>
         <source>Manage Sub Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>サブウインドウの管理</translation>
     </message>
 </context>
 <context>
     <name>DateSelector</name>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>年</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>月</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>日</translation>
     </message>
 </context>
 <context>
     <name>DisplayShiftMenu</name>
     <message>
         <source>Move to Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>モニターへ移動</translation>
     </message>
     <message>
         <source>This Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>このモニター</translation>
     </message>
 </context>
 <context>
     <name>ExpandingMarker</name>
     <message>
         <source>Collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>縮小</translation>
     </message>
     <message>
         <source>Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>展開</translation>
     </message>
 </context>
 <context>
@@ -853,629 +863,693 @@ If the aspect ratio of the display area differs from the source,
     <name>MessageArea</name>
     <message>
         <source>No message</source>
-        <translation type="unfinished"></translation>
+        <translation>メッセージはありません</translation>
     </message>
 </context>
 <context>
     <name>PinnedValues</name>
     <message>
         <source>Pinned Values - physical pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>固定時の値 - 物理ピクセル</translation>
     </message>
     <message>
         <source>[Monitor] left:%1 top:%2 width:%3 height:%4 dpi:%5
 </source>
-        <translation type="unfinished"></translation>
+        <translation>[モニター] 左:%1 上:%2 幅:%3 高さ:%4 dpi:%5
+</translation>
     </message>
     <message>
         <source>[Window] left:%1 top:%2 width:%3 height:%4</source>
-        <translation type="unfinished"></translation>
+        <translation>[ウインドウ] 左:%1 上:%2 幅:%3 高さ:%4</translation>
     </message>
 </context>
 <context>
     <name>Plon::KcDataInfo</name>
     <message>
         <source>The specified date and time is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>指定された日時は無効です。</translation>
     </message>
     <message>
         <source>The specified data path is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>指定されたデータのパスが空です。</translation>
     </message>
     <message>
         <source>The specified data path does not exist. (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>指定されたデータのパスが存在しません。(%1)</translation>
     </message>
     <message>
         <source>Unable to open the file. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを開けません。%1</translation>
+    </message>
+    <message>
+        <source>Specify Date</source>
+        <translation>日付指定</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>毎週</translation>
+    </message>
+    <message>
+        <source>Holiday</source>
+        <translation>祝日</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>既定</translation>
+    </message>
+    <message>
+        <source>User Defined</source>
+        <translation>ユーザー定義</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>不明</translation>
+    </message>
+    <message>
+        <source>All Day Schedule</source>
+        <translation>終日スケジュール</translation>
+    </message>
+    <message>
+        <source>Time Schedule</source>
+        <translation>時間指定スケジュール</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>トリガー</translation>
+    </message>
+    <message>
+        <source>Not Scheduled</source>
+        <translation>スケジュールなし</translation>
+    </message>
+    <message>
+        <source>&lt;i&gt;- None -&lt;/i&gt;</source>
+        <translation>&lt;i&gt;- なし -&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>Display depends on viewer settings</source>
+        <translation>表示はビューアーの設定によります</translation>
     </message>
 </context>
 <context>
     <name>Plon::KcExecutableInfo</name>
     <message>
         <source>Shuts down the computer completely</source>
-        <translation type="unfinished"></translation>
+        <translation>コンピューターを完全にシャットダウンします</translation>
     </message>
     <message>
         <source>Restarts the computer completely</source>
-        <translation type="unfinished"></translation>
+        <translation>コンピューターを完全に再起動します</translation>
     </message>
     <message>
         <source>Saves your session to disk and powers off the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>セッションをディスクに保存してコンピューターの電源を切ります</translation>
     </message>
     <message>
         <source>Put the computer to sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>コンピューターをスリープ状態にします</translation>
     </message>
     <message>
         <source>Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>シャットダウン</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>再起動</translation>
     </message>
     <message>
         <source>Hibernate</source>
-        <translation type="unfinished"></translation>
+        <translation>休止状態</translation>
     </message>
     <message>
         <source>Sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>スリープ</translation>
     </message>
     <message>
         <source>Custom Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタムトリガー</translation>
     </message>
     <message>
         <source>Undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>未定義</translation>
     </message>
 </context>
 <context>
     <name>PositionAndSizeBox</name>
     <message>
         <source>Position and Size</source>
-        <translation type="unfinished"></translation>
+        <translation>位置とサイズ</translation>
     </message>
     <message>
         <source>Move to Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>モニターへ移動</translation>
     </message>
     <message>
         <source>Open move and resize window</source>
-        <translation type="unfinished"></translation>
+        <translation>移動とサイズ変更のウインドウを開く</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>幅</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>上</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>高さ</translation>
     </message>
     <message>
         <source>Move To</source>
-        <translation type="unfinished"></translation>
+        <translation>移動先</translation>
     </message>
     <message>
         <source>Top-Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左上</translation>
     </message>
     <message>
         <source>Top-Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右上</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>中央</translation>
     </message>
     <message>
         <source>Bottom-Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左下</translation>
     </message>
     <message>
         <source>Bottom-Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右下</translation>
     </message>
 </context>
 <context>
     <name>PositionAndSizeWindow</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished">閉じる</translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Settings could not be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を読み込めませんでした: %1</translation>
     </message>
 </context>
 <context>
     <name>ScheduleChecker</name>
     <message>
         <source>View Type</source>
-        <translation type="unfinished"></translation>
+        <translation>表示の種類</translation>
     </message>
     <message>
         <source>Schedule Type</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュールの種類</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日付</translation>
     </message>
     <message>
         <source>Day of Week</source>
-        <translation type="unfinished"></translation>
+        <translation>曜日</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>時刻</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダ</translation>
     </message>
     <message>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation>プロパティ</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>種類</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>パス</translation>
     </message>
     <message>
         <source>Arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>引数</translation>
     </message>
     <message>
         <source>Working Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>作業フォルダ</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>説明</translation>
     </message>
     <message>
         <source>An error occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>エラーが発生しました</translation>
     </message>
     <message>
         <source>Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>トリガー</translation>
     </message>
     <message>
         <source>You can view the schedule stored in the schedule file that is set to run at the specified date and time.</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュールファイルに保存されたスケジュールのうち、指定した日時に実行されるものを表示できます。</translation>
     </message>
     <message>
         <source>Set to current time</source>
-        <translation type="unfinished"></translation>
+        <translation>現在時刻に設定</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>表示</translation>
     </message>
     <message>
         <source>Shows schedules set to run at the specified date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>指定した日時に実行されるスケジュールを表示します</translation>
     </message>
 </context>
 <context>
     <name>SubWindowManager</name>
     <message>
         <source>Number of Sub Windows: </source>
-        <translation type="unfinished"></translation>
+        <translation>サブウインドウ数: </translation>
     </message>
     <message>
         <source>Create new sub window</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいサブウインドウを作成する</translation>
     </message>
 </context>
 <context>
     <name>SubWindowManagerItem</name>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>通常</translation>
     </message>
     <message>
         <source>Minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>最小化</translation>
     </message>
     <message>
         <source>Maximized</source>
-        <translation type="unfinished"></translation>
+        <translation>最大化</translation>
     </message>
     <message>
         <source>FullScreen</source>
-        <translation type="unfinished"></translation>
+        <translation>全画面</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished">不明</translation>
+        <translation>不明</translation>
     </message>
     <message>
         <source>ID: </source>
-        <translation type="unfinished"></translation>
+        <translation>ID: </translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>実行中</translation>
     </message>
     <message>
         <source>Not Running</source>
-        <translation type="unfinished"></translation>
+        <translation>停止中</translation>
     </message>
     <message>
         <source>Finish Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>編集を終了</translation>
     </message>
     <message>
         <source>Edit Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>プロパティを編集</translation>
     </message>
     <message>
         <source>Quit Sub Window</source>
-        <translation type="unfinished"></translation>
+        <translation>サブウインドウを終了</translation>
     </message>
     <message>
         <source>Start Sub Window</source>
-        <translation type="unfinished"></translation>
+        <translation>サブウインドウを開始</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>高さ:</translation>
     </message>
     <message>
         <source>Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>左:</translation>
     </message>
     <message>
         <source>Top:</source>
-        <translation type="unfinished"></translation>
+        <translation>上:</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>幅:</translation>
     </message>
     <message>
         <source>Auto Start</source>
-        <translation type="unfinished"></translation>
+        <translation>自動起動</translation>
     </message>
     <message>
         <source>Edit properties</source>
-        <translation type="unfinished"></translation>
+        <translation>プロパティを編集する</translation>
     </message>
     <message>
         <source>Sub Window Name</source>
-        <translation type="unfinished"></translation>
+        <translation>サブウインドウ名</translation>
     </message>
     <message>
         <source>Finish edit mode</source>
-        <translation type="unfinished"></translation>
+        <translation>編集モードを終了する</translation>
     </message>
     <message>
         <source>Input the sub window name.</source>
-        <translation type="unfinished"></translation>
+        <translation>サブウインドウ名を入力してください。</translation>
     </message>
     <message>
         <source>Window State</source>
-        <translation type="unfinished"></translation>
+        <translation>ウインドウの状態</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>全画面</translation>
     </message>
     <message>
         <source>Pinned</source>
-        <translation type="unfinished"></translation>
+        <translation>固定</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>幅</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>上</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>高さ</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>Quit sub window</source>
-        <translation type="unfinished"></translation>
+        <translation>サブウインドウを終了する</translation>
     </message>
     <message>
         <source>Start sub window</source>
-        <translation type="unfinished"></translation>
+        <translation>サブウインドウを開始する</translation>
     </message>
     <message>
         <source>Delete sub window</source>
-        <translation type="unfinished"></translation>
+        <translation>サブウインドウを削除する</translation>
     </message>
 </context>
 <context>
     <name>TextFieldContextMenu</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>元に戻す</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>やり直し</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>切り取り</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>貼り付け</translation>
     </message>
     <message>
         <source>Open in Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Finderで開く</translation>
     </message>
     <message>
         <source>Open in Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスプローラで開く</translation>
     </message>
 </context>
 <context>
     <name>TimeSelector</name>
     <message>
         <source>Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>時</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>分</translation>
     </message>
 </context>
 <context>
     <name>TvwSharedMemoryClaim</name>
     <message>
         <source>%1 is held by process %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はプロセス %2 が保持しています</translation>
     </message>
     <message>
         <source>Cannot claim %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を確保できません: %2</translation>
     </message>
 </context>
 <context>
     <name>TvwTransition</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>Common</source>
-        <translation type="unfinished"></translation>
+        <translation>共通</translation>
     </message>
     <message>
         <source>Fade</source>
-        <translation type="unfinished"></translation>
+        <translation>フェード</translation>
     </message>
     <message>
         <source>Fade via Color</source>
-        <translation type="unfinished"></translation>
+        <translation>色を経由したフェード</translation>
     </message>
     <message>
         <source>Wipe</source>
-        <translation type="unfinished"></translation>
+        <translation>ワイプ</translation>
     </message>
     <message>
         <source>Blind</source>
-        <translation type="unfinished"></translation>
+        <translation>ブラインド</translation>
     </message>
     <message>
         <source>Slide</source>
-        <translation type="unfinished"></translation>
+        <translation>スライド</translation>
     </message>
     <message>
         <source>Scroll</source>
-        <translation type="unfinished"></translation>
+        <translation>スクロール</translation>
     </message>
     <message>
         <source>Star</source>
-        <translation type="unfinished"></translation>
+        <translation>スター</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>サークル</translation>
     </message>
     <message>
         <source>Page Curl</source>
-        <translation type="unfinished"></translation>
+        <translation>ページめくり</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>ランダム</translation>
     </message>
 </context>
 <context>
     <name>Tvwa::TvwCommon</name>
     <message>
         <source>Entries left out of &quot;%1&quot; because their names are not valid UTF-8: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>名前が有効な UTF-8 ではないため「%1」から除外した項目数: %2</translation>
     </message>
 </context>
 <context>
     <name>Tvwa::TvwConfig</name>
     <message>
         <source>Failed to open the database of the config.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定のデータベースを開けませんでした。</translation>
     </message>
     <message>
         <source>Failed to execute the SQL to get a table.</source>
-        <translation type="unfinished"></translation>
+        <translation>テーブルを取得する SQL の実行に失敗しました。</translation>
     </message>
     <message>
         <source>Unable to read the SQL to create the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>テーブルを作成する SQL を読み込めません。</translation>
     </message>
     <message>
         <source>Unable to create the table of database for config.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定用データベースのテーブルを作成できません。</translation>
     </message>
     <message>
         <source>Id is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ID が空です。</translation>
     </message>
     <message>
         <source>Unable to open the database of the config.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定のデータベースを開けません。</translation>
     </message>
     <message>
         <source>Failed to open the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>データベースを開けませんでした。</translation>
     </message>
     <message>
         <source>The record of Id (%1) was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>ID (%1) のレコードが見つかりませんでした。</translation>
     </message>
     <message>
         <source>Unable to open the database of the configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定のデータベースを開けません。</translation>
     </message>
     <message>
         <source>Failed to insert a record to the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>データベースへのレコードの追加に失敗しました。</translation>
     </message>
     <message>
         <source>This data contains no Id.</source>
-        <translation type="unfinished"></translation>
+        <translation>このデータには ID がありません。</translation>
     </message>
     <message>
         <source>Unable to execute the SQL for the database of the configuration.(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>設定のデータベースに対する SQL を実行できません。(%1)</translation>
     </message>
     <message>
         <source>Setting Load Error
 
 There is no folder for the setting file.
 And creation of the folder failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定の読み込みエラー
+
+設定ファイルのフォルダがありません。
+フォルダの作成にも失敗しました。</translation>
     </message>
     <message>
         <source>New Sub Window</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいサブウインドウ</translation>
     </message>
 </context>
 <context>
     <name>Tvwa::TvwConfigManager</name>
     <message>
         <source>The settings could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Open Schedule File</source>
+        <translation>スケジュールファイルを開く</translation>
+    </message>
+    <message>
+        <source>Schedule File (*.tvscd)</source>
+        <translation>スケジュールファイル (*.tvscd)</translation>
+    </message>
+    <message>
+        <source>Others (*.*)</source>
+        <translation>すべて (*.*)</translation>
     </message>
 </context>
 <context>
     <name>Tvwa::TvwContentManager</name>
     <message>
         <source>The configuration dose not exist at Content Manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>コンテンツマネージャーに設定がありません。</translation>
     </message>
     <message>
         <source>Data folder path is empty at startup.</source>
-        <translation type="unfinished"></translation>
+        <translation>起動時のデータフォルダのパスが空です。</translation>
     </message>
     <message>
         <source>Data folder path has been set at startup. Path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>起動時にデータフォルダのパスが設定されました。パス: %1</translation>
     </message>
     <message>
         <source>An error occurred while processing the media. Switching to the next item. (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>メディアの処理中にエラーが発生しました。次の項目に切り替えます。(%1)</translation>
     </message>
     <message>
         <source>Modified data folder path is empty; resulting display is black.</source>
-        <translation type="unfinished"></translation>
+        <translation>変更後のデータフォルダのパスが空です。表示は黒になります。</translation>
     </message>
     <message>
         <source>Data folder path has been changed. New path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>データフォルダのパスが変更されました。新しいパス: %1</translation>
     </message>
 </context>
 <context>
     <name>Tvwa::TvwDirectionModel</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>Left to Right</source>
-        <translation type="unfinished"></translation>
+        <translation>左から右へ</translation>
     </message>
     <message>
         <source>Bottom to Top</source>
-        <translation type="unfinished"></translation>
+        <translation>下から上へ</translation>
     </message>
     <message>
         <source>Right to Left</source>
-        <translation type="unfinished"></translation>
+        <translation>右から左へ</translation>
     </message>
     <message>
         <source>Top to Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>上から下へ</translation>
     </message>
     <message>
         <source>To Outside</source>
-        <translation type="unfinished"></translation>
+        <translation>外へ</translation>
     </message>
     <message>
         <source>To Inside</source>
-        <translation type="unfinished"></translation>
+        <translation>内へ</translation>
     </message>
     <message>
         <source>Curl</source>
-        <translation type="unfinished"></translation>
+        <translation>巻き上げる</translation>
     </message>
     <message>
         <source>Uncurl</source>
-        <translation type="unfinished"></translation>
+        <translation>巻き戻す</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>ランダム</translation>
     </message>
 </context>
 <context>
@@ -1521,46 +1595,46 @@ And creation of the folder failed.</source>
     <name>Tvwa::TvwManager</name>
     <message>
         <source>Tessaview will end</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaviewが終了します</translation>
     </message>
     <message>
         <source>Settings view shown</source>
-        <translation type="unfinished"></translation>
+        <translation>設定画面が表示されました</translation>
     </message>
 </context>
 <context>
     <name>Tvwa::TvwMediaInfo</name>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>画像</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>動画</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>テキスト</translation>
     </message>
     <message>
         <source>Web</source>
-        <translation type="unfinished"></translation>
+        <translation>Web</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダ</translation>
     </message>
     <message>
         <source>Extra</source>
-        <translation type="unfinished"></translation>
+        <translation>その他</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished">不明</translation>
+        <translation>不明</translation>
     </message>
 </context>
 <context>
@@ -1575,53 +1649,53 @@ This program uses the Qt framework under the GNU Lesser General Public License v
     </message>
     <message>
         <source>Tessaview Process Monitor is not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaviewプロセスモニターが見つかりません。</translation>
     </message>
     <message>
         <source>Unable to start Tessaview Process Monitor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaviewプロセスモニターを起動できません。</translation>
     </message>
 </context>
 <context>
     <name>Tvwa::TvwPlayingControl</name>
     <message>
         <source>Tessaview started</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaviewが開始されました</translation>
     </message>
     <message>
         <source>Tessaview paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaviewが一時停止されました</translation>
     </message>
     <message>
         <source>Tessaview stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaviewが停止されました</translation>
     </message>
 </context>
 <context>
     <name>Tvwa::TvwScreenManager</name>
     <message>
         <source>A critical error occured. The &apos;rootContent&apos; could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>重大なエラーが発生しました。&apos;rootContent&apos; が見つかりません。</translation>
     </message>
     <message>
         <source>This media type is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>このメディアの種類はサポートされていません。</translation>
     </message>
     <message>
         <source>A critical error occured. The content item could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>重大なエラーが発生しました。コンテンツ項目を作成できませんでした。</translation>
     </message>
     <message>
         <source>Type: %1; Path: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>種類: %1; パス: %2</translation>
     </message>
     <message>
         <source>; Url: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; URL: %1</translation>
     </message>
     <message>
         <source>; Page: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; ページ: %1</translation>
     </message>
 </context>
 <context>
@@ -1644,141 +1718,141 @@ This program uses the Qt framework under the GNU Lesser General Public License v
     </message>
     <message>
         <source>New Sub Window</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいサブウインドウ</translation>
     </message>
     <message>
         <source>The name could not be checked: the settings cannot be read or written.</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を確認できませんでした: 設定を読み書きできません。</translation>
     </message>
 </context>
 <context>
     <name>Tvwa::TvwWindowMonitor</name>
     <message>
         <source>Failed to start the process with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のプロセスを開始できませんでした。</translation>
     </message>
     <message>
         <source>Set Rect command was rejected.</source>
-        <translation type="unfinished"></translation>
+        <translation>位置とサイズの設定コマンドが拒否されました。</translation>
     </message>
     <message>
         <source>Move to Screen command was rejected.</source>
-        <translation type="unfinished"></translation>
+        <translation>モニターへの移動コマンドが拒否されました。</translation>
     </message>
     <message>
         <source>Set Window State command was rejected.</source>
-        <translation type="unfinished"></translation>
+        <translation>ウインドウ状態の設定コマンドが拒否されました。</translation>
     </message>
     <message>
         <source>Set Window Pinning command was rejected.</source>
-        <translation type="unfinished"></translation>
+        <translation>ウインドウ固定の設定コマンドが拒否されました。</translation>
     </message>
     <message>
         <source>Failed to stop the process with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のプロセスを停止できませんでした。</translation>
     </message>
 </context>
 <context>
     <name>Tvwa::WinJumpList</name>
     <message>
         <source>Show on This Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>このモニタに表示</translation>
     </message>
 </context>
 <context>
     <name>Tvwc::TvContentReader_Thr</name>
     <message>
         <source>pageIndex must be -1 or greater.</source>
-        <translation type="unfinished"></translation>
+        <translation>pageIndex は -1 以上でなければなりません。</translation>
     </message>
     <message>
         <source>The file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが存在しません。</translation>
     </message>
     <message>
         <source>The content type is unsupported.</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンテンツの種類はサポートされていません。</translation>
     </message>
     <message>
         <source>An error occurred while reading the image file.</source>
-        <translation type="unfinished"></translation>
+        <translation>画像ファイルの読み込み中にエラーが発生しました。</translation>
     </message>
     <message>
         <source>The pdf file cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF ファイルを開けません。</translation>
     </message>
     <message>
         <source>The pdf file does not have a page.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF ファイルにページがありません。</translation>
     </message>
     <message>
         <source>The specified page index is over page count. The page count is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>指定されたページ番号がページ数を超えています。ページ数は %1 です。</translation>
     </message>
     <message>
         <source>Cannot get an image from the pdf file.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF ファイルから画像を取得できません。</translation>
     </message>
     <message>
         <source>The pdf file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF ファイルが存在しません。</translation>
     </message>
     <message>
         <source>The pdf file can not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF ファイルを開けません。</translation>
     </message>
     <message>
         <source>An error occurred while reading the pdf file.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF ファイルの読み込み中にエラーが発生しました。</translation>
     </message>
 </context>
 <context>
     <name>ValidatedPathField</name>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>参照...</translation>
     </message>
 </context>
 <context>
     <name>WinKeepAwake</name>
     <message>
         <source>Playing content</source>
-        <translation type="unfinished"></translation>
+        <translation>コンテンツを再生中</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">閉じる</translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>全画面</translation>
     </message>
     <message>
         <source>Exit Full Screen Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>全画面解除</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>最大化</translation>
     </message>
     <message>
         <source>Normalize</source>
-        <translation type="unfinished"></translation>
+        <translation>元に戻す（縮小）</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>最小化</translation>
     </message>
     <message>
         <source>Tessaview</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaview</translation>
     </message>
 </context>
 </TS>

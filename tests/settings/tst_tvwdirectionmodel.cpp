@@ -2,6 +2,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 using namespace Tvwa;
 
@@ -37,6 +38,7 @@ private slots:
     void indexNumber();
     void directionByIndexNumber();
     void roles();
+    void namesFollowTheInstalledTranslator();
 };
 
 void TestTvwDirectionModel::startsWithEveryDirectionButNone()
@@ -117,6 +119,22 @@ void TestTvwDirectionModel::roles()
     QCOMPARE(model.data(model.index(0), Qt::DisplayRole),
              QVariant(QStringLiteral("Left to Right")));
     QCOMPARE(model.data(model.index(0), Qt::DecorationRole), QVariant());
+}
+
+// A model made before the translator was installed still shows the translated names.
+void TestTvwDirectionModel::namesFollowTheInstalledTranslator()
+{
+    TvwDirectionModel model;
+    model.reset(30);
+    {
+        QTranslator japanese;
+        QVERIFY(japanese.load(QStringLiteral(":/translations/Tessaview_ja.qm")));
+        QVERIFY(QCoreApplication::installTranslator(&japanese));
+        QCOMPARE(texts(model),
+                 (QStringList{"左から右へ", "下から上へ", "右から左へ", "上から下へ"}));
+    }
+    QCOMPARE(texts(model),
+             (QStringList{"Left to Right", "Bottom to Top", "Right to Left", "Top to Bottom"}));
 }
 
 QTEST_GUILESS_MAIN(TestTvwDirectionModel)

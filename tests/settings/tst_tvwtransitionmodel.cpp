@@ -1,6 +1,7 @@
 #include "TvwTransitionModel.h"
 
 #include <QTest>
+#include <QTranslator>
 
 using namespace Tvwa;
 
@@ -15,6 +16,7 @@ private slots:
     void indexNumber_data();
     void indexNumber();
     void roleNames();
+    void namesFollowTheInstalledTranslator();
 };
 
 void TestTvwTransitionModel::rows_data()
@@ -104,6 +106,23 @@ void TestTvwTransitionModel::roleNames()
     const QHash<int, QByteArray> expected{{0, "display"},     {257, "type"},  {258, "text"},
                                           {259, "direction"}, {260, "color"}, {261, "angle"}};
     QCOMPARE(TvwTransitionModel().roleNames(), expected);
+}
+
+// The type table keeps the language of its first use; the list shows the one installed now.
+void TestTvwTransitionModel::namesFollowTheInstalledTranslator()
+{
+    const TvwTransitionModel model;
+    const auto texts = [&model] {
+        return QStringList{model.data(model.index(1), TvwTransitionModel::TextRole).toString(),
+                           model.data(model.index(9), Qt::DisplayRole).toString()};
+    };
+    {
+        QTranslator japanese;
+        QVERIFY(japanese.load(QStringLiteral(":/translations/Tessaview_ja.qm")));
+        QVERIFY(QCoreApplication::installTranslator(&japanese));
+        QCOMPARE(texts(), (QStringList{"フェード", "ページめくり"}));
+    }
+    QCOMPARE(texts(), (QStringList{"Fade", "Page Curl"}));
 }
 
 QTEST_GUILESS_MAIN(TestTvwTransitionModel)

@@ -272,7 +272,7 @@ ConfigPageContentLayout {
             const h = configPageFlickable.height
             const ch = configPageFlickable.contentHeight
             scrollAnimation.from = configPageFlickable.contentY
-            scrollAnimation.to = ch - h < p.y ? ch - h : p.y
+            scrollAnimation.to = Math.max(0, Math.min(ch - h, p.y))
             scrollAnimation.start()
         }
     }

@@ -228,6 +228,10 @@ Item {
             click(button)
             verify(button.expanded)
             verify(child("subWindowManager").expanded)
+            // The page is shorter than the view: bringing the manager into view keeps its top.
+            verify(harness.frame.contentHeight < harness.frame.height)
+            wait(500)
+            compare(harness.frame.contentY, 0)
             click(button)
             verify(!child("subWindowManager").expanded)
         }

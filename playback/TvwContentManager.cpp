@@ -169,7 +169,7 @@ void TvwContentManager::stopTimers()
 void TvwContentManager::setup()
 {
     if (!m_settings) {
-        emit errorOccured(tr("The configuration dose not exist at Content Manager."),
+        emit errorOccured(tr("The configuration does not exist at Content Manager."),
                           TvwCommon::Critical);
         return;
     }

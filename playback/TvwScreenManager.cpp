@@ -242,7 +242,7 @@ TvwScreenManager::Item TvwScreenManager::createItem(const Node& mediaInfo, bool 
     QQuickItem* const root =
         TvwCommon::findQuickItem(qobject_cast<QQmlApplicationEngine*>(m_engine), RootContentName);
     if (!root) {
-        emit errorOccured(tr("A critical error occured. The 'rootContent' could not be found."),
+        emit errorOccured(tr("A critical error occurred. The 'rootContent' could not be found."),
                           TvwCommon::Critical);
         return {};
     }
@@ -276,7 +276,7 @@ TvwScreenManager::Item TvwScreenManager::createItem(const Node& mediaInfo, bool 
     const Item item(created);
     QQuickItem* const view = created->createVisualItem();
     if (!view) {
-        emit errorOccured(tr("A critical error occured. The content item could not be created."),
+        emit errorOccured(tr("A critical error occurred. The content item could not be created."),
                           TvwCommon::Critical);
         return {};
     }

@@ -175,7 +175,7 @@ ConfigPageContentLayout {
         CheckBox {
             id: videoPlaybackOwnDurationCheckBox
             objectName: "videoPlaybackOwnDurationCheckBox"
-            text: qsTr("Video playback use its own duration")
+            text: qsTr("Video playback uses its own duration")
             focusPolicy: Qt.StrongFocus
             checked: itemRoot.hasConfig() ? appconfig.videoUseOwnDuration : true
             KeyNavigation.tab: usingValueInFileNameCheckBox

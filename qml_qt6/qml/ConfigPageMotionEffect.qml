@@ -559,7 +559,7 @@ ConfigPageContentLayout {
 
                     RowLayout {
                         Label {
-                            text: qsTr("EffectType:")
+                            text: qsTr("Effect Type:")
                             font.pixelSize: currentEffectInfoLayout.fontSize
                         }
 

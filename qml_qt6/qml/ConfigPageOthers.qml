@@ -445,7 +445,7 @@ ConfigPageContentLayout {
         }
         SettingNote {
             indent: itemRoot.indent
-            text: qsTr("Enabling this improve the hiding sensitivity of the control bar. Enable this if the control bar does not disappear after starting Tessaview.")
+            text: qsTr("Enabling this improves the hiding sensitivity of the control bar. Enable this if the control bar does not disappear after starting Tessaview.")
         }
     }
 

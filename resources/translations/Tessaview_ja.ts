@@ -376,7 +376,7 @@
         <translation>1/10秒単位</translation>
     </message>
     <message>
-        <source>Video playback use its own duration</source>
+        <source>Video playback uses its own duration</source>
         <translation>動画は動画自体の再生時間を使用する</translation>
     </message>
     <message>
@@ -554,7 +554,7 @@
         <translation>- この時間はプレビュー専用です -</translation>
     </message>
     <message>
-        <source>EffectType:</source>
+        <source>Effect Type:</source>
         <translation>効果の種類:</translation>
     </message>
     <message>
@@ -663,7 +663,7 @@ Tessaview should be restarted after changing the check.</source>
         <translation>一定の間隔でコントロールバーを隠す</translation>
     </message>
     <message>
-        <source>Enabling this improve the hiding sensitivity of the control bar. Enable this if the control bar does not disappear after starting Tessaview.</source>
+        <source>Enabling this improves the hiding sensitivity of the control bar. Enable this if the control bar does not disappear after starting Tessaview.</source>
         <translation>有効にすると、コントロールバーが隠れやすくなります。Tessaviewの起動後にコントロールバーが消えない場合は有効にしてください。</translation>
     </message>
     <message>
@@ -1485,7 +1485,7 @@ And creation of the folder failed.</source>
 <context>
     <name>Tvwa::TvwContentManager</name>
     <message>
-        <source>The configuration dose not exist at Content Manager.</source>
+        <source>The configuration does not exist at Content Manager.</source>
         <translation>コンテンツマネージャーに設定がありません。</translation>
     </message>
     <message>
@@ -1674,7 +1674,7 @@ This program uses the Qt framework under the GNU Lesser General Public License v
 <context>
     <name>Tvwa::TvwScreenManager</name>
     <message>
-        <source>A critical error occured. The &apos;rootContent&apos; could not be found.</source>
+        <source>A critical error occurred. The &apos;rootContent&apos; could not be found.</source>
         <translation>重大なエラーが発生しました。&apos;rootContent&apos; が見つかりません。</translation>
     </message>
     <message>
@@ -1682,7 +1682,7 @@ This program uses the Qt framework under the GNU Lesser General Public License v
         <translation>このメディアの種類はサポートされていません。</translation>
     </message>
     <message>
-        <source>A critical error occured. The content item could not be created.</source>
+        <source>A critical error occurred. The content item could not be created.</source>
         <translation>重大なエラーが発生しました。コンテンツ項目を作成できませんでした。</translation>
     </message>
     <message>

@@ -19,6 +19,8 @@ namespace {
 
 constexpr int SaveDelayMs = 500;
 constexpr int WindowSearchMs = 100;
+// How long the window manager may take to put a starting window at its stored rectangle.
+constexpr int PlacementWaitMs = 5000;
 
 // Runs later on the window, unless it is gone by then.
 template <typename Function>
@@ -76,6 +78,9 @@ void TvwWindowGeometry::rememberConfiguredGeometry()
     m_lastState = m_config->windowState();
     m_lastStateTime = now;
     m_following = true;
+    m_storedSize = m_config->windowRect().size();
+    m_awaitingStoredRect = windowRect().size() != m_storedSize;
+    m_placementClock.start();
 }
 
 void TvwWindowGeometry::stopFollowing()
@@ -145,12 +150,14 @@ QRect TvwWindowGeometry::windowRect() const
 
 void TvwWindowGeometry::setWindowRect(const QRect& rect)
 {
+    endPlacementWait();
     if (QWindow* window = rootWindow())
         window->setGeometry(rect);
 }
 
 void TvwWindowGeometry::applyWindowRect(const QRect& rect)
 {
+    endPlacementWait();
     QWindow* window = rootWindow();
     if (!window)
         return;
@@ -187,6 +194,7 @@ void TvwWindowGeometry::setWindowPinning(bool pinning)
 
 void TvwWindowGeometry::moveToScreen(const QPoint& point)
 {
+    endPlacementWait();
     QWindow* window = rootWindow();
     if (!window)
         return;
@@ -237,6 +245,7 @@ void TvwWindowGeometry::fitIntoArea(QWindow* window, const QRect& area, Qt::Wind
 
 void TvwWindowGeometry::moveWindowTo(const QString& area)
 {
+    endPlacementWait();
     QWindow* window = rootWindow();
     if (!window || !window->screen())
         return;
@@ -266,6 +275,7 @@ void TvwWindowGeometry::moveWindowTo(const QString& area)
 
 void TvwWindowGeometry::restoreWindow()
 {
+    endPlacementWait();
     QWindow* window = rootWindow();
     if (!m_config || !m_config->windowPinning() || !window)
         return;
@@ -337,11 +347,30 @@ void TvwWindowGeometry::onWindowRectChanged()
     if (!m_config || !m_following)
         return;
     const QRect rect = windowRect();
+    // On a slow start the window manager's first placement, still at the window's initial
+    // size, can arrive after following began; saving it would replace the user's rectangle.
+    // Qt reports only the latest of several placements, so a move at the stored size counts.
+    if (isAwaitingStoredRect(rect))
+        return;
     if (rect != m_lastRect) {
         m_lastRect = rect;
         m_lastRectTime = QDateTime::currentDateTime();
     }
     m_saveRectTimer.start();
+}
+
+void TvwWindowGeometry::endPlacementWait()
+{
+    m_awaitingStoredRect = false;
+}
+
+bool TvwWindowGeometry::isAwaitingStoredRect(const QRect& rect)
+{
+    if (m_awaitingStoredRect && rect.size() != m_storedSize &&
+        !m_placementClock.hasExpired(PlacementWaitMs))
+        return true;
+    endPlacementWait();
+    return false;
 }
 
 void TvwWindowGeometry::onWindowStateChangeEvent(Qt::WindowStates previous)
@@ -350,7 +379,7 @@ void TvwWindowGeometry::onWindowStateChangeEvent(Qt::WindowStates previous)
         return;
     QWindow* window = rootWindow();
     const Qt::WindowState state = windowState();
-    if (state == Qt::WindowNoState)
+    if (state == Qt::WindowNoState && !isAwaitingStoredRect(windowRect()))
         m_config->setWindowRect(windowRect());
     m_config->setWindowState(state);
     if (window && previous == Qt::WindowMaximized &&
@@ -435,7 +464,10 @@ void TvwWindowGeometry::onWindowPinningChanged(bool pinning)
     m_pinningInProgress = true;
     if (pinning) {
         const QWindow* window = rootWindow();
-        recordPinning(WinSystem::windowRect(window), window->windowStates());
+        // Until the window stands where it was stored, that place is the one to pin.
+        const bool placed = m_following && !m_awaitingStoredRect;
+        recordPinning(placed ? WinSystem::windowRect(window) : m_config->windowRect(),
+                      window->windowStates());
     } else {
         TvwPinnedWindowInfo cleared = *m_config->pinnedWindowInfo();
         cleared.clear();

@@ -2,6 +2,7 @@
 
 #include "TvwConfig.h"
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -63,6 +64,10 @@ public:
 
 private:
     void findRootWindowFirstTime();
+    // True while a starting window has not yet been seen at its stored size; the wait ends
+    // early when the player places the window itself.
+    bool isAwaitingStoredRect(const QRect& rect);
+    void endPlacementWait();
     void saveWindowRect();
     void saveWindowState();
     void onWindowPinningChanged(bool pinning);
@@ -82,6 +87,9 @@ private:
     QTimer m_windowSearchTimer;
     bool m_pinningInProgress = false;
     bool m_following = false;
+    bool m_awaitingStoredRect = false;
+    QSize m_storedSize;
+    QElapsedTimer m_placementClock;
 };
 
 } // namespace Tvwa

@@ -333,6 +333,10 @@ void TestTessaviewWindow::pinnedWindowComesBackToItsMonitor()
                                {QStringLiteral("windowmove"), QString::number(m_player->window()),
                                 QStringLiteral("300"), QStringLiteral("250")}));
     QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry().topLeft(), QPoint(300, 250), 5000);
+    // The player reads the monitors afresh on each change: had it not yet taken in the
+    // unplugging when the monitor comes back, it would see no change at all. The move is
+    // saved only after the unplugging was taken in, as the server sent it later.
+    QTRY_COMPARE_WITH_TIMEOUT(savedRect(), QRect(300, 250, 640, 360), 15000);
     QVERIFY(XvfbServer::setMonitor(QStringLiteral("RIGHT"), Right));
     QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry(), rect, 10000);
     QCOMPARE(savedPinnedRect(), rect);

@@ -31,15 +31,18 @@ SubWindowPage {
             return [rect.x, rect.y, rect.width, rect.height]
         }
 
-        // Waits for the X server to show the player's window at expected, then compares, so
+        // Waits for the X server to show the player's window at expected, then compares the
+        // value that ended the wait (a lookup can miss the window once on a loaded machine), so
         // that a failure names where the window is instead.
         function waitForWindow(wid, expected) {
             const wanted = JSON.stringify(expected)
-            for (let waited = 0; waited < windowTimeout && JSON.stringify(windowOf(wid)) !== wanted;
+            let seen = windowOf(wid)
+            for (let waited = 0; waited < windowTimeout && JSON.stringify(seen) !== wanted;
                  waited += 100) {
                 wait(100)
+                seen = windowOf(wid)
             }
-            compare(windowOf(wid), expected, wid)
+            compare(seen, expected, wid)
         }
 
         function waitForRow(wid, key, expected) {

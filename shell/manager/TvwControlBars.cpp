@@ -204,8 +204,10 @@ void TvwControlBars::correctWindowPosAfterNormalized()
 
 bool TvwControlBars::isOverPanel(const QPoint& cursor) const
 {
+    if (m_panelRects.isEmpty())
+        return false;
     const QScreen* screen = QGuiApplication::screenAt(cursor);
-    if (!screen || m_panelRects.isEmpty())
+    if (!screen)
         return false;
     const QPoint physical =
         WinMonitorLayout::toPhysical(QRect(cursor, QSize(1, 1)), screen->geometry(),

@@ -56,11 +56,7 @@ void sendDeleteWindow(quint32 window)
 {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* connection = x11->connection();
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = window;
-    event.type = xcbAtomNamed(connection, "WM_PROTOCOLS");
+    xcb_client_message_event_t event = xcbClientMessage(connection, window, "WM_PROTOCOLS");
     event.data.data32[0] = xcbAtomNamed(connection, "WM_DELETE_WINDOW");
     event.data.data32[1] = XCB_CURRENT_TIME;
     xcb_send_event(connection, false, window, XCB_EVENT_MASK_NO_EVENT,

@@ -48,11 +48,7 @@ void requestWindowState(quint32 window, StateAction action, const QByteArrayList
 {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* connection = x11->connection();
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = window;
-    event.type = xcbAtomNamed(connection, "_NET_WM_STATE");
+    xcb_client_message_event_t event = xcbClientMessage(connection, window, "_NET_WM_STATE");
     event.data.data32[0] = quint32(action);
     for (qsizetype i = 0; i < properties.size(); ++i)
         event.data.data32[1 + i] = xcbAtomNamed(connection, properties.at(i));

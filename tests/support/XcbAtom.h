@@ -16,3 +16,16 @@ inline xcb_atom_t xcbAtomNamed(xcb_connection_t* connection, const QByteArray& n
     std::free(reply);
     return atom;
 }
+
+// A client message of the named type about the window, in 32-bit format; the caller fills
+// its data.
+inline xcb_client_message_event_t xcbClientMessage(xcb_connection_t* connection,
+                                                   xcb_window_t window, const QByteArray& type)
+{
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = xcbAtomNamed(connection, type);
+    return event;
+}

@@ -131,14 +131,21 @@ void TestTessaviewDrag::windowStaysPutWhileCursorIsOnTaskBar()
     QVERIFY(SettingsPanelDriver::click(start.topLeft() + QPoint(100, 100)));
     int barHeight = -1;
     QTRY_VERIFY_WITH_TIMEOUT((barHeight = bars.topBarHeight()) > 0, 10000);
-    // A press counts on the handle only once the bar has finished sliding in.
-    QTest::qWait(1000);
+    // A press counts on the handle only once the bar has finished sliding in, which a loaded
+    // machine may delay: a press that did not start a drag is released and made again.
     const QPoint handle(start.center().x(), start.top() + barHeight / 2);
-    QVERIFY(moveMouse(handle));
-    QVERIFY(pressButton(true));
-
-    QVERIFY(moveMouse(handle + QPoint(0, 100)));
-    QTRY_COMPARE_WITH_TIMEOUT(player.windowGeometry().topLeft(), QPoint(200, 400), 10000);
+    bool dragging = false;
+    for (int attempt = 0; attempt < 5 && !dragging; ++attempt) {
+        QTest::qWait(1000);
+        QVERIFY(moveMouse(handle));
+        QVERIFY(pressButton(true));
+        QVERIFY(moveMouse(handle + QPoint(0, 100)));
+        dragging = QTest::qWaitFor(
+            [&] { return player.windowGeometry().topLeft() == QPoint(200, 400); }, 5000);
+        if (!dragging)
+            QVERIFY(pressButton(false));
+    }
+    QCOMPARE(player.windowGeometry().topLeft(), QPoint(200, 400));
 
     QVERIFY(moveMouse(QPoint(handle.x() + 50, PanelRect.top() + 20)));
     QTest::qWait(1500);

@@ -271,6 +271,8 @@ void TestTessaviewWindow::windowManagerRoundTripKeepsNormalRectangle()
 void TestTessaviewWindow::setRectAndMoveToScreenOverSocket()
 {
     QVERIFY(startPlayer(QRect(100, 100, 640, 360)));
+    // Until the stored place is applied, applying it would undo the request.
+    QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry(), QRect(100, 100, 640, 360), 10000);
     QCOMPARE(m_player->ask(QStringLiteral("SET_RECT"), QStringLiteral("2000,120,800,450")),
              QStringLiteral("(WID000000001)[RES_RECT]ACT"));
     QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry(), QRect(2000, 120, 800, 450), 5000);

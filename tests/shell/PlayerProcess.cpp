@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
@@ -33,6 +34,20 @@ QString readAll(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+bool waitForSteady(const std::function<QRect()>& geometry, const QRect& expected, int timeoutMs)
+{
+    QElapsedTimer steady;
+    return QTest::qWaitFor(
+        [&] {
+            if (geometry() != expected)
+                steady.invalidate();
+            else if (!steady.isValid())
+                steady.start();
+            return steady.isValid() && steady.elapsed() >= 1000;
+        },
+        timeoutMs);
 }
 
 } // namespace
@@ -235,6 +250,18 @@ QRect PlayerProcess::windowGeometryOf(const QString& windowId)
     const qint64 process = ownerOf(windowId);
     const quint32 window = process ? windowOf(process) : 0;
     return window ? geometryOf(window) : QRect();
+}
+
+bool PlayerProcess::waitForSteadyGeometry(const QRect& expected, int timeoutMs)
+{
+    return waitForSteady([this] { return windowGeometry(); }, expected, timeoutMs);
+}
+
+bool PlayerProcess::waitForSteadyGeometryOf(const QString& windowId, const QRect& expected,
+                                            int timeoutMs)
+{
+    return waitForSteady([&windowId] { return windowGeometryOf(windowId); }, expected,
+                         timeoutMs);
 }
 
 bool PlayerProcess::waitForWindow(int timeoutMs)

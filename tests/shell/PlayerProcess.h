@@ -74,6 +74,10 @@ public:
     bool waitForWindow(int timeoutMs = 30000);
     // Position and size of the window as the X server has it.
     [[nodiscard]] QRect windowGeometry() const;
+    // A starting window is placed more than once (the window manager, the stored rectangle,
+    // the nudge after a change of monitor): waits until the window has stayed at expected for
+    // a second.
+    bool waitForSteadyGeometry(const QRect& expected, int timeoutMs);
 
     // The same for a player process started by someone else.
     [[nodiscard]] static quint32 windowOf(qint64 processId);
@@ -82,6 +86,9 @@ public:
     // geometry, null while it shows none.
     [[nodiscard]] static qint64 ownerOf(const QString& windowId);
     [[nodiscard]] static QRect windowGeometryOf(const QString& windowId);
+    // The same for the window of the process holding the window id's claim.
+    static bool waitForSteadyGeometryOf(const QString& windowId, const QRect& expected,
+                                        int timeoutMs);
 
 private:
     const QString m_windowId;

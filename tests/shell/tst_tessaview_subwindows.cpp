@@ -75,8 +75,8 @@ void TestTessaviewSubWindows::mainWindowStartsAutoStartSubWindows()
     QVERIFY(mainPlayer.waitUntilServing());
     QTRY_VERIFY_WITH_TIMEOUT(answers(Lobby), 60000);
     QTRY_VERIFY_WITH_TIMEOUT(answers(Hall), 60000);
-    QTRY_COMPARE_WITH_TIMEOUT(PlayerProcess::windowGeometryOf(Lobby), lobbyRect, 60000);
-    QTRY_COMPARE_WITH_TIMEOUT(PlayerProcess::windowGeometryOf(Hall), hallRect, 60000);
+    QVERIFY(PlayerProcess::waitForSteadyGeometryOf(Lobby, lobbyRect, 60000));
+    QVERIFY(PlayerProcess::waitForSteadyGeometryOf(Hall, hallRect, 60000));
     QCOMPARE(PlayerProcess::ownerOf(Yard), 0);
     QVERIFY(!answers(Yard));
 

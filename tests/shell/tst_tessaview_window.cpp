@@ -151,7 +151,7 @@ void TestTessaviewWindow::comesBackAtSavedRectangle()
 {
     const QRect rect(2100, 150, 640, 360);
     QVERIFY(startPlayer(rect));
-    QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry(), rect, 10000);
+    QVERIFY(m_player->waitForSteadyGeometry(rect, 10000));
 }
 
 void TestTessaviewWindow::moveIsSavedAfterItEnds()
@@ -192,7 +192,7 @@ void TestTessaviewWindow::fullScreenKeepsNormalRectangle()
 {
     const QRect rect(2200, 300, 640, 360);
     QVERIFY(startPlayer(rect));
-    QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry(), rect, 10000);
+    QVERIFY(m_player->waitForSteadyGeometry(rect, 10000));
     QCOMPARE(m_player->ask(QStringLiteral("SET_WINDOWSTATE"), QStringLiteral("4")),
              QStringLiteral("(WID000000001)[RES_WINDOWSTATE]ACT"));
     QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry(), Right, 10000);
@@ -256,7 +256,7 @@ void TestTessaviewWindow::windowManagerRoundTripKeepsNormalRectangle()
 {
     const QRect normal(2300, 250, 640, 360);
     QVERIFY(startPlayer(normal));
-    QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry(), normal, 10000);
+    QVERIFY(m_player->waitForSteadyGeometry(normal, 10000));
     QTRY_VERIFY_WITH_TIMEOUT(m_player->playingStatus() > 0, 20000);
 
     requestWindowState(m_player->window(), StateAction::Add, Maximised);
@@ -275,7 +275,7 @@ void TestTessaviewWindow::setRectAndMoveToScreenOverSocket()
     QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry(), QRect(100, 100, 640, 360), 10000);
     QCOMPARE(m_player->ask(QStringLiteral("SET_RECT"), QStringLiteral("2000,120,800,450")),
              QStringLiteral("(WID000000001)[RES_RECT]ACT"));
-    QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry(), QRect(2000, 120, 800, 450), 5000);
+    QVERIFY(m_player->waitForSteadyGeometry(QRect(2000, 120, 800, 450), 5000));
 
     // Back to the left monitor, centred in its area at the same size.
     QCOMPARE(m_player->ask(QStringLiteral("MOVE_TO_SCREEN"), QStringLiteral("50,50")),
@@ -320,7 +320,7 @@ void TestTessaviewWindow::pinnedWindowComesBackToItsMonitor()
 {
     const QRect rect(2100, 150, 640, 360);
     QVERIFY(startPlayer(rect, true));
-    QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry(), rect, 10000);
+    QVERIFY(m_player->waitForSteadyGeometry(rect, 10000));
     QTRY_COMPARE_WITH_TIMEOUT(savedPinnedRect(), rect, 5000);
 
     // Unplugging the right monitor leaves the window on the left one; plugging it back in

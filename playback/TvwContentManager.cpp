@@ -207,7 +207,12 @@ void TvwContentManager::start()
         emit requestCreateMediaItem(m_preloadingNode, false, false, false);
         return;
     }
+    if (m_resuming) {
+        m_pauseAfterResume = false;
+        return;
+    }
     if (m_state.testFlag(TvwDefs::PS_Paused)) {
+        m_resuming = true;
         emit requestStartMediaItem(m_currentNode, true);
         m_pausedTotal += now() - m_pauseStart;
         if (m_preloadTimer && m_preloadRemaining > 0)
@@ -224,6 +229,10 @@ void TvwContentManager::start()
 
 void TvwContentManager::pause()
 {
+    if (m_resuming) {
+        m_pauseAfterResume = true;
+        return;
+    }
     if (!m_state.testFlag(TvwDefs::PS_Playing) ||
         (m_state & (TvwDefs::PS_Pausing | TvwDefs::PS_Paused | TvwDefs::PS_Stopping)))
         return;
@@ -244,6 +253,8 @@ void TvwContentManager::pause()
 void TvwContentManager::stop()
 {
     setState(TvwDefs::PS_Stopping);
+    m_resuming = false;
+    m_pauseAfterResume = false;
     stopTimers();
     if (m_quitting)
         QTimer::singleShot(0, this, &QObject::deleteLater);
@@ -351,6 +362,9 @@ void TvwContentManager::onMediaItemStarted(const Node& mediaInfo)
     }
     setState(TvwDefs::PS_Playing);
     startPreloadTimer(qMax<qint64>(0, TvwDisplayTime::preloadBase(*mediaInfo, *m_settings) / 2));
+    m_resuming = false;
+    if (std::exchange(m_pauseAfterResume, false))
+        pause();
 }
 
 void TvwContentManager::onPreloadContentTimerTimeout()

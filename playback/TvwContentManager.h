@@ -130,6 +130,10 @@ private:
     qint64 m_pauseStart = 0;
     qint64 m_pausedTotal = 0;
     bool m_freshStart = true;
+    // The paused item was asked to go on and has not reported its start yet: a pause asked
+    // meanwhile waits for that report rather than being lost.
+    bool m_resuming = false;
+    bool m_pauseAfterResume = false;
     Plon::KcDataInfo::TimeInfo m_scheduleEntry;
     // An empty path is a real request too: it plays the blank item.
     std::optional<QString> m_pendingPath;

@@ -40,6 +40,8 @@ private slots:
     void movesOnFromFailingCurrentVideo_data();
     void movesOnFromFailingCurrentVideo();
     void excludesPausesFromChangeDelay();
+    void keepsRequestsMadeWhileResuming_data();
+    void keepsRequestsMadeWhileResuming();
     void restartsAfterStop();
     void appliesFolderChangeAtOnceWhilePlaying();
     void defersFolderChangeWhilePaused();
@@ -364,6 +366,48 @@ void TestTvwContentManager::excludesPausesFromChangeDelay()
     m_screen->settle();
     // 10000 ms less the 7000 ms played; the 4000 ms paused do not count.
     QCOMPARE(m_timers->lastInterval("nextItem"), 3000);
+}
+
+void TestTvwContentManager::keepsRequestsMadeWhileResuming_data()
+{
+    QTest::addColumn<QStringList>("requests");
+    QTest::addColumn<TvwDefs::PlayingStates>("state");
+
+    QTest::newRow("pause") << QStringList{"pause"} << TvwDefs::PlayingStates(TvwDefs::PS_Paused);
+    QTest::newRow("pause, start") << QStringList{"pause", "start"}
+                                  << TvwDefs::PlayingStates(TvwDefs::PS_Playing);
+    QTest::newRow("start") << QStringList{"start"} << TvwDefs::PlayingStates(TvwDefs::PS_Playing);
+}
+
+// The paused item is asked to go on, and more requests reach the content before the item has
+// reported its start: the last of them holds, and the item is asked to go on only once.
+void TestTvwContentManager::keepsRequestsMadeWhileResuming()
+{
+    QFETCH(QStringList, requests);
+    QFETCH(TvwDefs::PlayingStates, state);
+
+    addFiles(contentPath(), {"a.jpg", "z.jpg"});
+    startAndPlay("a.jpg");
+    emit m_screen->pauseContent();
+    QTRY_COMPARE_WITH_TIMEOUT(m_screen->contentState(), TvwDefs::PlayingStates(TvwDefs::PS_Paused),
+                              WaitLimit);
+    m_screen->settle();
+    m_screen->clearEvents();
+
+    // This thread answers the start request only once it is back in its event loop.
+    emit m_screen->startContent();
+    for (const QString& request : requests) {
+        if (request == "pause")
+            emit m_screen->pauseContent();
+        else
+            emit m_screen->startContent();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent("started a.jpg"), WaitLimit);
+    m_screen->settle();
+    QCOMPARE(m_screen->contentState(), state);
+    QCOMPARE(m_screen->events().count("start a.jpg"), 1);
+    QCOMPARE(hasEvent("pause a.jpg"), state == TvwDefs::PS_Paused);
+    QCOMPARE(m_timers->isActive("preload"), state == TvwDefs::PS_Playing);
 }
 
 void TestTvwContentManager::restartsAfterStop()

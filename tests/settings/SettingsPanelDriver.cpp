@@ -3,6 +3,7 @@
 #include "PlayerProcess.h"
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QRect>
@@ -19,22 +20,43 @@ constexpr int PanePadding = 12;
 bool SettingsPanelDriver::open() const
 {
     const QRect window = m_player.windowGeometry();
-    // A click may meet the scene's own start-up hiding of the bars; then the next one counts.
-    int barHeight = -1;
-    bool barsShown = false;
-    for (int attempt = 0; attempt < 3 && !barsShown; ++attempt) {
-        if (!click(window.center()))
+    // A click may meet the scene's own start-up hiding of the bars, and on a loaded machine
+    // the panel can take its time: each new attempt first looks whether it has come after all.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int barHeight = showBars(window);
+        if (barHeight <= 0)
+            continue;
+        // The close button is in place once the panel's dark pane covers the coloured
+        // content beside its category list.
+        const QPoint besideList = window.topLeft() + QPoint(180, barHeight + 200);
+        if (showsPane(besideList, 0))
+            return true;
+        if (!click(window.topLeft() + QPoint(barHeight / 2, barHeight / 2)))
             return false;
-        barsShown = QTest::qWaitFor([&] { return (barHeight = topBarHeight()) > 0; }, 5000);
+        if (showsPane(besideList, 10000))
+            return true;
     }
-    if (!barsShown)
-        return false;
-    if (!click(window.topLeft() + QPoint(barHeight / 2, barHeight / 2)))
-        return false;
-    // The close button is in place once the panel's dark pane covers the coloured content
-    // beside its category list.
-    const QPoint besideList = window.topLeft() + QPoint(180, barHeight + 200);
-    return QTest::qWaitFor([&] { return isPaneBackground(besideList); }, 5000);
+    return false;
+}
+
+int SettingsPanelDriver::showBars(const QRect& window) const
+{
+    if (topBarHeight() <= 0 && !click(window.center()))
+        return -1;
+    // The bars slide in: their height counts once two looks agree.
+    int previous = -1;
+    int height = -1;
+    const bool inPlace = QTest::qWaitFor(
+        [&] {
+            previous = height;
+            height = topBarHeight();
+            if (height > 0 && height == previous)
+                return true;
+            QTest::qWait(100);
+            return false;
+        },
+        5000);
+    return inPlace ? height : -1;
 }
 
 QRect SettingsPanelDriver::closeButton() const
@@ -110,13 +132,27 @@ int SettingsPanelDriver::topBarHeight() const
     return -1;
 }
 
-bool SettingsPanelDriver::isPaneBackground(const QPoint& point) const
+bool SettingsPanelDriver::showsPane(const QPoint& point, int timeoutMs) const
 {
-    const QColor shown = QGuiApplication::primaryScreen()
-                             ->grabWindow(0, point.x(), point.y(), 1, 1)
-                             .toImage()
-                             .pixel(0, 0);
-    return shown.red() < 30 && shown.green() < 30 && shown.blue() < 30;
+    // Content can be dark for a moment (a transition through black, an item not drawn yet);
+    // the pane stays.
+    QElapsedTimer dark;
+    return QTest::qWaitFor(
+        [&] {
+            const QColor shown = QGuiApplication::primaryScreen()
+                                     ->grabWindow(0, point.x(), point.y(), 1, 1)
+                                     .toImage()
+                                     .pixel(0, 0);
+            if (shown.red() >= 30 || shown.green() >= 30 || shown.blue() >= 30)
+                dark.invalidate();
+            else if (!dark.isValid())
+                dark.start();
+            if (dark.isValid() && dark.elapsed() >= 1000)
+                return true;
+            QTest::qWait(100);
+            return false;
+        },
+        timeoutMs + 1500);
 }
 
 bool SettingsPanelDriver::click(const QPoint& point)

@@ -26,7 +26,6 @@ public:
     [[nodiscard]] bool showCategory(int row) const;
     // Height of the top bar, -1 while it is not shown.
     [[nodiscard]] int topBarHeight() const;
-    [[nodiscard]] bool isPaneBackground(const QPoint& point) const;
 
     static bool click(const QPoint& point);
     // Key names as xdotool knows them ("Tab", "ctrl+a", "Return").
@@ -34,6 +33,12 @@ public:
     static bool typeText(const QString& text);
 
 private:
+    // Shows the bars with a click unless they are shown; their height once they stand still,
+    // -1 when they did not come.
+    [[nodiscard]] int showBars(const QRect& window) const;
+    // True once the panel's dark pane has covered the point for a second, looking for
+    // timeoutMs beyond the time that takes.
+    [[nodiscard]] bool showsPane(const QPoint& point, int timeoutMs) const;
     [[nodiscard]] QRect closeButton() const;
 
     const PlayerProcess& m_player;

@@ -110,6 +110,9 @@ void TestSettingsPanel::startWithPanelOpen()
     QVERIFY(m_player->waitUntilServing());
     QVERIFY(m_player->waitForWindow());
     QTRY_COMPARE_WITH_TIMEOUT(m_player->playingStatus(), Playing, 30000);
+    // The content plays on its own from the start; the window counts as started, and so can
+    // be paused, once the bars' first hiding has started it.
+    QTRY_VERIFY_WITH_TIMEOUT(m_player->log().contains("Tessaview started"), 30000);
 
     // A click shows the bars; their settings button at the left opens the panel, which pauses.
     QVERIFY(SettingsPanelDriver(*m_player).open());

@@ -1,9 +1,9 @@
 #include "SettingsPanelDriver.h"
 
 #include "PlayerProcess.h"
+#include "WaitUntilHeld.h"
 
 #include <QColor>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QRect>
@@ -29,7 +29,7 @@ bool SettingsPanelDriver::open() const
         // The close button is in place once the panel's dark pane covers the coloured
         // content beside its category list.
         const QPoint besideList = window.topLeft() + QPoint(180, barHeight + 200);
-        if (showsPane(besideList, 0))
+        if (attempt > 0 && showsPane(besideList, 0))
             return true;
         if (!click(window.topLeft() + QPoint(barHeight / 2, barHeight / 2)))
             return false;
@@ -136,23 +136,14 @@ bool SettingsPanelDriver::showsPane(const QPoint& point, int timeoutMs) const
 {
     // Content can be dark for a moment (a transition through black, an item not drawn yet);
     // the pane stays.
-    QElapsedTimer dark;
-    return QTest::qWaitFor(
-        [&] {
-            const QColor shown = QGuiApplication::primaryScreen()
-                                     ->grabWindow(0, point.x(), point.y(), 1, 1)
-                                     .toImage()
-                                     .pixel(0, 0);
-            if (shown.red() >= 30 || shown.green() >= 30 || shown.blue() >= 30)
-                dark.invalidate();
-            else if (!dark.isValid())
-                dark.start();
-            if (dark.isValid() && dark.elapsed() >= 1000)
-                return true;
-            QTest::qWait(100);
-            return false;
-        },
-        timeoutMs + 1500);
+    const auto isDark = [&point] {
+        const QColor shown = QGuiApplication::primaryScreen()
+                                 ->grabWindow(0, point.x(), point.y(), 1, 1)
+                                 .toImage()
+                                 .pixel(0, 0);
+        return shown.red() < 30 && shown.green() < 30 && shown.blue() < 30;
+    };
+    return waitUntilHeld(isDark, 1000, timeoutMs + 1500);
 }
 
 bool SettingsPanelDriver::click(const QPoint& point)

@@ -4,10 +4,10 @@
 
 #include "TvwConfig.h"
 #include "TvwSharedMemoryClaim.h"
+#include "WaitUntilHeld.h"
 
 #include <QDate>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
@@ -34,20 +34,6 @@ QString readAll(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-bool waitForSteady(const std::function<QRect()>& geometry, const QRect& expected, int timeoutMs)
-{
-    QElapsedTimer steady;
-    return QTest::qWaitFor(
-        [&] {
-            if (geometry() != expected)
-                steady.invalidate();
-            else if (!steady.isValid())
-                steady.start();
-            return steady.isValid() && steady.elapsed() >= 1000;
-        },
-        timeoutMs);
 }
 
 } // namespace
@@ -254,13 +240,13 @@ QRect PlayerProcess::windowGeometryOf(const QString& windowId)
 
 bool PlayerProcess::waitForSteadyGeometry(const QRect& expected, int timeoutMs)
 {
-    return waitForSteady([this] { return windowGeometry(); }, expected, timeoutMs);
+    return waitUntilHeld([&] { return windowGeometry() == expected; }, 1000, timeoutMs);
 }
 
 bool PlayerProcess::waitForSteadyGeometryOf(const QString& windowId, const QRect& expected,
                                             int timeoutMs)
 {
-    return waitForSteady([&windowId] { return windowGeometryOf(windowId); }, expected,
+    return waitUntilHeld([&] { return windowGeometryOf(windowId) == expected; }, 1000,
                          timeoutMs);
 }
 

@@ -74,9 +74,8 @@ public:
     bool waitForWindow(int timeoutMs = 30000);
     // Position and size of the window as the X server has it.
     [[nodiscard]] QRect windowGeometry() const;
-    // A starting window is placed more than once (the window manager, the stored rectangle,
-    // the nudge after a change of monitor): waits until the window has stayed at expected for
-    // a second.
+    // Waits until the window has stayed at expected for a second: on a loaded machine a window
+    // just placed can be read elsewhere for a moment.
     bool waitForSteadyGeometry(const QRect& expected, int timeoutMs);
 
     // The same for a player process started by someone else.

@@ -2,73 +2,131 @@
 
 #include "TvwIpcByteBudget.h"
 
-#include <QLocalSocket>
+#include <QSocketNotifier>
+
+#include <cerrno>
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace Tvwa {
 
-TvwIpcConnection::TvwIpcConnection(QLocalSocket* socket, int timeoutMs,
+namespace {
+
+constexpr qsizetype ReadChunk = 64 * 1024;
+
+} // namespace
+
+TvwIpcConnection::TvwIpcConnection(int descriptor, int timeoutMs,
                                    std::shared_ptr<TvwIpcByteBudget> budget, QObject* parent)
     : QObject(parent)
-    , m_socket(socket)
+    , m_descriptor(descriptor)
+    , m_readable(new QSocketNotifier(descriptor, QSocketNotifier::Read, this))
+    , m_writable(new QSocketNotifier(descriptor, QSocketNotifier::Write, this))
     , m_budget(std::move(budget))
 {
-    m_socket->setParent(this);
-    connect(m_socket, &QLocalSocket::readyRead, this, &TvwIpcConnection::onReadyRead);
-    connect(m_socket, &QLocalSocket::disconnected, this, &QObject::deleteLater);
+    m_writable->setEnabled(false);
+    connect(m_readable, &QSocketNotifier::activated, this, &TvwIpcConnection::onReadable);
+    connect(m_writable, &QSocketNotifier::activated, this, &TvwIpcConnection::onWritable);
     m_deadline.setSingleShot(true);
-    connect(&m_deadline, &QTimer::timeout, this, &TvwIpcConnection::drop);
+    connect(&m_deadline, &QTimer::timeout, this, &TvwIpcConnection::close);
     m_deadline.start(timeoutMs);
-    // Bytes may have come with the connection, before readyRead was connected.
-    if (m_socket->bytesAvailable() > 0)
-        QMetaObject::invokeMethod(this, &TvwIpcConnection::onReadyRead, Qt::QueuedConnection);
 }
 
 TvwIpcConnection::~TvwIpcConnection()
 {
-    m_budget->giveBack(m_budgetTaken);
+    closeDescriptor();
+    (void)m_budget->hold(m_budgetHeld, 0);
+}
+
+bool TvwIpcConnection::isReading() const
+{
+    return m_descriptor >= 0 && m_frame.state() == TvwIpcFrame::State::Incomplete;
 }
 
 void TvwIpcConnection::reply(const QString& text)
 {
-    // A peer waiting for the GUI thread's answer may have hung up meanwhile.
-    if (m_socket->state() != QLocalSocket::ConnectedState)
+    if (m_descriptor < 0)
         return;
-    m_socket->write(TvwIpcFrame::encode(text));
-    m_socket->disconnectFromServer();
+    m_unsent = TvwIpcFrame::encode(text);
+    // A peer that never takes its reply is not kept for ever either.
+    m_deadline.start();
+    onWritable();
 }
 
-void TvwIpcConnection::onReadyRead()
+void TvwIpcConnection::onReadable()
 {
-    const QByteArray bytes = m_socket->readAll();
-    // One request per connection; whatever follows it is not kept.
-    if (m_frame.state() != TvwIpcFrame::State::Incomplete)
-        return;
-    const TvwIpcFrame::State state = m_frame.append(bytes);
-    m_budget->giveBack(m_budgetTaken);
-    m_budgetTaken = 0;
-    if (!m_budget->take(m_frame.size())) {
-        drop();
+    char buffer[ReadChunk];
+    const ssize_t count = ::recv(m_descriptor, buffer, sizeof buffer, MSG_DONTWAIT);
+    if (count < 0) {
+        if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+            close();
         return;
     }
-    m_budgetTaken = m_frame.size();
-    switch (state) {
-    case TvwIpcFrame::State::Incomplete:
-        break;
-    case TvwIpcFrame::State::Complete:
+    if (count == 0) {
+        // After a whole request this is a peer that only shut down its writing side: it
+        // still waits for the reply.
+        if (isReading())
+            close();
+        else
+            m_readable->setEnabled(false);
+        return;
+    }
+    // One request per connection; whatever follows it is not kept.
+    if (!isReading())
+        return;
+    m_lastHeard = Clock::now();
+    const TvwIpcFrame::State state = m_frame.append(QByteArray::fromRawData(buffer, count));
+    if (state == TvwIpcFrame::State::Invalid || !m_budget->hold(m_budgetHeld, m_frame.size())) {
+        close();
+        return;
+    }
+    if (state == TvwIpcFrame::State::Complete) {
         // From here on the server answers; a question may wait on the GUI thread.
         m_deadline.stop();
         emit requestArrived(m_frame.text());
-        break;
-    case TvwIpcFrame::State::Invalid:
-        drop();
-        break;
     }
 }
 
-void TvwIpcConnection::drop()
+void TvwIpcConnection::onWritable()
 {
-    m_socket->abort();
+    while (!m_unsent.isEmpty()) {
+        const ssize_t count = ::send(m_descriptor, m_unsent.constData(), size_t(m_unsent.size()),
+                                     MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (count < 0) {
+            if (errno == EINTR)
+                continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                m_writable->setEnabled(true);
+                return;
+            }
+            // The peer hung up while it waited.
+            break;
+        }
+        m_unsent.remove(0, count);
+    }
+    close();
+}
+
+void TvwIpcConnection::close()
+{
+    if (m_descriptor < 0)
+        return;
+    closeDescriptor();
+    emit closed();
     deleteLater();
+}
+
+void TvwIpcConnection::closeDescriptor()
+{
+    if (m_descriptor < 0)
+        return;
+    m_deadline.stop();
+    // Before the descriptor goes: its number may be reused at once.
+    m_readable->setEnabled(false);
+    m_writable->setEnabled(false);
+    ::close(m_descriptor);
+    m_descriptor = -1;
 }
 
 } // namespace Tvwa

@@ -21,6 +21,8 @@ namespace {
 
 constexpr int Backlog = 64;
 constexpr int ResumeAfterMs = 100;
+// How soon a removed socket file is noticed: the window cannot be reached until then.
+constexpr int FileCheckMs = 2000;
 
 QString errorText(int error)
 {
@@ -36,29 +38,25 @@ bool fillAddress(const QByteArray& path, sockaddr_un* address)
     return true;
 }
 
-// A socket file whose connect is refused was left by a server that died; one that accepts,
-// or whose queue is full, belongs to a live server.
-bool isStale(const sockaddr_un& address)
+bool isFile(const QByteArray& path, dev_t device, ino_t inode)
 {
-    const int probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (probe < 0)
-        return false;
-    const int result =
-        ::connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof(address));
-    const int error = errno;
-    ::close(probe);
-    return result != 0 && (error == ECONNREFUSED || error == ENOENT);
+    struct stat info = {};
+    return ::lstat(path.constData(), &info) == 0 && info.st_dev == device && info.st_ino == inode;
 }
 
 } // namespace
 
 TvwIpcListener::TvwIpcListener(QObject* parent)
     : QObject(parent)
-    , m_resume(this) // moves to the server's thread with this object
+    // The timers move to the server's thread with this object.
+    , m_resume(this)
+    , m_fileCheck(this)
 {
     m_resume.setSingleShot(true);
     m_resume.setInterval(ResumeAfterMs);
     connect(&m_resume, &QTimer::timeout, this, &TvwIpcListener::resumeAccepting);
+    m_fileCheck.setInterval(FileCheckMs);
+    connect(&m_fileCheck, &QTimer::timeout, this, &TvwIpcListener::checkFiles);
 }
 
 TvwIpcListener::~TvwIpcListener()
@@ -86,6 +84,7 @@ void TvwIpcListener::close()
         m_notifier = nullptr;
     }
     m_resume.stop();
+    m_fileCheck.stop();
     m_paused = false;
     if (m_socket >= 0) {
         ::close(m_socket);
@@ -94,9 +93,7 @@ void TvwIpcListener::close()
     if (m_inode != 0) {
         // Someone may have put another socket in its place since; that one is not ours.
         const QByteArray native = QFile::encodeName(m_path);
-        struct stat info = {};
-        if (::lstat(native.constData(), &info) == 0 && info.st_dev == m_device &&
-            info.st_ino == m_inode)
+        if (isFile(native, m_device, m_inode))
             ::unlink(native.constData());
         m_device = 0;
         m_inode = 0;
@@ -140,11 +137,24 @@ bool TvwIpcListener::bindFreeName()
     // but only when nobody answers on it.
     bool bound = bindAddress();
     if (!bound && errno == EADDRINUSE) {
-        if (!isStale(address)) {
+        switch (occupant(m_path)) {
+        case Occupant::Live:
             m_errorString = QStringLiteral("a server without the lock answers there");
             return false;
+        case Occupant::OtherUser: {
+            struct stat info = {};
+            ::lstat(native.constData(), &info);
+            m_errorString = QStringLiteral("a socket file of user %1 is in the way; remove it to "
+                                           "let this window serve")
+                                .arg(info.st_uid);
+            return false;
         }
-        ::unlink(native.constData());
+        case Occupant::Stale:
+            ::unlink(native.constData());
+            break;
+        case Occupant::Nothing:
+            break;
+        }
         bound = bindAddress();
     }
     if (!bound)
@@ -161,7 +171,40 @@ bool TvwIpcListener::bindFreeName()
         return fail(QStringLiteral("listen"));
     m_notifier = new QSocketNotifier(m_socket, QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &TvwIpcListener::acceptPending);
+    m_fileCheck.start();
     return true;
+}
+
+TvwIpcListener::Occupant TvwIpcListener::occupant(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info = {};
+    if (::lstat(native.constData(), &info) != 0)
+        return errno == ENOENT ? Occupant::Nothing : Occupant::Live;
+    sockaddr_un address = {};
+    if (!fillAddress(native, &address))
+        return Occupant::Live;
+    const int probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (probe < 0)
+        return Occupant::Live;
+    const int result =
+        ::connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof(address));
+    const int error = errno;
+    ::close(probe);
+    if (result == 0)
+        return Occupant::Live;
+    switch (error) {
+    case ECONNREFUSED:
+    case ENOENT:
+        return Occupant::Stale;
+    case EACCES:
+    case EPERM:
+        // Whether it is alive cannot be told; it is not this user's to take.
+        return info.st_uid != ::geteuid() ? Occupant::OtherUser : Occupant::Live;
+    default:
+        // EAGAIN: a live server's queue is full.
+        return Occupant::Live;
+    }
 }
 
 void TvwIpcListener::acceptPending()
@@ -189,6 +232,7 @@ void TvwIpcListener::acceptPending()
     case ENOBUFS:
     case ENOMEM:
         pauseAccepting(error);
+        emit outOfDescriptors();
         return;
     default:
         close();
@@ -213,8 +257,20 @@ void TvwIpcListener::pauseAccepting(int error)
 
 void TvwIpcListener::resumeAccepting()
 {
+    m_resume.stop();
     if (m_notifier)
         m_notifier->setEnabled(true);
+}
+
+void TvwIpcListener::checkFiles()
+{
+    const QByteArray lockPath = QFile::encodeName(m_path + QStringLiteral(".lock"));
+    struct stat lock = {};
+    if (isFile(QFile::encodeName(m_path), m_device, m_inode) && ::fstat(m_lock, &lock) == 0 &&
+        isFile(lockPath, lock.st_dev, lock.st_ino))
+        return;
+    close();
+    emit failed(QStringLiteral("its socket file or lock was removed or replaced"));
 }
 
 bool TvwIpcListener::fail(const QString& operation)

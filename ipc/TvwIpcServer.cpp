@@ -4,15 +4,17 @@
 #include "TvwIpcBacklog.h"
 #include "TvwIpcByteBudget.h"
 #include "TvwIpcConnection.h"
+#include "TvwIpcDescriptorRoom.h"
 #include "TvwIpcListener.h"
 #include "TvwIpcStatusQuestion.h"
 #include "TvwIpcWords.h"
 #include "TvwLog.h"
 
 #include <QHash>
-#include <QLocalSocket>
 #include <QMetaMethod>
 #include <QTimer>
+
+#include <algorithm>
 
 #include <unistd.h>
 
@@ -20,8 +22,11 @@ namespace Tvwa {
 
 namespace {
 
-constexpr int MaxListenAttempts = 5;
-constexpr int ListenRetryMs = 10;
+// A name held at start may be held by a server that is just going away: tried again soon at
+// first, then once a second for as long as this server runs.
+constexpr int FirstListenRetryMs = 10;
+constexpr int LongestListenRetryMs = 1000;
+constexpr int ReportListenFailureAfterMs = 1000;
 
 constexpr uint ValidWindowStates =
     Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowActive;
@@ -50,12 +55,16 @@ TvwIpcServer::TvwIpcServer(const QString& name, const QString& id, QObject* pare
     , m_name(name)
     , m_id(id)
     , m_listener(new TvwIpcListener(this))
+    , m_room(std::make_unique<TvwIpcDescriptorRoom>())
     , m_statusQuestion(new TvwIpcStatusQuestion(StatusTimeoutMs, this))
     , m_budget(std::make_shared<TvwIpcByteBudget>(MaxBufferedBytes))
     , m_backlog(std::make_shared<TvwIpcBacklog>())
 {
     connect(m_listener, &TvwIpcListener::accepted, this, &TvwIpcServer::onAccepted);
     connect(m_listener, &TvwIpcListener::failed, this, &TvwIpcServer::onListenerFailed);
+    connect(m_listener, &TvwIpcListener::outOfDescriptors, this, &TvwIpcServer::onOutOfDescriptors);
+    m_listenRetry.setSingleShot(true);
+    connect(&m_listenRetry, &QTimer::timeout, this, &TvwIpcServer::tryListening);
     connect(m_statusQuestion, &TvwIpcStatusQuestion::asked, this,
             &TvwIpcServer::reqGetPlayingStatus);
     connect(m_statusQuestion, &TvwIpcStatusQuestion::settled, this,
@@ -87,12 +96,13 @@ bool TvwIpcServer::startServer(const QString& name, const QString& id)
     m_name = serverName;
     if (!id.isEmpty())
         m_id = id;
-    startServerWithRepeat(m_name, 0);
+    startListening();
     return true;
 }
 
 void TvwIpcServer::stopServer()
 {
+    m_listenRetry.stop();
     m_listener->close();
     emit serverStopped();
 }
@@ -102,61 +112,98 @@ void TvwIpcServer::answerPlayingStatus(int status)
     m_statusQuestion->answer(status);
 }
 
-void TvwIpcServer::startServerWithRepeat(const QString& name, int counter)
+void TvwIpcServer::startListening()
 {
-    const QString path = TvwIpcAddress::socketPath(name);
+    m_listenRetryMs = FirstListenRetryMs;
+    m_listenFailing.invalidate();
+    m_listenFailureReported = false;
+    tryListening();
+}
+
+void TvwIpcServer::tryListening()
+{
+    const QString path = TvwIpcAddress::socketPath(m_name);
     if (path.isEmpty()) {
         emit serverStartingFailed();
         return;
     }
     if (m_listener->listen(path)) {
+        if (m_listenFailureReported)
+            TvwLog::notice(QStringLiteral("IPC server: listening on %1 now").arg(path));
         emit serverStarted();
         return;
     }
-    if (counter + 1 >= MaxListenAttempts) {
-        TvwLog::warning(QStringLiteral("IPC server: cannot listen on %1: %2")
-                            .arg(path, m_listener->errorString()));
+    if (!m_listenFailing.isValid())
+        m_listenFailing.start();
+    if (!m_listenFailureReported && m_listenFailing.elapsed() >= ReportListenFailureAfterMs) {
+        m_listenFailureReported = true;
+        TvwLog::warning(QStringLiteral("IPC server: cannot listen on %1: %2; trying again every "
+                                       "%3 ms")
+                            .arg(path, m_listener->errorString())
+                            .arg(LongestListenRetryMs));
         emit serverStartingFailed();
-        return;
     }
-    QTimer::singleShot(ListenRetryMs, this,
-                       [this, name, counter] { startServerWithRepeat(name, counter + 1); });
+    m_listenRetry.start(m_listenRetryMs);
+    m_listenRetryMs = std::min(m_listenRetryMs * 2, LongestListenRetryMs);
 }
 
 void TvwIpcServer::onAccepted(int descriptor)
 {
-    if (m_connectionCount >= MaxConnections) {
+    const int held = int(m_connections.size());
+    m_peerLimit = std::clamp(m_room->peerLimit(held + 1), MinConnections, MaxConnections);
+    // The newcomer may be the one a waiting client needs: room is made by closing whoever has
+    // been silent for longest.
+    while (m_connections.size() >= m_peerLimit && closeLongestSilent()) {
+    }
+    if (!m_crowded && held >= m_peerLimit) {
+        m_crowded = true;
+        TvwLog::warning(QStringLiteral("IPC server: %1 peers at once, the most it may hold now; "
+                                       "each new peer closes the one silent for longest")
+                            .arg(m_peerLimit));
+    }
+    if (m_connections.size() >= m_peerLimit) {
+        // Every peer waits for its answer: none of them is silent.
         ::close(descriptor);
-        if (!m_refusing)
-            TvwLog::warning(QStringLiteral("IPC server: %1 peers at once; closing new ones until "
-                                           "one has left")
-                                .arg(MaxConnections));
-        m_refusing = true;
         return;
     }
-    auto* socket = new QLocalSocket;
-    if (!socket->setSocketDescriptor(descriptor)) {
-        ::close(descriptor);
-        delete socket;
-        return;
-    }
-    ++m_connectionCount;
-    auto* connection = new TvwIpcConnection(socket, m_requestTimeoutMs, m_budget, this);
-    connect(connection, &QObject::destroyed, this, [this] {
-        --m_connectionCount;
+    auto* connection = new TvwIpcConnection(descriptor, m_requestTimeoutMs, m_budget, this);
+    m_connections.append(connection);
+    connect(connection, &TvwIpcConnection::closed, this, [this, connection] {
+        m_connections.removeOne(connection);
         // Logged again only after the crowd has thinned out, not for every peer that leaves.
-        if (m_connectionCount < MaxConnections / 2)
-            m_refusing = false;
+        if (m_connections.size() < m_peerLimit / 2)
+            m_crowded = false;
     });
     connect(connection, &TvwIpcConnection::requestArrived, this,
             [this, connection](const QString& text) { serve(connection, text); });
+}
+
+bool TvwIpcServer::closeLongestSilent()
+{
+    TvwIpcConnection* silent = nullptr;
+    for (TvwIpcConnection* connection : std::as_const(m_connections)) {
+        if (connection->isReading() && (!silent || connection->lastHeard() < silent->lastHeard()))
+            silent = connection;
+    }
+    if (!silent)
+        return false;
+    silent->close();
+    return true;
+}
+
+void TvwIpcServer::onOutOfDescriptors()
+{
+    // The rest of the process has taken what the peers were left: a silent peer gives its
+    // descriptor to the next one in the queue.
+    if (closeLongestSilent())
+        m_listener->resumeAccepting();
 }
 
 void TvwIpcServer::onListenerFailed(const QString& reason)
 {
     TvwLog::warning(QStringLiteral("IPC server: listening as %1 stopped (%2); listening again")
                         .arg(m_name, reason));
-    startServerWithRepeat(m_name, 0);
+    startListening();
 }
 
 void TvwIpcServer::serve(TvwIpcConnection* connection, const QString& text)
@@ -165,7 +212,7 @@ void TvwIpcServer::serve(TvwIpcConnection* connection, const QString& text)
     const auto request = TvwIpcCommand::parseMessage(text);
     if (request.command == IpcGetPlayingStatus &&
         isSignalConnected(QMetaMethod::fromSignal(&TvwIpcServer::reqGetPlayingStatus))) {
-        m_statusQuestion->await(connection);
+        m_statusQuestion->await(connection, std::max(1, m_peerLimit / 4));
         return;
     }
     connection->reply(TvwIpcCommand::makeMessage(dispatch(request)));

@@ -2,6 +2,7 @@
 
 #include "TvwIpcConnection.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 
@@ -11,7 +12,9 @@ namespace Tvwa {
 
 // The playing-status question, put to the GUI thread once for all peers that wait for it. Each
 // peer is answered when the GUI thread's answer comes or its own time limit has passed, so the
-// server thread never waits and goes on serving the other peers meanwhile.
+// server thread never waits and goes on serving the other peers meanwhile. While the GUI
+// thread is overdue, or as many peers wait as they may, a new asker is answered at once
+// without the status, so that askers never fill the slots other requests need.
 class TvwIpcStatusQuestion : public QObject
 {
     Q_OBJECT
@@ -19,13 +22,14 @@ class TvwIpcStatusQuestion : public QObject
 public:
     explicit TvwIpcStatusQuestion(int timeoutMs, QObject* parent = nullptr);
 
-    void await(TvwIpcConnection* connection);
+    // maxWaiting: how many peers may wait for the answer at once.
+    void await(TvwIpcConnection* connection, int maxWaiting);
     void answer(int status);
 
 signals:
     // Put the question to the GUI thread; answer follows.
     void asked();
-    // The status, or nothing when the time limit passed first.
+    // The status, or nothing when the GUI thread did not answer in time.
     void settled(Tvwa::TvwIpcConnection* connection, std::optional<int> status);
 
 private:
@@ -33,7 +37,9 @@ private:
 
     const int m_timeoutMs;
     QList<TvwIpcConnection*> m_waiting;
-    bool m_asked = false;
+    QElapsedTimer m_asked;
+    // Askers answered without the status since the question was put; logged once per stall.
+    int m_unanswered = 0;
 };
 
 } // namespace Tvwa

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sys/socket.h>
+
 // A peer that speaks to the server with bytes written by hand, independent of the
 // project's client and frame classes.
 class IpcTestPeer
@@ -39,6 +41,9 @@ public:
         m_socket.write(bytes);
         m_socket.flush();
     }
+
+    // Tells the server that nothing more comes, as a client that half-closes after its request.
+    bool shutdownWriting() { return ::shutdown(int(m_socket.socketDescriptor()), SHUT_WR) == 0; }
 
     // Waits, running the event loop, for one whole reply frame; empty when none came.
     QString reply(int timeoutMs = 20000)

@@ -12,10 +12,15 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
+#include <cstring>
+
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace Tvwa;
@@ -35,6 +40,7 @@ private slots:
     void stoppingLeavesASocketItDidNotBind();
     void serversStartedTogetherNeverBothListen();
     void foreignSocketFolderIsNeitherServedNorAsked();
+    void anotherUsersSocketFileIsNamedAsSuch();
 
 private:
     static QString path(const QString& windowId) { return IpcPeerProcess::socketPath(windowId); }
@@ -283,6 +289,54 @@ void TestTvwIpcManager::foreignSocketFolderIsNeitherServedNorAsked()
     QCOMPARE(server.exitCode(), 0);
     QCOMPARE(asked, 0);
     QVERIFY(QFileInfo(folder + QStringLiteral("/TvwServer_") + id).exists());
+}
+
+void TestTvwIpcManager::anotherUsersSocketFileIsNamedAsSuch()
+{
+    if (::geteuid() != 0)
+        QSKIP("Files of other users need root");
+    // The player runs as nobody (65534); root has left a socket file in its folder, which
+    // nobody may connect to.
+    // Straight under /tmp: nobody cannot pass through the test's own temporary folder.
+    QTemporaryDir runtime(QStringLiteral("/tmp/tvw-other-user-XXXXXX"));
+    QVERIFY(runtime.isValid());
+    const QString folder = runtime.filePath(QStringLiteral("tessaview"));
+    QVERIFY(QDir().mkdir(folder));
+    for (const QString& path : {runtime.path(), folder}) {
+        QCOMPARE(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0700), 0);
+    }
+    const QString id = QStringLiteral("WID000000043");
+    const QByteArray left = QFile::encodeName(folder + QStringLiteral("/TvwServer_") + id);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, left.constData(), size_t(left.size()) + 1);
+    QCOMPARE(::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ::close(socket);
+    QCOMPARE(::chmod(left.constData(), 0755), 0);
+
+    QProcess server;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    server.setProcessEnvironment(environment);
+    server.setChildProcessModifier([] {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(6);
+    });
+    server.start(QStringLiteral(TVW_IPC_PEER), {QStringLiteral("serve"), id});
+    QByteArray log;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     log += server.readAllStandardError();
+                     return log.contains("a socket file of user 0 is in the way");
+                 },
+                 10000),
+             log.constData());
+    server.closeWriteChannel();
+    QVERIFY(server.waitForFinished(10000));
+    QCOMPARE(server.exitCode(), 0);
+    QVERIFY(QFileInfo::exists(QFile::decodeName(left)));
 }
 
 QTEST_GUILESS_MAIN(TestTvwIpcManager)

@@ -4,16 +4,20 @@
 #include "TvwIpcServerAsync.h"
 #include "TvwWindowIds.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <memory>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,6 +45,12 @@ private slots:
     void brokenListeningSocketIsOpenedAgain();
     void randomFramesAreAllAnswered();
     void socketIsPrivateToTheUser();
+    void halfClosedPeerGetsItsReply_data();
+    void halfClosedPeerGetsItsReply();
+    void nameLockedAtStartIsTakenOnceFree_data();
+    void nameLockedAtStartIsTakenOnceFree();
+    void removedSocketIsServedAgain_data();
+    void removedSocketIsServedAgain();
 
 private:
     QString request(const QString& text);
@@ -391,6 +401,101 @@ void TestTvwIpcServer::socketIsPrivateToTheUser()
     other.start(QStringLiteral(TVW_IPC_PEER), {QStringLiteral("connect"), m_path});
     QVERIFY(other.waitForFinished());
     QCOMPARE(other.exitCode(), 0);
+}
+
+void TestTvwIpcServer::halfClosedPeerGetsItsReply_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<QString>("reply");
+    QTest::newRow("GET_RUNNING, answered on the server's thread") << "(X)[GET_RUNNING]"
+                                                                  << "(%1)[RET_RUNNING]true";
+    QTest::newRow("GET_PLAYINGSTATUS, answered by the GUI thread") << "(X)[GET_PLAYINGSTATUS]"
+                                                                   << "(%1)[RET_PLAYINGSTATUS]4";
+    QTest::newRow("QUIT, handed to the GUI thread") << "(X)[QUIT]"
+                                                    << "(%1)[RES_QUIT]ACT";
+}
+
+void TestTvwIpcServer::halfClosedPeerGetsItsReply()
+{
+    QFETCH(QString, request);
+    QFETCH(QString, reply);
+    m_playingStatus = 4;
+    IpcTestPeer peer(m_path);
+    QVERIFY(peer.waitForConnected());
+    peer.write(IpcTestPeer::frame(request));
+    QVERIFY(peer.shutdownWriting());
+    // The GUI thread is busy for a moment, as it is while a scene loads: the end of the
+    // request arrives long before the answer.
+    QThread::msleep(300);
+    QCOMPARE(peer.reply(), reply.arg(m_id));
+}
+
+void TestTvwIpcServer::nameLockedAtStartIsTakenOnceFree_data()
+{
+    QTest::addColumn<bool>("freedAfterFailure");
+    QTest::newRow("freed while the first tries run") << false;
+    QTest::newRow("freed after the server reported it cannot listen") << true;
+}
+
+void TestTvwIpcServer::nameLockedAtStartIsTakenOnceFree()
+{
+    QFETCH(bool, freedAfterFailure);
+    const QString id = QStringLiteral("WID000000097");
+    const QString name = TvwIpcAddress::serverName(id);
+    // Held as a server going away holds it.
+    const QByteArray lockPath = QFile::encodeName(TvwIpcAddress::socketPath(name) + ".lock");
+    int lock = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    QVERIFY(lock >= 0);
+    const auto release = [&lock] {
+        if (lock >= 0)
+            ::close(lock);
+        lock = -1;
+    };
+    const auto releaseAtEnd = qScopeGuard(release);
+    QCOMPARE(::flock(lock, LOCK_EX | LOCK_NB), 0);
+
+    TvwIpcServerAsync server(name, id);
+    QSignalSpy started(&server, &TvwIpcServerAsync::serverStarted);
+    QSignalSpy failed(&server, &TvwIpcServerAsync::serverStartingFailed);
+    server.startServer();
+    if (freedAfterFailure) {
+        QVERIFY(failed.wait(10000));
+        QCOMPARE(started.size(), 0);
+        release();
+    } else {
+        QTimer::singleShot(300, this, release);
+    }
+    QVERIFY(started.wait(10000));
+    QCOMPARE(failed.size(), freedAfterFailure ? 1 : 0);
+    IpcTestPeer peer(TvwIpcAddress::socketPath(name));
+    QCOMPARE(peer.request(QStringLiteral("(X)[GET_RUNNING]")),
+             QStringLiteral("(%1)[RET_RUNNING]true").arg(id));
+}
+
+void TestTvwIpcServer::removedSocketIsServedAgain_data()
+{
+    // "%1" stands for the socket's path.
+    QTest::addColumn<QStringList>("removed");
+    QTest::newRow("socket file") << QStringList{QStringLiteral("%1")};
+    QTest::newRow("socket file and lock")
+        << QStringList{QStringLiteral("%1"), QStringLiteral("%1.lock")};
+    QTest::newRow("the whole socket folder") << QStringList{QStringLiteral("folder")};
+}
+
+void TestTvwIpcServer::removedSocketIsServedAgain()
+{
+    QFETCH(QStringList, removed);
+    for (const QString& path : std::as_const(removed)) {
+        if (path == u"folder")
+            QVERIFY(QDir(QFileInfo(m_path).path()).removeRecursively());
+        else
+            QVERIFY(QFile::remove(path.arg(m_path)));
+    }
+    QVERIFY(!QFileInfo::exists(m_path));
+
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(m_path), 20000);
+    QCOMPARE(request(QStringLiteral("(X)[GET_RUNNING]")),
+             QStringLiteral("(%1)[RET_RUNNING]true").arg(m_id));
 }
 
 QTEST_GUILESS_MAIN(TestTvwIpcServer)

@@ -1,15 +1,20 @@
 // What peers can make a serving process hold, tried against a real server process.
 #include "IpcPeerProcess.h"
 #include "IpcTestPeer.h"
+#include "TvwIpcServer.h"
 #include "TvwWindowIds.h"
 
 #include <QLocalSocket>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 #include <vector>
 
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <linux/sockios.h>
 
 using namespace Tvwa;
 
@@ -24,7 +29,9 @@ constexpr bool MemoryIsMeasurable = false;
 constexpr bool MemoryIsMeasurable = true;
 #endif
 
-Peers connectPeers(const QString& path, int count, const QByteArray& bytes = {})
+// comeBack: a peer the server closes connects again, as often as it is closed.
+Peers connectPeers(const QString& path, int count, const QByteArray& bytes = {},
+                   bool comeBack = false)
 {
     Peers peers;
     for (int n = 0; n < count; ++n) {
@@ -33,9 +40,21 @@ Peers connectPeers(const QString& path, int count, const QByteArray& bytes = {})
         if (!bytes.isEmpty())
             QObject::connect(peer, &QLocalSocket::connected, peer,
                              [peer, bytes] { peer->write(bytes); });
+        if (comeBack)
+            QObject::connect(peer, &QLocalSocket::disconnected, peer, [peer, path] {
+                QTimer::singleShot(0, peer, [peer, path] { peer->connectToServer(path); });
+            });
         peer->connectToServer(path);
     }
     return peers;
+}
+
+// True once the server has read everything the peer wrote.
+bool allTaken(QLocalSocket& peer)
+{
+    int unread = -1;
+    return peer.state() == QLocalSocket::ConnectedState && peer.bytesToWrite() == 0 &&
+           ::ioctl(int(peer.socketDescriptor()), SIOCOUTQ, &unread) == 0 && unread == 0;
 }
 
 qsizetype connectedCount(const Peers& peers)
@@ -61,6 +80,12 @@ private slots:
     void unfinishedRequestsOfManyPeersAreBounded();
     void playingStatusDoesNotHoldOtherPeers_data();
     void playingStatusDoesNotHoldOtherPeers();
+    void fullServerTakesANewcomer_data();
+    void fullServerTakesANewcomer();
+    void shortRequestFitsBesideLargeUnfinishedOnes();
+    void statusAskersLeaveRoomForGetRunning();
+    void saturatedServerAnswersANewcomerSoon_data();
+    void saturatedServerAnswersANewcomerSoon();
 
 private:
     QString request(const QString& text) const
@@ -98,9 +123,9 @@ void TestTvwIpcServerLimits::runningOutOfDescriptorsKeepsTheServer_data()
     QTest::addColumn<int>("peerCount");
     QTest::addColumn<QByteArray>("logged");
     QTest::newRow("more peers than are served at once")
-        << 1024 << 1100 << QByteArray("peers at once; closing new ones");
+        << 1024 << 1100 << QByteArray("IPC server: 128 peers at once");
     QTest::newRow("fewer descriptors than peers served at once")
-        << 64 << 200 << QByteArray("cannot take a new peer");
+        << 64 << 200 << QByteArray("IPC server: 4 peers at once");
 }
 
 void TestTvwIpcServerLimits::runningOutOfDescriptorsKeepsTheServer()
@@ -231,6 +256,122 @@ void TestTvwIpcServerLimits::playingStatusDoesNotHoldOtherPeers()
     server.command("status 9");
     QTRY_COMPARE(request(QStringLiteral("(X)[GET_PLAYINGSTATUS]")),
                  reply("(%1)[RET_PLAYINGSTATUS]9"));
+}
+
+void TestTvwIpcServerLimits::fullServerTakesANewcomer_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("comeBack");
+    const QByteArray ask = IpcTestPeer::frame(QStringLiteral("(X)[GET_RUNNING]"));
+    QTest::newRow("idle peers") << QByteArray() << false;
+    QTest::newRow("idle peers that connect again when closed") << QByteArray() << true;
+    QTest::newRow("peers that sent half a request") << ask.left(ask.size() / 2) << false;
+}
+
+void TestTvwIpcServerLimits::fullServerTakesANewcomer()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, comeBack);
+    IpcPeerProcess server(m_id);
+    QVERIFY(server.startAndWaitUntilServing());
+    Peers peers = connectPeers(m_path, 200, bytes, comeBack);
+    QVERIFY(server.waitForLog("IPC server: 128 peers at once"));
+    for (int n = 0; n < 20; ++n)
+        QCOMPARE(request(QStringLiteral("(X)[GET_RUNNING]")), reply("(%1)[RET_RUNNING]true"));
+}
+
+void TestTvwIpcServerLimits::shortRequestFitsBesideLargeUnfinishedOnes()
+{
+    IpcPeerProcess server(m_id);
+    QVERIFY(server.startAndWaitUntilServing());
+    const QByteArray large =
+        IpcTestPeer::frame(QStringLiteral("(X)[SET_NAME]").leftJustified(65536, u'n')).chopped(1);
+    // 63 of them and a last one leave 20 bytes of what unfinished requests may hold together.
+    Peers peers = connectPeers(m_path, 63, large);
+    const qint64 rest = TvwIpcServer::MaxBufferedBytes - 63 * large.size();
+    Peers last = connectPeers(m_path, 1, large.left(rest - 20));
+    peers.push_back(std::move(last.front()));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        std::all_of(peers.begin(), peers.end(), [](const auto& peer) { return allTaken(*peer); }),
+        20000);
+
+    for (int n = 0; n < 5; ++n)
+        QCOMPARE(request(QStringLiteral("(X)[GET_RUNNING]")), reply("(%1)[RET_RUNNING]true"));
+    QCOMPARE(connectedCount(peers), 64);
+}
+
+void TestTvwIpcServerLimits::statusAskersLeaveRoomForGetRunning()
+{
+    IpcPeerProcess server(m_id);
+    QVERIFY(server.startAndWaitUntilServing());
+    server.command("stall 8000");
+    QVERIFY(server.waitForLine("stalling"));
+
+    Peers askers =
+        connectPeers(m_path, 140, IpcTestPeer::frame(QStringLiteral("(X)[GET_PLAYINGSTATUS]")));
+    // Every asker is in: answered, or waiting with its whole request read.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        std::all_of(askers.begin(), askers.end(),
+                    [](const auto& asker) {
+                        return asker->state() == QLocalSocket::UnconnectedState || allTaken(*asker);
+                    }),
+        20000);
+    QCOMPARE(request(QStringLiteral("(X)[GET_RUNNING]")), reply("(%1)[RET_RUNNING]true"));
+    QVERIFY2(!server.output().contains("resumed"), "the stall ended before GET_RUNNING was asked");
+
+    // One warning for the whole stall, and once it is over how many askers it cost.
+    QVERIFY(server.waitForLine("resumed", 20000));
+    QVERIFY(server.waitForLog("askers were answered without it"));
+    QTRY_VERIFY(std::none_of(askers.begin(), askers.end(), [](const auto& asker) {
+        return asker->state() == QLocalSocket::ConnectedState;
+    }));
+    const QByteArray undefined = reply("(%1)[UNDEFINED]REJ").toUtf8();
+    const auto unanswered = std::count_if(askers.begin(), askers.end(), [&](const auto& asker) {
+        return asker->readAll().endsWith(undefined);
+    });
+    QVERIFY(unanswered > 0);
+    QCOMPARE(server.log().count("slow to answer the playing status"), 1);
+    static const QRegularExpression counted(QStringLiteral("; (\\d+) askers were answered"));
+    QCOMPARE(counted.match(QString::fromUtf8(server.log())).captured(1).toLongLong(),
+             qint64(unanswered));
+}
+
+void TestTvwIpcServerLimits::saturatedServerAnswersANewcomerSoon_data()
+{
+    QTest::addColumn<int>("descriptors");
+    // -1: the rest of the process takes nothing.
+    QTest::addColumn<int>("leftByTheProcess");
+    QTest::newRow("64 descriptors") << 64 << -1;
+    QTest::newRow("all but three descriptors taken by the rest of the process") << 1024 << 3;
+}
+
+void TestTvwIpcServerLimits::saturatedServerAnswersANewcomerSoon()
+{
+    QFETCH(int, descriptors);
+    QFETCH(int, leftByTheProcess);
+    IpcPeerProcess server(m_id);
+    QVERIFY(server.startAndWaitUntilServing({QStringLiteral("prlimit"),
+                                             QStringLiteral("--nofile=%1:%1").arg(descriptors),
+                                             QStringLiteral("--")}));
+    if (leftByTheProcess >= 0) {
+        server.command("hog " + QByteArray::number(leftByTheProcess));
+        QVERIFY(server.waitForLine("hogging"));
+    }
+    Peers silent = connectPeers(m_path, 200);
+    // Full, by the peers it may hold or by the descriptors it has.
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     return server.log().contains("peers at once") ||
+                            server.log().contains("cannot take a new peer");
+                 },
+                 30000),
+             server.log().constData());
+
+    // Far sooner than the time a silent peer ahead of it in the queue is given.
+    IpcTestPeer newcomer(m_path);
+    QVERIFY(newcomer.waitForConnected());
+    newcomer.write(IpcTestPeer::frame(QStringLiteral("(X)[GET_RUNNING]")));
+    QCOMPARE(newcomer.reply(TvwIpcServer::RequestTimeoutMs / 3), reply("(%1)[RET_RUNNING]true"));
 }
 
 QTEST_GUILESS_MAIN(TestTvwIpcServerLimits)

@@ -5,6 +5,8 @@
 //                                      status <n>   the playing status to answer from now on
 //                                      stall <ms>   blocks the GUI thread ("stalling", then
 //                                                   "resumed" on standard output)
+//                                      hog <n>      opens descriptors until all but n of the
+//                                                   limit are taken ("hogging")
 //                                    Each SET_RECT that reaches the GUI thread prints "rect".
 //   tvw_ipc_peer ask <window id> <message>
 //                                    sends one request with the client; prints the reply and
@@ -23,6 +25,9 @@
 #include <QThread>
 
 #include <cstdio>
+#include <vector>
+
+#include <fcntl.h>
 
 #include <unistd.h>
 
@@ -71,6 +76,22 @@ private:
             say("stalling");
             QThread::msleep(words.at(1).toULong());
             say("resumed");
+        } else if (words.at(0) == "hog") {
+            hog(words.at(1).toInt());
+            say("hogging");
+        }
+    }
+
+    // As the rest of a player does when it runs short: held until the process ends.
+    static void hog(int left)
+    {
+        static std::vector<int> taken;
+        for (int descriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC); descriptor >= 0;
+             descriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC))
+            taken.push_back(descriptor);
+        for (; left > 0 && !taken.empty(); --left) {
+            ::close(taken.back());
+            taken.pop_back();
         }
     }
 

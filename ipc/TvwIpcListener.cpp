@@ -19,7 +19,9 @@ namespace Tvwa {
 
 namespace {
 
-constexpr int Backlog = 64;
+// Deep enough that a newcomer finds room in the queue while peers that are closed for room
+// connect again at once; the kernel caps it at somaxconn.
+constexpr int Backlog = 1024;
 constexpr int ResumeAfterMs = 100;
 // How soon a removed socket file is noticed: the window cannot be reached until then.
 constexpr int FileCheckMs = 2000;

@@ -428,7 +428,9 @@ void TvwScreenManager::changeCurrentMediaItem(const Node& mediaInfo, bool noSign
 void TvwScreenManager::buildHeadTransition()
 {
     const TvwConfig* const config = TvwConfig::global();
-    if (!config || config->transition().typeNumber() == TvwDefs::TT_None)
+    if (!config || !TvwTransition::isDrawn(config->transition().typeNumber()))
+        return;
+    if (config->disableHeadTransitionOnVideo() && isVideo(m_current))
         return;
     QQuickItem* const incoming = m_current->visualItem();
     QQuickItem* const outgoing = m_previous->visualItem();

@@ -18,6 +18,8 @@
 #include <QFile>
 #include <QImage>
 #include <QLoggingCategory>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -96,6 +98,8 @@ private slots:
 
     void playsStillsAndPdfPagesInOrder_data();
     void playsStillsAndPdfPagesInOrder();
+    void buildsHeadTransitionOnlyWhereOneIsDrawn_data();
+    void buildsHeadTransitionOnlyWhereOneIsDrawn();
     void playsVideosToTheirEnd();
     void skipsBrokenFiles();
     void pacesFolderOfBrokenFiles();
@@ -168,6 +172,52 @@ void TestTvwScreenManager::playsStillsAndPdfPagesInOrder()
     LogReader::start(appDataPath());
 }
 
+void TestTvwScreenManager::buildsHeadTransitionOnlyWhereOneIsDrawn_data()
+{
+    QTest::addColumn<int>("transitionType");
+    QTest::addColumn<bool>("disableOnVideo");
+    QTest::addColumn<bool>("videoComesIn");
+    QTest::addColumn<bool>("transition");
+
+    QTest::newRow("none") << 0 << false << false << false;
+    QTest::newRow("common") << 1 << false << false << false;
+    QTest::newRow("outside the table") << 999 << false << false << false;
+    QTest::newRow("fade") << 2 << false << false << true;
+    QTest::newRow("random") << -1 << false << false << true;
+    QTest::newRow("fade to a video") << 2 << false << true << true;
+    QTest::newRow("fade to a video, off on videos") << 2 << true << true << false;
+    QTest::newRow("fade to a still, off on videos") << 2 << true << false << true;
+}
+
+// Only the types a shader draws build a head transition, and no video comes in through one
+// while the setting says so; the switch then hides the outgoing picture at once.
+void TestTvwScreenManager::buildsHeadTransitionOnlyWhereOneIsDrawn()
+{
+    QFETCH(int, transitionType);
+    QFETCH(bool, disableOnVideo);
+    QFETCH(bool, videoComesIn);
+    QFETCH(bool, transition);
+    config()->setTransTypeNumber(transitionType);
+    config()->setTransDuration(300);
+    config()->setDisableHeadTransitionOnVideo(disableOnVideo);
+    QVERIFY(writeStill(contentPath("1 red.png"), Qt::red));
+    const QString incoming =
+        videoComesIn ? QStringLiteral("2 blue.mp4") : QStringLiteral("2 blue.png");
+    if (videoComesIn)
+        QVERIFY(QFile::copy(QStringLiteral(TVW_TEST_DATA_DIR "/video/blue-h264.mp4"),
+                            contentPath(incoming)));
+    else
+        QVERIFY(writeStill(contentPath(incoming), Qt::blue));
+    startScene();
+
+    waitForStarts(3);
+    const QList<ScreenScene::Start> starts = scene()->starts();
+    QCOMPARE(starts.at(2).label, incoming);
+    QCOMPARE(starts.at(2).transition, transition);
+    if (!transition)
+        QVERIFY(!scene()->screen()->previousItem()->visualItem()->isVisible());
+}
+
 // An H.264 clip and a VP9 clip, one after the other and after a still, each shown with its own
 // picture and switched by its own end.
 void TestTvwScreenManager::playsVideosToTheirEnd()
@@ -188,14 +238,19 @@ void TestTvwScreenManager::playsVideosToTheirEnd()
     for (qsizetype i = 0; i < expected.size(); ++i) {
         waitForStarts(int(i) + 2);
         QCOMPARE(scene()->startLabels().at(i + 1), expected.at(i).first);
-        // Past the transition, within the item's own time.
-        QTest::qWait(700);
-        const QColor shown = centreColour(scene()->grab());
+        // Once the transition is over, before the next item starts.
         const QColor wanted = expected.at(i).second;
-        QVERIFY2(qAbs(shown.red() - wanted.red()) < 40 &&
-                     qAbs(shown.green() - wanted.green()) < 40 &&
-                     qAbs(shown.blue() - wanted.blue()) < 40,
-                 qPrintable(expected.at(i).first + " shows " + shown.name()));
+        QColor shown;
+        const auto showsWanted = [&] {
+            shown = centreColour(scene()->grab());
+            return qAbs(shown.red() - wanted.red()) < 40 &&
+                   qAbs(shown.green() - wanted.green()) < 40 &&
+                   qAbs(shown.blue() - wanted.blue()) < 40;
+        };
+        bool seen = false;
+        QTRY_VERIFY_WITH_TIMEOUT((seen = showsWanted()) || scene()->starts().size() > i + 2,
+                                 WaitLimit);
+        QVERIFY2(seen, qPrintable(expected.at(i).first + " showed " + shown.name()));
     }
     // A 2 s clip switches at its end, not after the 1 s display time.
     const QList<ScreenScene::Start> starts = scene()->starts();

@@ -103,6 +103,7 @@ private slots:
     void playsVideosToTheirEnd();
     void skipsBrokenFiles();
     void pacesFolderOfBrokenFiles();
+    void movesOnFromItemWithoutView();
     void answersPlayingStatusOverIpc();
 };
 
@@ -289,6 +290,28 @@ void TestTvwScreenManager::pacesFolderOfBrokenFiles()
     QVERIFY2(share < 0.1, qPrintable(QString::number(share)));
     QVERIFY2(scene()->startLabels() == QStringList({"logo"}),
              qPrintable(scene()->startLabels().join(", ")));
+}
+
+// A video whose view cannot be made is skipped like a broken file, and logged once.
+void TestTvwScreenManager::movesOnFromItemWithoutView()
+{
+    QVERIFY(writeStill(contentPath("1 red.png"), Qt::red));
+    QVERIFY(writeFile(contentPath("2 clip.mp4"), {}));
+    QVERIFY(writeStill(contentPath("3 blue.png"), Qt::blue));
+    startScene();
+    QQuickItem* const root =
+        scene()->window()->findChild<QQuickItem*>(QStringLiteral("rootContent"));
+    QVERIFY(root);
+    root->setProperty("unavailableViews", QStringList{"qrc:/MediaItem/TvwVideoView.qml"});
+
+    // What the player writes to its log.
+    QSignalSpy errors(scene()->screen(), &TvwScreenManager::errorOccured);
+
+    waitForStarts(3);
+    QCOMPARE(scene()->startLabels().mid(0, 3), QStringList({"logo", "1 red.png", "3 blue.png"}));
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.constFirst().constFirst().toString().contains(QStringLiteral("2 clip.mp4")),
+             qPrintable(errors.constFirst().constFirst().toString()));
 }
 
 // The instance server answers with the screen's own state as it plays, pauses and stops.

@@ -276,16 +276,28 @@ void TestTvwScreenManager::skipsBrokenFiles()
 }
 
 // With nothing playable the loop keeps trying, but paced: well under a tenth of a core.
+// Paced, a pass over the broken files comes once per display time, a few dozen reports in the
+// eight seconds watched; unpaced they come by the thousand, and the loop is stopped at the
+// runaway mark so that the waits return and the check fails at once.
 void TestTvwScreenManager::pacesFolderOfBrokenFiles()
 {
+    constexpr int RunawayReports = 200;
     QVERIFY(writeBrokenFiles(contentPath()));
     startScene();
+    QObject watch;
+    int reports = 0;
+    connect(scene()->screen(), &TvwScreenManager::mediaItemErrorOccured, &watch, [&] {
+        if (++reports == RunawayReports)
+            scene()->screen()->stop();
+    });
+    const auto runaway = [&] { return reports >= RunawayReports; };
+
     waitForStarts(1);
-    QTest::qWait(3000);
+    QVERIFY2(!QTest::qWaitFor(runaway, 3000), "failures are not paced");
     const qint64 cpuBefore = processCpuMsec();
     QElapsedTimer wall;
     wall.start();
-    QTest::qWait(5000);
+    QVERIFY2(!QTest::qWaitFor(runaway, 5000), "failures are not paced");
     const double share = double(processCpuMsec() - cpuBefore) / double(wall.elapsed());
     QVERIFY2(share < 0.1, qPrintable(QString::number(share)));
     QVERIFY2(scene()->startLabels() == QStringList({"logo"}),

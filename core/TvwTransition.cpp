@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <iterator>
 
 namespace Tvwa {
@@ -184,6 +185,19 @@ TvwTransition::TypeInfo TvwTransition::typeInfo(int number)
             return info;
     }
     return table.first();
+}
+
+bool TvwTransition::isInTable(int number)
+{
+    const QList<TypeInfo>& table = transitionTypes();
+    return std::any_of(table.cbegin(), table.cend(),
+                       [number](const TypeInfo& info) { return info.typeNumber == number; });
+}
+
+bool TvwTransition::isDrawn(int number)
+{
+    return number == TvwDefs::TT_Random ||
+           (number >= TvwDefs::TT_Fade && number <= TvwDefs::TT_PageCurl);
 }
 
 int TvwTransition::typeNumberByName(const QString& name)

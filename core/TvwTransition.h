@@ -56,6 +56,10 @@ public:
     [[nodiscard]] static const QList<TypeInfo>& transitionTypes();
     // The row of the type, or the first row (None) for a number outside the table.
     [[nodiscard]] static TypeInfo typeInfo(int number);
+    [[nodiscard]] static bool isInTable(int number);
+    // True for the types a shader draws: Random and Fade to Page Curl. None, Common and numbers
+    // outside the table switch without a transition.
+    [[nodiscard]] static bool isDrawn(int number);
     // Exact, case-sensitive match against the translated names; 0 when none matches.
     [[nodiscard]] static int typeNumberByName(const QString& name);
     [[nodiscard]] static TvwTransition random(int duration);

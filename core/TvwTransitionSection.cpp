@@ -17,13 +17,20 @@ const QString TransitionColor = QStringLiteral("TransitionColor");
 const QString DisableHeadTransitionOnVideo = QStringLiteral("DisableHeadTransitionOnVideo");
 const QString TransitionAngle = QStringLiteral("TransitionAngle");
 
+// A number the type table does not know would play as no transition anyway; it is kept as
+// None so that the row says what plays.
+int storedType(int number)
+{
+    return TvwTransition::isInTable(number) ? number : int(TvwDefs::TT_None);
+}
+
 } // namespace
 
 QByteArray TvwTransitionSection::write(const TvwConfig& config)
 {
     const TvwTransition& transition = config.transition();
     return TvwJsonSection::toJson({
-        {Type, transition.typeNumber()},
+        {Type, storedType(transition.typeNumber())},
         {Duration, transition.duration()},
         {Direction, transition.directions()},
         {TransitionColor, transition.color().name(QColor::HexArgb)},
@@ -40,7 +47,7 @@ void TvwTransitionSection::apply(TvwConfig& config, const QByteArray& json)
     TvwTransition transition;
     // The type resets the directions, so they are set after it and checked against it.
     if (section.contains(Type))
-        transition.setTypeNumber(section.value(Type).toInt(0));
+        transition.setTypeNumber(storedType(section.value(Type).toInt(0)));
     if (section.contains(Duration))
         transition.setDuration(section.value(Duration).toInt(0));
     if (section.contains(TransitionColor))

@@ -70,7 +70,7 @@ void TvwContentManager::setTimerSource(std::shared_ptr<TvwTimerSource> source)
 
 qint64 TvwContentManager::now() const
 {
-    return m_timerSource->currentMSecsSinceEpoch();
+    return m_timerSource->elapsedMSecs();
 }
 
 void TvwContentManager::setState(TvwDefs::PlayingStates state)

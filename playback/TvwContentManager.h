@@ -98,6 +98,7 @@ private:
     void startPreloadTimer(qint64 msec);
     void stopTimers();
     void switchToNextReady();
+    // Monotonic, so that a step of the wall clock neither ends an item early nor freezes it.
     [[nodiscard]] qint64 now() const;
 
     std::shared_ptr<TvwTimerSource> m_timerSource;

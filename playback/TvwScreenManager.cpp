@@ -232,6 +232,14 @@ void TvwScreenManager::createMediaItem(const Node& mediaInfo, bool noSignal, boo
     // A creation nested in the wait may have taken the slot: only the item still there counts.
     if (item && item == m_new && !noSignal)
         emit mediaItemCreated(mediaInfo, immediatry);
+    else if (creationFailed(item, mediaInfo))
+        reportItemError(mediaInfo, TvwDefs::MC_New);
+}
+
+// No item and none to come from a live update: the content manager must move on from the node.
+bool TvwScreenManager::creationFailed(const Item& item, const Node& mediaInfo) const
+{
+    return !item && mediaInfo && !m_liveUpdating.contains(mediaInfo.data());
 }
 
 TvwScreenManager::Item TvwScreenManager::createItem(const Node& mediaInfo, bool skipCheckUpdate)
@@ -254,7 +262,8 @@ TvwScreenManager::Item TvwScreenManager::createItem(const Node& mediaInfo, bool 
 
     TvwAbstractMediaItem* const created = newItemOfType(mediaInfo->type());
     if (!created) {
-        emit errorOccured(tr("This media type is not supported."), TvwCommon::Warning);
+        // The content manager logs the failure with the file's path as it moves on.
+        qWarning() << "This media type is not supported:" << mediaInfo->path();
         return {};
     }
     connect(created, &TvwAbstractMediaItem::errorOccured, this,
@@ -276,8 +285,7 @@ TvwScreenManager::Item TvwScreenManager::createItem(const Node& mediaInfo, bool 
     const Item item(created);
     QQuickItem* const view = created->createVisualItem();
     if (!view) {
-        emit errorOccured(tr("A critical error occurred. The content item could not be created."),
-                          TvwCommon::Critical);
+        qWarning() << "The content item could not be created:" << mediaInfo->path();
         return {};
     }
     view->setZ(PreparedZ);
@@ -382,7 +390,11 @@ void TvwScreenManager::changeNextMediaItem(const Node& mediaInfo, bool noSignal,
         reportItemError(mediaInfo, TvwDefs::MC_New);
         return;
     }
-    createMediaItem(mediaInfo, true, false, false);
+    if (creationFailed(createItem(mediaInfo, false), mediaInfo)) {
+        m_nextAttempts.remove(mediaInfo.data());
+        reportItemError(mediaInfo, TvwDefs::MC_New);
+        return;
+    }
     QTimer::singleShot(WaitStep, this, [this, mediaInfo, noSignal, immediatry] {
         changeNextMediaItem(mediaInfo, noSignal, immediatry);
     });
@@ -419,7 +431,7 @@ void TvwScreenManager::changeCurrentMediaItem(const Node& mediaInfo, bool noSign
     }
     if (!noSignal)
         emit currentMediaItemChanged(mediaInfo);
-    if (!m_current && mediaInfo && !m_liveUpdating.contains(mediaInfo.data()))
+    if (creationFailed(m_current, mediaInfo))
         reportItemError(mediaInfo, TvwDefs::MC_Current);
 }
 
@@ -428,7 +440,9 @@ void TvwScreenManager::changeCurrentMediaItem(const Node& mediaInfo, bool noSign
 void TvwScreenManager::buildHeadTransition()
 {
     const TvwConfig* const config = TvwConfig::global();
-    if (!config || config->transition().typeNumber() == TvwDefs::TT_None)
+    if (!config || !TvwTransition::isDrawn(config->transition().typeNumber()))
+        return;
+    if (config->disableHeadTransitionOnVideo() && isVideo(m_current))
         return;
     QQuickItem* const incoming = m_current->visualItem();
     QQuickItem* const outgoing = m_previous->visualItem();

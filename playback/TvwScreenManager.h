@@ -101,6 +101,7 @@ private:
     // Builds the node's item with its view and waits, bounded, for its content. Null when no
     // item came of it, also while a live update of the node's file runs first.
     [[nodiscard]] Item createItem(const Node& mediaInfo, bool skipCheckUpdate);
+    [[nodiscard]] bool creationFailed(const Item& item, const Node& mediaInfo) const;
     [[nodiscard]] TvwAbstractMediaItem* newItemOfType(int type);
     bool startLiveUpdate(const Node& mediaInfo);
     void waitForContent(const Item& item);

@@ -1,7 +1,8 @@
 #include "TvwSystemTimerSource.h"
 
-#include <QDateTime>
 #include <QTimer>
+
+#include <chrono>
 
 namespace Tvwa {
 
@@ -40,9 +41,10 @@ private:
 
 } // namespace
 
-qint64 TvwSystemTimerSource::currentMSecsSinceEpoch() const
+qint64 TvwSystemTimerSource::elapsedMSecs() const
 {
-    return QDateTime::currentMSecsSinceEpoch();
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 std::unique_ptr<TvwSingleShotTimer> TvwSystemTimerSource::createTimer(QObject* owner,

@@ -4,11 +4,11 @@
 
 namespace Tvwa {
 
-// The wall clock and QTimer.
+// The monotonic clock and QTimer.
 class TvwSystemTimerSource : public TvwTimerSource
 {
 public:
-    [[nodiscard]] qint64 currentMSecsSinceEpoch() const override;
+    [[nodiscard]] qint64 elapsedMSecs() const override;
     [[nodiscard]] std::unique_ptr<TvwSingleShotTimer> createTimer(QObject* owner,
                                                                   const QString& name) override;
 };

@@ -31,7 +31,9 @@ class TvwTimerSource
 public:
     virtual ~TvwTimerSource() = default;
 
-    [[nodiscard]] virtual qint64 currentMSecsSinceEpoch() const = 0;
+    // Milliseconds on a clock that only moves forward, whatever happens to the wall clock; for
+    // measuring elapsed time, never a time of day.
+    [[nodiscard]] virtual qint64 elapsedMSecs() const = 0;
     [[nodiscard]] virtual std::unique_ptr<TvwSingleShotTimer> createTimer(QObject* owner,
                                                                           const QString& name) = 0;
 };

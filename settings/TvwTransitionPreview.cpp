@@ -14,11 +14,6 @@ namespace Tvwa {
 
 namespace {
 
-bool playsShader(int type)
-{
-    return type == TvwDefs::TT_Random || (type >= TvwDefs::TT_Fade && type <= TvwDefs::TT_PageCurl);
-}
-
 QString qmlIdOf(QQuickItem* item)
 {
     QQmlContext* context = qmlContext(item);
@@ -63,7 +58,7 @@ void TvwTransitionPreview::startPreviewTransition(QQuickItem* itemA, QQuickItem*
     m_outgoingItem = aComesIn ? itemB : itemA;
 
     const TvwTransition transition = configuredTransition(*config);
-    if (!playsShader(transition.typeNumber()))
+    if (!TvwTransition::isDrawn(transition.typeNumber()))
         return;
 
     auto item = std::make_unique<TvwFragShaderTransition>();

@@ -1678,14 +1678,6 @@ This program uses the Qt framework under the GNU Lesser General Public License v
         <translation>重大なエラーが発生しました。&apos;rootContent&apos; が見つかりません。</translation>
     </message>
     <message>
-        <source>This media type is not supported.</source>
-        <translation>このメディアの種類はサポートされていません。</translation>
-    </message>
-    <message>
-        <source>A critical error occurred. The content item could not be created.</source>
-        <translation>重大なエラーが発生しました。コンテンツ項目を作成できませんでした。</translation>
-    </message>
-    <message>
         <source>Type: %1; Path: %2</source>
         <translation>種類: %1; パス: %2</translation>
     </message>

@@ -1,6 +1,11 @@
 #include "TvwTransition.h"
 
+#include "TvwConfig.h"
+#include "TvwTransitionSection.h"
+
 #include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -69,6 +74,10 @@ private slots:
     void typeInfoFallsBackToFirstRow();
     void typeNumberByName_data();
     void typeNumberByName();
+    void drawnTypes_data();
+    void drawnTypes();
+    void settingsKeepOnlyTableTypes_data();
+    void settingsKeepOnlyTableTypes();
     void newValueHoldsDefaults();
     void setTypeNumber_data();
     void setTypeNumber();
@@ -154,6 +163,60 @@ void TestTvwTransition::typeInfoFallsBackToFirstRow()
     QFETCH(int, rowType);
 
     QCOMPARE(TvwTransition::typeInfo(number).typeNumber, rowType);
+}
+
+void TestTvwTransition::drawnTypes_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<bool>("drawn");
+
+    QTest::newRow("None") << 0 << false;
+    QTest::newRow("Common") << 1 << false;
+    QTest::newRow("Fade") << 2 << true;
+    QTest::newRow("Fade via Color") << 9 << true;
+    QTest::newRow("Page Curl") << 10 << true;
+    QTest::newRow("Random") << -1 << true;
+    QTest::newRow("11 is past the table") << 11 << false;
+    QTest::newRow("-2 is before it") << -2 << false;
+}
+
+void TestTvwTransition::drawnTypes()
+{
+    QFETCH(int, number);
+    QFETCH(bool, drawn);
+
+    QCOMPARE(TvwTransition::isDrawn(number), drawn);
+}
+
+void TestTvwTransition::settingsKeepOnlyTableTypes_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("kept");
+
+    QTest::newRow("Common is a row") << 1 << 1;
+    QTest::newRow("Page Curl is a row") << 10 << 10;
+    QTest::newRow("Random is a row") << -1 << -1;
+    QTest::newRow("11 is past the table") << 11 << 0;
+    QTest::newRow("999") << 999 << 0;
+    QTest::newRow("-2 is before it") << -2 << 0;
+}
+
+// A number outside the table plays as no transition; the settings row says so rather than
+// keep the number, whether it is read from the row or written from the configuration.
+void TestTvwTransition::settingsKeepOnlyTableTypes()
+{
+    QFETCH(int, number);
+    QFETCH(int, kept);
+
+    TvwConfig read;
+    TvwTransitionSection::apply(read, QStringLiteral(R"({"Type":%1})").arg(number).toUtf8());
+    QCOMPARE(read.transTypeNumber(), kept);
+
+    TvwConfig written;
+    written.setTransTypeNumber(number);
+    const QJsonObject section =
+        QJsonDocument::fromJson(TvwTransitionSection::write(written)).object();
+    QCOMPARE(section.value(QStringLiteral("Type")).toInt(), kept);
 }
 
 void TestTvwTransition::typeNumberByName_data()

@@ -55,7 +55,7 @@ public:
     std::function<void()> m_callback;
 };
 
-qint64 FakeTimerSource::currentMSecsSinceEpoch() const
+qint64 FakeTimerSource::elapsedMSecs() const
 {
     QMutexLocker locker(&m_lock);
     return m_now;

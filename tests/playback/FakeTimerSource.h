@@ -17,7 +17,7 @@ public:
         int interval = 0;
     };
 
-    [[nodiscard]] qint64 currentMSecsSinceEpoch() const override;
+    [[nodiscard]] qint64 elapsedMSecs() const override;
     [[nodiscard]] std::unique_ptr<Tvwa::TvwSingleShotTimer>
     createTimer(QObject* owner, const QString& name) override;
 

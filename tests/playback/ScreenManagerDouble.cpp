@@ -164,8 +164,21 @@ void ScreenManagerDouble::startMediaItem(const Node& node, bool)
         changeCurrentMediaItem(node, true);
     if (!m_current)
         return;
+    if (m_holdStarts) {
+        m_heldStart = m_current;
+        return;
+    }
     record("started", m_current);
     emit mediaItemStarted(m_current);
+}
+
+void ScreenManagerDouble::releaseStart()
+{
+    m_holdStarts = false;
+    if (const Node node = std::exchange(m_heldStart, {})) {
+        record("started", node);
+        emit mediaItemStarted(node);
+    }
 }
 
 // The end is forwarded whatever the settings: the content manager decides what it means.

@@ -47,6 +47,10 @@ public:
     // Video items report this length, as the video item does once its media has loaded.
     void setVideoDuration(qint64 msec) { m_videoDuration = msec; }
 
+    // While held, a start is carried out but reported only by releaseStart, as a slow screen
+    // reports it late.
+    void holdStarts() { m_holdStarts = true; }
+    void releaseStart();
     void endCurrentVideo();
     void failCurrentItem();
     void failNextItem();
@@ -81,6 +85,8 @@ private:
     QStringList m_events;
     QSet<QString> m_failingNames;
     qint64 m_videoDuration = 0;
+    bool m_holdStarts = false;
+    Node m_heldStart;
     Tvwa::TvwDefs::PlayingStates m_contentState;
     Node m_new;
     Node m_next;

@@ -6,6 +6,7 @@
 #include "TvPdfImageProvider.h"
 #include "TvwImageProvider.h"
 #include "TvwImageUrl.h"
+#include "TvwAbstractMediaItem.h"
 #include "TvwMediaItemIdManager.h"
 #include "TvwScreenManager.h"
 
@@ -40,7 +41,9 @@ ScreenScene::ScreenScene(const QString& contentRoot)
     m_screen = std::make_unique<TvwScreenManager>(&m_engine);
     connect(m_screen.get(), &TvwScreenManager::mediaItemStarted, this,
             [this](const TvwMediaInfo::Pointer& node) {
-                m_starts << Start{label(node), m_clock.elapsed()};
+                const TvwScreenManager::Item current = m_screen->currentItem();
+                m_starts << Start{label(node), m_clock.elapsed(),
+                                  current && current->headTransition() != nullptr};
             });
 }
 

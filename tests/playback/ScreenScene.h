@@ -27,6 +27,8 @@ public:
     {
         QString label;
         qint64 msec = 0;
+        // The started item came in through a head transition.
+        bool transition = false;
     };
 
     // contentRoot names the nodes in labels: "red.png", "doc.pdf#1", "logo".

@@ -40,6 +40,8 @@ private slots:
     void movesOnFromFailingCurrentVideo_data();
     void movesOnFromFailingCurrentVideo();
     void excludesPausesFromChangeDelay();
+    void creditsLateStartUpToSwitchLatency_data();
+    void creditsLateStartUpToSwitchLatency();
     void keepsRequestsMadeWhileResuming_data();
     void keepsRequestsMadeWhileResuming();
     void restartsAfterStop();
@@ -55,6 +57,7 @@ private:
     [[nodiscard]] QString contentPath(const QString& name = {}) const;
     [[nodiscard]] QString otherPath(const QString& name = {}) const;
     void addFiles(const QString& folder, const QStringList& names);
+    void playLogoUntilReady(const QString& label);
     void startAndPlay(const QString& label);
     [[nodiscard]] bool hasEvent(const QString& event) const;
 
@@ -112,9 +115,9 @@ bool TestTvwContentManager::hasEvent(const QString& event) const
     return m_screen->events().contains(event);
 }
 
-// Starts the content and plays past the logo (next item ready at half of 10000 ms, when the
-// logo's 2000 ms are over) until the given item has started.
-void TestTvwContentManager::startAndPlay(const QString& label)
+// Starts the content and plays the logo until the given item is ready to follow it: at half
+// of 10000 ms, when the logo's 2000 ms are over.
+void TestTvwContentManager::playLogoUntilReady(const QString& label)
 {
     m_screen->setupContent();
     QTRY_VERIFY_WITH_TIMEOUT(hasEvent("started logo"), WaitLimit);
@@ -122,6 +125,12 @@ void TestTvwContentManager::startAndPlay(const QString& label)
     m_timers->advance(5000);
     QTRY_VERIFY_WITH_TIMEOUT(hasEvent("next " + label), WaitLimit);
     m_screen->settle();
+}
+
+// Plays past the logo until the given item has started.
+void TestTvwContentManager::startAndPlay(const QString& label)
+{
+    playLogoUntilReady(label);
     m_timers->advance(0);
     QTRY_VERIFY_WITH_TIMEOUT(hasEvent("started " + label), WaitLimit);
     m_screen->settle();
@@ -366,6 +375,43 @@ void TestTvwContentManager::excludesPausesFromChangeDelay()
     m_screen->settle();
     // 10000 ms less the 7000 ms played; the 4000 ms paused do not count.
     QCOMPARE(m_timers->lastInterval("nextItem"), 3000);
+}
+
+void TestTvwContentManager::creditsLateStartUpToSwitchLatency_data()
+{
+    QTest::addColumn<int>("late");
+    QTest::addColumn<int>("changeDelay");
+
+    // Settings time 10000 ms; the delay is taken 5000 ms after the start report.
+    QTest::newRow("reported at once") << 0 << 5000;
+    QTest::newRow("reported 30 ms late: all of it counts") << 30 << 4970;
+    QTest::newRow("reported 50 ms late: all of it counts") << 50 << 4950;
+    QTest::newRow("reported 800 ms late: 50 ms count") << 800 << 4950;
+}
+
+// The way from the switch request to the start report counts towards the item's time only up
+// to the switch latency: a slow switch neither lengthens the item nor eats its time.
+void TestTvwContentManager::creditsLateStartUpToSwitchLatency()
+{
+    QFETCH(int, late);
+    QFETCH(int, changeDelay);
+    addFiles(contentPath(), {"a.jpg", "z.jpg"});
+    playLogoUntilReady("a.jpg");
+
+    m_screen->holdStarts();
+    m_timers->advance(0);
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent("start a.jpg"), WaitLimit);
+    m_screen->settle();
+    m_timers->advance(late);
+    m_screen->releaseStart();
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent("started a.jpg"), WaitLimit);
+    m_screen->settle();
+    QCOMPARE(m_timers->lastInterval("preload"), 5000);
+
+    m_timers->advance(5000);
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent("next z.jpg"), WaitLimit);
+    m_screen->settle();
+    QCOMPARE(m_timers->lastInterval("nextItem"), changeDelay);
 }
 
 void TestTvwContentManager::keepsRequestsMadeWhileResuming_data()

@@ -18,6 +18,8 @@
 #include <QFile>
 #include <QImage>
 #include <QLoggingCategory>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -96,9 +98,12 @@ private slots:
 
     void playsStillsAndPdfPagesInOrder_data();
     void playsStillsAndPdfPagesInOrder();
+    void buildsHeadTransitionOnlyWhereOneIsDrawn_data();
+    void buildsHeadTransitionOnlyWhereOneIsDrawn();
     void playsVideosToTheirEnd();
     void skipsBrokenFiles();
     void pacesFolderOfBrokenFiles();
+    void movesOnFromItemWithoutView();
     void answersPlayingStatusOverIpc();
 };
 
@@ -168,6 +173,52 @@ void TestTvwScreenManager::playsStillsAndPdfPagesInOrder()
     LogReader::start(appDataPath());
 }
 
+void TestTvwScreenManager::buildsHeadTransitionOnlyWhereOneIsDrawn_data()
+{
+    QTest::addColumn<int>("transitionType");
+    QTest::addColumn<bool>("disableOnVideo");
+    QTest::addColumn<bool>("videoComesIn");
+    QTest::addColumn<bool>("transition");
+
+    QTest::newRow("none") << 0 << false << false << false;
+    QTest::newRow("common") << 1 << false << false << false;
+    QTest::newRow("outside the table") << 999 << false << false << false;
+    QTest::newRow("fade") << 2 << false << false << true;
+    QTest::newRow("random") << -1 << false << false << true;
+    QTest::newRow("fade to a video") << 2 << false << true << true;
+    QTest::newRow("fade to a video, off on videos") << 2 << true << true << false;
+    QTest::newRow("fade to a still, off on videos") << 2 << true << false << true;
+}
+
+// Only the types a shader draws build a head transition, and no video comes in through one
+// while the setting says so; the switch then hides the outgoing picture at once.
+void TestTvwScreenManager::buildsHeadTransitionOnlyWhereOneIsDrawn()
+{
+    QFETCH(int, transitionType);
+    QFETCH(bool, disableOnVideo);
+    QFETCH(bool, videoComesIn);
+    QFETCH(bool, transition);
+    config()->setTransTypeNumber(transitionType);
+    config()->setTransDuration(300);
+    config()->setDisableHeadTransitionOnVideo(disableOnVideo);
+    QVERIFY(writeStill(contentPath("1 red.png"), Qt::red));
+    const QString incoming =
+        videoComesIn ? QStringLiteral("2 blue.mp4") : QStringLiteral("2 blue.png");
+    if (videoComesIn)
+        QVERIFY(QFile::copy(QStringLiteral(TVW_TEST_DATA_DIR "/video/blue-h264.mp4"),
+                            contentPath(incoming)));
+    else
+        QVERIFY(writeStill(contentPath(incoming), Qt::blue));
+    startScene();
+
+    waitForStarts(3);
+    const QList<ScreenScene::Start> starts = scene()->starts();
+    QCOMPARE(starts.at(2).label, incoming);
+    QCOMPARE(starts.at(2).transition, transition);
+    if (!transition)
+        QVERIFY(!scene()->screen()->previousItem()->visualItem()->isVisible());
+}
+
 // An H.264 clip and a VP9 clip, one after the other and after a still, each shown with its own
 // picture and switched by its own end.
 void TestTvwScreenManager::playsVideosToTheirEnd()
@@ -188,14 +239,19 @@ void TestTvwScreenManager::playsVideosToTheirEnd()
     for (qsizetype i = 0; i < expected.size(); ++i) {
         waitForStarts(int(i) + 2);
         QCOMPARE(scene()->startLabels().at(i + 1), expected.at(i).first);
-        // Past the transition, within the item's own time.
-        QTest::qWait(700);
-        const QColor shown = centreColour(scene()->grab());
+        // Once the transition is over, before the next item starts.
         const QColor wanted = expected.at(i).second;
-        QVERIFY2(qAbs(shown.red() - wanted.red()) < 40 &&
-                     qAbs(shown.green() - wanted.green()) < 40 &&
-                     qAbs(shown.blue() - wanted.blue()) < 40,
-                 qPrintable(expected.at(i).first + " shows " + shown.name()));
+        QColor shown;
+        const auto showsWanted = [&] {
+            shown = centreColour(scene()->grab());
+            return qAbs(shown.red() - wanted.red()) < 40 &&
+                   qAbs(shown.green() - wanted.green()) < 40 &&
+                   qAbs(shown.blue() - wanted.blue()) < 40;
+        };
+        bool seen = false;
+        QTRY_VERIFY_WITH_TIMEOUT((seen = showsWanted()) || scene()->starts().size() > i + 2,
+                                 WaitLimit);
+        QVERIFY2(seen, qPrintable(expected.at(i).first + " showed " + shown.name()));
     }
     // A 2 s clip switches at its end, not after the 1 s display time.
     const QList<ScreenScene::Start> starts = scene()->starts();
@@ -220,20 +276,54 @@ void TestTvwScreenManager::skipsBrokenFiles()
 }
 
 // With nothing playable the loop keeps trying, but paced: well under a tenth of a core.
+// Paced, a pass over the broken files comes once per display time, a few dozen reports in the
+// eight seconds watched; unpaced they come by the thousand, and the loop is stopped at the
+// runaway mark so that the waits return and the check fails at once.
 void TestTvwScreenManager::pacesFolderOfBrokenFiles()
 {
+    constexpr int RunawayReports = 200;
     QVERIFY(writeBrokenFiles(contentPath()));
     startScene();
+    QObject watch;
+    int reports = 0;
+    connect(scene()->screen(), &TvwScreenManager::mediaItemErrorOccured, &watch, [&] {
+        if (++reports == RunawayReports)
+            scene()->screen()->stop();
+    });
+    const auto runaway = [&] { return reports >= RunawayReports; };
+
     waitForStarts(1);
-    QTest::qWait(3000);
+    QVERIFY2(!QTest::qWaitFor(runaway, 3000), "failures are not paced");
     const qint64 cpuBefore = processCpuMsec();
     QElapsedTimer wall;
     wall.start();
-    QTest::qWait(5000);
+    QVERIFY2(!QTest::qWaitFor(runaway, 5000), "failures are not paced");
     const double share = double(processCpuMsec() - cpuBefore) / double(wall.elapsed());
     QVERIFY2(share < 0.1, qPrintable(QString::number(share)));
     QVERIFY2(scene()->startLabels() == QStringList({"logo"}),
              qPrintable(scene()->startLabels().join(", ")));
+}
+
+// A video whose view cannot be made is skipped like a broken file, and logged once.
+void TestTvwScreenManager::movesOnFromItemWithoutView()
+{
+    QVERIFY(writeStill(contentPath("1 red.png"), Qt::red));
+    QVERIFY(writeFile(contentPath("2 clip.mp4"), {}));
+    QVERIFY(writeStill(contentPath("3 blue.png"), Qt::blue));
+    startScene();
+    QQuickItem* const root =
+        scene()->window()->findChild<QQuickItem*>(QStringLiteral("rootContent"));
+    QVERIFY(root);
+    root->setProperty("unavailableViews", QStringList{"qrc:/MediaItem/TvwVideoView.qml"});
+
+    // What the player writes to its log.
+    QSignalSpy errors(scene()->screen(), &TvwScreenManager::errorOccured);
+
+    waitForStarts(3);
+    QCOMPARE(scene()->startLabels().mid(0, 3), QStringList({"logo", "1 red.png", "3 blue.png"}));
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.constFirst().constFirst().toString().contains(QStringLiteral("2 clip.mp4")),
+             qPrintable(errors.constFirst().constFirst().toString()));
 }
 
 // The instance server answers with the screen's own state as it plays, pauses and stops.

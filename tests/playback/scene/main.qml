@@ -15,7 +15,14 @@ Window {
         objectName: "rootContent"
         anchors.fill: parent
 
+        // Views whose QML a test makes unavailable, as a missing module would.
+        property var unavailableViews: []
+
         function createView(url, name, z) {
+            if (unavailableViews.indexOf(url) >= 0) {
+                console.warn("unavailable: " + url)
+                return null
+            }
             const component = Qt.createComponent(url)
             if (component.status !== Component.Ready) {
                 console.warn(component.errorString())

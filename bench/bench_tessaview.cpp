@@ -5,6 +5,7 @@
 //   bench_tessaview memory [seconds]  resident memory while the samples loop (default 600 s),
 //                                     at 2 minutes and at the end
 
+#include "BenchProcess.h"
 #include "TvwConfig.h"
 #include "TvwWindowIds.h"
 #include "XvfbServer.h"
@@ -173,19 +174,6 @@ void benchStart(int runs)
     for (int run = 0; run < runs; ++run)
         mpv.push_back(timeToFirstImage(mpvProgram, mpvArguments));
     report(QStringLiteral("mpv --image-display-duration"), mpv);
-}
-
-qint64 residentKiB(qint64 processId)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(processId));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QList<QByteArray> lines = status.readAll().split('\n');
-    for (const QByteArray& line : lines) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').constFirst().toLongLong();
-    }
-    return -1;
 }
 
 void benchMemory(int seconds)

@@ -3,6 +3,7 @@
 // new process being launched and answering GET_RUNNING, over 20 kills.
 //   tests/isolated-run bench_tvwkeeper [seconds of the watching run, default 300] [kills, default
 //   20]
+#include "BenchProcess.h"
 #include "KeeperSandbox.h"
 #include "XvfbServer.h"
 
@@ -38,19 +39,6 @@ qint64 cpuTicks(qint64 pid)
     const QByteArray text = stat.readAll();
     const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
     return fields.at(11).toLongLong() + fields.at(12).toLongLong();
-}
-
-qint64 rssKiB(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QList<QByteArray> lines = status.readAll().split('\n');
-    for (const QByteArray& line : lines) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
 }
 
 bool waitFor(const std::function<bool()>& condition, int timeoutMs)
@@ -108,7 +96,7 @@ int main(int argc, char* argv[])
     int samples = 0;
     while (wall.elapsed() < qint64(seconds) * 1000) {
         QThread::sleep(1);
-        const qint64 rss = rssKiB(pid);
+        const qint64 rss = residentKiB(pid);
         rssMax = std::max(rssMax, rss);
         rssSum += rss;
         ++samples;

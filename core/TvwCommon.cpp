@@ -4,10 +4,10 @@
 #include "TvPdfCache.h"
 #include "TvPdfLibrary.h"
 #include "TvwLog.h"
+#include "TvwPlayingOrder.h"
 #include "TvwUndecodableNames.h"
 #include "TvwVideoColourReader.h"
 
-#include <QCollator>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
@@ -20,9 +20,7 @@
 #include <QScreen>
 #include <QUrl>
 
-#include <algorithm>
 #include <limits>
-#include <vector>
 
 namespace Tvwa {
 
@@ -78,45 +76,6 @@ int durationFromToken(int n, const QString& unit)
     if (unit.compare(QLatin1String("ms"), Qt::CaseInsensitive) == 0)
         return n < 1000 ? n + 1000 : n;
     return secondsToMilliseconds(n);
-}
-
-// The default collator of the C locale compares code points and ignores numeric mode;
-// a listing must still put img2 before img10 there.
-QLocale collationLocale()
-{
-    const QLocale locale;
-    return locale.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates)
-                                           : locale;
-}
-
-// A total order: names the collator finds equal (x1, x01) follow their raw bytes, so every
-// listing of a folder puts them in the same places whatever order the folder reads in.
-void sortForPlayback(QList<QFileInfo>& entries)
-{
-    QCollator collator(collationLocale());
-    collator.setNumericMode(true);
-
-    // Sort keys make each comparison a byte compare instead of a full collation.
-    struct Keyed
-    {
-        QCollatorSortKey key;
-        QByteArray rawName;
-        QFileInfo info;
-    };
-    std::vector<Keyed> keyed;
-    keyed.reserve(size_t(entries.size()));
-    for (const QFileInfo& info : std::as_const(entries)) {
-        const QString name = info.fileName();
-        keyed.push_back({collator.sortKey(name), QFile::encodeName(name), info});
-    }
-    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-        const int order = a.key.compare(b.key);
-        return order != 0 ? order < 0 : a.rawName < b.rawName;
-    });
-
-    entries.clear();
-    for (const Keyed& k : keyed)
-        entries.append(k.info);
 }
 
 } // namespace
@@ -203,7 +162,7 @@ QList<QFileInfo> TvwCommon::mediaEntryInfoList(const QString& folderPath, QDir::
         if (keep)
             playable.append(info);
     }
-    sortForPlayback(playable);
+    TvwPlayingOrder().sort(playable);
 
     if (const int undecodable = TvwUndecodableNames::count(folder.path(), filters)) {
         TvwLog::warning(tr("Entries left out of \"%1\" because their names are not valid UTF-8: %2")

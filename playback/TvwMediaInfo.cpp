@@ -2,9 +2,11 @@
 
 #include "TvwCommon.h"
 #include "TvwPlaybackSettings.h"
+#include "TvwPlayingOrder.h"
 
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QMutexLocker>
 #include <QRandomGenerator>
@@ -374,16 +376,10 @@ TvwMediaInfo::Pointer TvwMediaInfo::nextAfter(const Pointer& child, bool leaving
             return page;
     }
 
-    // A child no longer listed keeps its old position, which now names its follower.
-    qsizetype index = child->position();
-    if (index - 1 >= 0 && index - 1 < m_children.size() &&
-        m_children.at(index - 1)->m_path != child->m_path)
-        --index;
-
     // One listing serves the whole step: folders with nothing to play are passed over here,
     // not by asking again for each of them.
     const int limit = hierarchyDepth();
-    for (; index < m_children.size(); ++index) {
+    for (qsizetype index = indexAfter(*child); index < m_children.size(); ++index) {
         const Pointer next = m_children.at(index);
         if (next->m_extra)
             next->m_extraShown = true;
@@ -401,6 +397,30 @@ TvwMediaInfo::Pointer TvwMediaInfo::nextAfter(const Pointer& child, bool leaving
     if (!parent)
         return {};
     return parent->nextAfter(m_self.toStrongRef(), m_type == Pdf);
+}
+
+qsizetype TvwMediaInfo::indexAfter(const TvwMediaInfo& child) const
+{
+    const qsizetype at = child.position() - 1;
+    if (at >= 0 && at < m_children.size() && m_children.at(at).data() == &child)
+        return at + 1;
+    // Pages follow one another by number, and a placeholder stood in front of the entry that
+    // has taken its place.
+    if (m_type == Pdf)
+        return at + 1;
+    if (child.m_extra)
+        return qBound(qsizetype(0), at, m_children.size());
+
+    // A file or folder no longer listed is followed by the first entry that plays after its
+    // name: its old place says nothing once other entries came or went as well.
+    const TvwPlayingOrder order;
+    const TvwPlayingOrder::Key gone = order.keyOf(QFileInfo(child.m_path).fileName());
+    for (qsizetype index = 0; index < m_children.size(); ++index) {
+        const TvwMediaInfo& listed = *m_children.at(index);
+        if (!listed.m_extra && gone < order.keyOf(QFileInfo(listed.m_path).fileName()))
+            return index;
+    }
+    return m_children.size();
 }
 
 TvwMediaInfo::Pointer TvwMediaInfo::nextShuffled(const Pointer& shown)

@@ -97,6 +97,8 @@ public:
 
 private:
     [[nodiscard]] Pointer nextShuffled(const Pointer& shown);
+    // Where the walk goes on after child, which may no longer be listed.
+    [[nodiscard]] qsizetype indexAfter(const TvwMediaInfo& child) const;
     [[nodiscard]] bool isPdfOwnNode() const { return m_type == Pdf && m_pageNumber == 0; }
     [[nodiscard]] bool playsPdfPages() const;
     [[nodiscard]] int hierarchyDepth() const;

@@ -1,6 +1,5 @@
 #include "TvwRawIni.h"
 
-#include <QFile>
 #include <QTextStream>
 
 namespace Tvwa {
@@ -16,13 +15,10 @@ QString unquoted(const QString& value)
 
 } // namespace
 
-TvwRawIni::TvwRawIni(const QString& filePath)
+TvwRawIni::TvwRawIni(const QString& filePath, const QByteArray& content)
     : m_filePath(filePath)
 {
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return;
-    QTextStream stream(&file);
+    QTextStream stream(content);
     QString group;
     while (!stream.atEnd()) {
         const QString line = stream.readLine().trimmed();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QVariant>
@@ -14,7 +15,8 @@ namespace Tvwa {
 class TvwRawIni
 {
 public:
-    explicit TvwRawIni(const QString& filePath);
+    // content: the bytes read from filePath, which relative paths in the values start from.
+    TvwRawIni(const QString& filePath, const QByteArray& content);
 
     [[nodiscard]] QString filePath() const { return m_filePath; }
     // "Group/Key".

@@ -1,6 +1,8 @@
 #include "TvwWebLoginScript.h"
 
+#include "TvwLog.h"
 #include "TvwRawIni.h"
+#include "TvwSmallFile.h"
 
 #include <QDebug>
 #include <QDir>
@@ -16,12 +18,34 @@ namespace {
 
 const QString BuiltInScriptPath = QStringLiteral(":/JS/InternalLogin.js");
 
-QString readText(const QString& path)
+QString readBuiltInScript()
 {
-    QFile file(path);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    QFile file(BuiltInScriptPath);
+    if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll());
+}
+
+// A script file named by a shortcut may lie anywhere; it is read only when it is a regular
+// file of a script's size, and the log says which file runs.
+QString readScriptFile(const QString& shortcutPath, const QString& scriptPath)
+{
+    const Tvwa::TvwSmallFile::Content file =
+        Tvwa::TvwSmallFile::read(scriptPath, TvwWebLoginScript::MaxScriptBytes);
+    if (!file.isRead()) {
+        Tvwa::TvwLog::warning(
+            TvwWebLoginScript::tr("The script file %1 of the web shortcut %2 is not run. %3")
+                .arg(QDir::toNativeSeparators(scriptPath), QDir::toNativeSeparators(shortcutPath),
+                     file.error));
+        return {};
+    }
+    const QString script = QString::fromUtf8(file.bytes);
+    if (!script.isEmpty()) {
+        Tvwa::TvwLog::notice(
+            TvwWebLoginScript::tr("The web shortcut %1 runs the script file %2.")
+                .arg(QDir::toNativeSeparators(shortcutPath), QDir::toNativeSeparators(scriptPath)));
+    }
+    return script;
 }
 
 // A JavaScript string literal of text: whatever the text holds, it stays one string.
@@ -63,11 +87,12 @@ void TvwWebLoginScript::load(const Tvwa::TvwRawIni& settings)
     m_runScriptSetting =
         settings.text(QStringLiteral("Tvwc/RunScriptOnLoaded")).value_or(QString());
     if (m_runScriptSetting.compare(QLatin1String("internal"), Qt::CaseInsensitive) == 0) {
-        m_script = readText(BuiltInScriptPath);
+        m_script = readBuiltInScript();
         m_scriptType = m_script.isEmpty() ? NoScript : BuiltIn;
     } else if (!m_runScriptSetting.isEmpty()) {
         const QDir folder = QFileInfo(settings.filePath()).absoluteDir();
-        m_script = readText(folder.absoluteFilePath(m_runScriptSetting));
+        m_script = readScriptFile(settings.filePath(),
+                                  QDir::cleanPath(folder.absoluteFilePath(m_runScriptSetting)));
         m_scriptType = m_script.isEmpty() ? NoScript : ScriptFile;
     }
     if (m_scriptType == NoScript)

@@ -23,6 +23,9 @@ public:
         ScriptFile = 2,
     };
 
+    // A login script is a few lines; a larger file is not run.
+    static constexpr qint64 MaxScriptBytes = 1024 * 1024;
+
     explicit TvwWebLoginScript(QObject* parent = nullptr);
 
     void clear();
@@ -40,8 +43,6 @@ public:
     Q_INVOKABLE void setResult(const QVariant& result);
 
 private:
-    [[nodiscard]] static QString builtInScript();
-
     QString m_runScriptSetting;
     QString m_script;
     int m_scriptType = NoScript;

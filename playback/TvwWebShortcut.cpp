@@ -1,17 +1,18 @@
 #include "TvwWebShortcut.h"
 
+#include "TvwLog.h"
 #include "TvwRawIni.h"
+#include "TvwSmallFile.h"
 #include "TvwWebLoginScript.h"
 
-#include <QFile>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QTextStream>
 
 #include <tinyxml2.h>
 
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 namespace Tvwa {
@@ -154,12 +155,9 @@ bool isPropertyList(const QString& path)
 }
 
 // A "URL=" line before the first empty line, for web files without an INI group.
-QString scannedUrl(const QString& path)
+QString scannedUrl(const QByteArray& content)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    QTextStream stream(&file);
+    QTextStream stream(content);
     while (!stream.atEnd()) {
         const QString line = stream.readLine();
         if (line.isEmpty())
@@ -168,6 +166,20 @@ QString scannedUrl(const QString& path)
             return line.mid(4);
     }
     return {};
+}
+
+// A shortcut file of the content folder is read only when it is a regular file of a
+// shortcut's size; anything else is logged and read as a missing file.
+std::optional<QByteArray> readShortcutFile(const QString& path)
+{
+    TvwSmallFile::Content file = TvwSmallFile::read(path, TvwWebShortcut::MaxFileBytes);
+    if (!file.isRead()) {
+        TvwLog::warning(
+            QCoreApplication::translate("TvwWebShortcut", "The web shortcut %1 is not read. %2")
+                .arg(QDir::toNativeSeparators(path), file.error));
+        return std::nullopt;
+    }
+    return std::move(file.bytes);
 }
 
 QString defaultAcceptLanguage()
@@ -179,10 +191,10 @@ QString defaultAcceptLanguage()
 
 std::string readPlistUrl(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
+    const std::optional<QByteArray> file = readShortcutFile(QString::fromStdString(path));
     if (!file)
         return {};
-    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const std::string bytes = file->toStdString();
     if (const std::optional<std::string> url = BinaryPlist(bytes).url(); url && !url->empty())
         return *url;
     return xmlPlistUrl(bytes);
@@ -198,7 +210,10 @@ TvwWebShortcut TvwWebShortcut::read(const QString& path, TvwWebLoginScript* logi
         return shortcut;
     }
 
-    const TvwRawIni ini(path);
+    const std::optional<QByteArray> content = readShortcutFile(path);
+    if (!content)
+        return shortcut;
+    const TvwRawIni ini(path, *content);
     if (loginScript)
         loginScript->load(ini);
     const auto value = [&ini](const char* key, const QVariant& defaultValue) {
@@ -224,7 +239,7 @@ TvwWebShortcut TvwWebShortcut::read(const QString& path, TvwWebLoginScript* logi
         shortcut.httpAcceptLanguage = defaultAcceptLanguage();
 
     if (url.isEmpty())
-        url = scannedUrl(path);
+        url = scannedUrl(*content);
     if (url.isEmpty())
         url = QStringLiteral("about:blank");
     shortcut.pageUrl = shortcut.loadOnStart ? QStringLiteral("about:blank") : url;

@@ -13,6 +13,9 @@ namespace Tvwa {
 // URL and the optional "Tvwc" settings.
 struct TvwWebShortcut
 {
+    // A shortcut is a few lines; a larger file is not read.
+    static constexpr qint64 MaxFileBytes = 256 * 1024;
+
     QString pageUrl = QStringLiteral("about:blank");
     // The page to load when the item starts, with loadOnStart.
     QString preservedUrl = QStringLiteral("about:blank");

@@ -1341,6 +1341,25 @@ If the aspect ratio of the display area differs from the source,
     </message>
 </context>
 <context>
+    <name>TvwSmallFile</name>
+    <message>
+        <source>It cannot be opened: %1</source>
+        <translation>開くことができません: %1</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 bytes.</source>
+        <translation>%1 バイトより大きいファイルです。</translation>
+    </message>
+    <message>
+        <source>It cannot be read: %1</source>
+        <translation>読み込むことができません: %1</translation>
+    </message>
+</context>
+<context>
     <name>TvwTransition</name>
     <message>
         <source>None</source>
@@ -1389,6 +1408,24 @@ If the aspect ratio of the display area differs from the source,
     <message>
         <source>Random</source>
         <translation>ランダム</translation>
+    </message>
+</context>
+<context>
+    <name>TvwWebLoginScript</name>
+    <message>
+        <source>The script file %1 of the web shortcut %2 is not run. %3</source>
+        <translation>Web ショートカット %2 のスクリプト ファイル %1 は実行しません。%3</translation>
+    </message>
+    <message>
+        <source>The web shortcut %1 runs the script file %2.</source>
+        <translation>Web ショートカット %1 はスクリプト ファイル %2 を実行します。</translation>
+    </message>
+</context>
+<context>
+    <name>TvwWebShortcut</name>
+    <message>
+        <source>The web shortcut %1 is not read. %2</source>
+        <translation>Web ショートカット %1 は読み込みません。%2</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,6 @@
 #include <QTest>
 #include <QThread>
 
-#include <atomic>
 #include <vector>
 
 using namespace Tvwc;
@@ -440,11 +439,12 @@ void tst_TvContentCache::concurrentStoreLookUpAndTrim()
         return qulonglong(size.width()) * size.height() * 4;
     };
 
+    // Enough steps for the four threads to meet in every operation many times over.
+    constexpr int StepsPerThread = 50000;
     TvContentCache cache;
-    std::atomic<bool> running = true;
     const auto work = [&](int seed) {
         QRandomGenerator random(seed);
-        while (running) {
+        for (int step = 0; step < StepsPerThread; ++step) {
             const QString uri =
                 path(QStringLiteral("file%1.%2")
                          .arg(random.bounded(16))
@@ -488,8 +488,6 @@ void tst_TvContentCache::concurrentStoreLookUpAndTrim()
         threads.emplace_back(QThread::create(work, seed));
     for (const auto& thread : threads)
         thread->start();
-    QTest::qWait(10000);
-    running = false;
     for (const auto& thread : threads)
         QVERIFY(thread->wait());
     cache.setCorrectorEnabled(false);

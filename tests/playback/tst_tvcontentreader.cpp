@@ -5,8 +5,10 @@
 #include "TvContentReader_Thr.h"
 #include "TvExclusiveLocker.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImageWriter>
+#include <QLoggingCategory>
 #include <QMutex>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -14,6 +16,9 @@
 #include <QTest>
 #include <QThread>
 
+#include <QtEndian>
+
+#include <atomic>
 #include <memory>
 
 using namespace Tvwc;
@@ -63,6 +68,112 @@ bool writeTurnedJpeg(const QString& path)
     return writer.write(image);
 }
 
+// A picture that decodes, with a text chunk whose checksum is wrong: libpng warns about it
+// while the picture is decoded.
+QByteArray pngThatWarnsWhileDecoding()
+{
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    image.setText(QStringLiteral("Comment"), QStringLiteral("checksum to be spoilt"));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "png"))
+        return {};
+    const qsizetype type = bytes.indexOf("tEXt");
+    if (type < 4)
+        return {};
+    const qsizetype length = qFromBigEndian<quint32>(bytes.constData() + type - 4);
+    bytes[type + 4 + length] = char(bytes.at(type + 4 + length) ^ 0xff);
+    return bytes;
+}
+
+// Counts the decoder's warnings, and aborts a reader's requests from inside the decoder when
+// asked: on the reader's thread, after its file was read and before its picture is stored.
+class DecoderWarnings
+{
+public:
+    DecoderWarnings()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio*=true"));
+        s_previous = qInstallMessageHandler(&DecoderWarnings::handle);
+    }
+    ~DecoderWarnings()
+    {
+        qInstallMessageHandler(s_previous);
+        QLoggingCategory::setFilterRules(QString());
+        s_reader = nullptr;
+    }
+    DecoderWarnings(const DecoderWarnings&) = delete;
+    DecoderWarnings& operator=(const DecoderWarnings&) = delete;
+
+    void abortOnWarning(TvContentReader_Thr* reader) { s_reader = reader; }
+    [[nodiscard]] int count() const { return s_count; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (message.startsWith(QLatin1String("libpng warning"))) {
+            ++s_count;
+            if (TvContentReader_Thr* reader = s_reader)
+                reader->abort();
+        }
+        s_previous(type, context, message);
+    }
+
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline std::atomic<TvContentReader_Thr*> s_reader = nullptr;
+    static inline std::atomic<int> s_count = 0;
+};
+
+// One file's worker on a thread of its own, with its replies collected on the test's thread
+// as a requester would see them.
+class ReaderThread
+{
+public:
+    ReaderThread(const QString& uri, const QSharedPointer<TvContentCache>& cache)
+        : m_worker(new TvContentReader_Thr(uri, cache))
+    {
+        m_worker->moveToThread(&m_thread);
+        QObject::connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+        const auto collect = [](QList<Reply>* list) {
+            return [list](const QString& uri, int page, const QSize& size) {
+                list->append({uri, page, size});
+            };
+        };
+        QObject::connect(m_worker, &TvContentReader_Thr::aborted, &m_receiver, collect(&aborted),
+                         Qt::QueuedConnection);
+        QObject::connect(m_worker, &TvContentReader_Thr::readyContent, &m_receiver, collect(&ready),
+                         Qt::QueuedConnection);
+        QObject::connect(
+            m_worker, &TvContentReader_Thr::finished, &m_receiver, [this] { ++finished; },
+            Qt::QueuedConnection);
+        m_thread.start();
+    }
+    ~ReaderThread()
+    {
+        m_thread.quit();
+        m_thread.wait();
+    }
+    ReaderThread(const ReaderThread&) = delete;
+    ReaderThread& operator=(const ReaderThread&) = delete;
+
+    [[nodiscard]] TvContentReader_Thr* worker() const { return m_worker; }
+    void read(int pageIndex)
+    {
+        QMetaObject::invokeMethod(m_worker,
+                                  [worker = m_worker, pageIndex] { worker->read(pageIndex); });
+    }
+
+    QList<Reply> aborted;
+    QList<Reply> ready;
+    int finished = 0;
+
+private:
+    QThread m_thread;
+    TvContentReader_Thr* m_worker;
+    QObject m_receiver;
+};
+
 QList<Reply> replies(const QSignalSpy& spy)
 {
     QList<Reply> list;
@@ -95,6 +206,7 @@ private slots:
     void readFilesAreCheckedByTheCorrector();
     void stoppingWhileReadingEndsEveryWorker();
     void abortEndsQueuedRequestsWaitingForTheFile();
+    void imageAbortedWhileDecodingIsNeitherCachedNorReady();
     void exclusiveLockerHoldsOneReader();
 
 private:
@@ -349,53 +461,53 @@ void tst_TvContentReader::abortEndsQueuedRequestsWaitingForTheFile()
     QVERIFY(TvExclusiveLocker::instance()->tryLock(doc));
     auto unlock = qScopeGuard([&doc] { TvExclusiveLocker::instance()->unlock(doc); });
 
-    QThread thread;
-    auto* worker = new TvContentReader_Thr(doc, m_cache);
-    worker->moveToThread(&thread);
-    connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
-    thread.start();
-    auto stop = qScopeGuard([&thread] {
-        thread.quit();
-        thread.wait();
-    });
-    // Replies counted on this thread, as a requester would see them.
-    QList<Reply> aborted;
-    QList<Reply> ready;
-    int finished = 0;
-    connect(
-        worker, &TvContentReader_Thr::aborted, this,
-        [&](const QString& uri, int page, const QSize& size) {
-            aborted.append({uri, page, size});
-        },
-        Qt::QueuedConnection);
-    connect(
-        worker, &TvContentReader_Thr::readyContent, this,
-        [&](const QString& uri, int page, const QSize& size) {
-            ready.append({uri, page, size});
-        },
-        Qt::QueuedConnection);
-    connect(
-        worker, &TvContentReader_Thr::finished, this, [&] { ++finished; }, Qt::QueuedConnection);
-
+    ReaderThread reader(doc, m_cache);
     QMetaObject::invokeMethod(
-        worker,
-        [worker] {
+        reader.worker(),
+        [worker = reader.worker()] {
             worker->read(0);
             worker->read(1, QSize(50, 50));
         },
         Qt::BlockingQueuedConnection);
-    worker->abort();
-    QTRY_COMPARE_WITH_TIMEOUT(finished, 2, ReadTimeoutMs);
-    QCOMPARE(aborted, (QList<Reply>{{doc, 0, QSize()}, {doc, 1, QSize(50, 50)}}));
+    reader.worker()->abort();
+    QTRY_COMPARE_WITH_TIMEOUT(reader.finished, 2, ReadTimeoutMs);
+    QCOMPARE(reader.aborted, (QList<Reply>{{doc, 0, QSize()}, {doc, 1, QSize(50, 50)}}));
 
     // Requests after the abort read normally once the file is free.
     unlock.dismiss();
     TvExclusiveLocker::instance()->unlock(doc);
-    QMetaObject::invokeMethod(worker, [worker] { worker->read(1); });
-    QTRY_COMPARE_WITH_TIMEOUT(finished, 3, ReadTimeoutMs);
-    QCOMPARE(ready, (QList<Reply>{{doc, 1, QSize()}}));
-    QCOMPARE(aborted.size(), 2);
+    reader.read(1);
+    QTRY_COMPARE_WITH_TIMEOUT(reader.finished, 3, ReadTimeoutMs);
+    QCOMPARE(reader.ready, (QList<Reply>{{doc, 1, QSize()}}));
+    QCOMPARE(reader.aborted.size(), 2);
     QVERIFY(m_cache->hasImage(doc, 1));
+}
+
+// The abort arrives while the picture is being decoded, after the file was read whole.
+void tst_TvContentReader::imageAbortedWhileDecodingIsNeitherCachedNorReady()
+{
+    const QString picture = path(QStringLiteral("warns.png"));
+    QVERIFY(writeFile(picture, pngThatWarnsWhileDecoding()));
+    ReaderThread reader(picture, m_cache);
+    DecoderWarnings warnings;
+
+    warnings.abortOnWarning(reader.worker());
+    reader.read(0);
+    QTRY_COMPARE_WITH_TIMEOUT(reader.finished, 1, ReadTimeoutMs);
+    QVERIFY(warnings.count() > 0);
+    QCOMPARE(reader.aborted, (QList<Reply>{{picture, 0, QSize()}}));
+    QCOMPARE(reader.ready, QList<Reply>());
+    QVERIFY(!m_cache->hasImage(picture, 0));
+    int images = -1;
+    m_cache->getImageCount(&images);
+    QCOMPARE(images, 0);
+
+    // The same file read without an abort is cached.
+    warnings.abortOnWarning(nullptr);
+    reader.read(0);
+    QTRY_COMPARE_WITH_TIMEOUT(reader.finished, 2, ReadTimeoutMs);
+    QCOMPARE(reader.ready, (QList<Reply>{{picture, 0, QSize()}}));
+    QVERIFY(m_cache->hasImage(picture, 0));
 }
 
 void tst_TvContentReader::exclusiveLockerHoldsOneReader()

@@ -61,6 +61,8 @@ private slots:
     void walksInPlayingOrder();
     void followsFolderChangesBetweenSteps_data();
     void followsFolderChangesBetweenSteps();
+    void followsChangesWhileItemIsShown_data();
+    void followsChangesWhileItemIsShown();
     void followsChangesToQuietFolder_data();
     void followsChangesToQuietFolder();
     void followsQuietFolderReplaced();
@@ -243,6 +245,59 @@ void TestTvwMediaInfo::followsFolderChangesBetweenSteps()
         QVERIFY(touch(m_dir->filePath(added)));
 
     QCOMPARE(label(next(node)), expected);
+}
+
+void TestTvwMediaInfo::followsChangesWhileItemIsShown_data()
+{
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<QStringList>("expected");
+
+    // photo01 .. photo09 play in name order; the changes are made while photo04 is shown.
+    QTest::newRow("shown file renamed to an earlier name")
+        << QStringList{"photo04.jpg>photo00.jpg"} << QStringList{"photo05.jpg", "photo06.jpg"};
+    QTest::newRow("shown file renamed to a later name")
+        << QStringList{"photo04.jpg>photo10.jpg"} << QStringList{"photo05.jpg", "photo06.jpg"};
+    QTest::newRow("shown file deleted")
+        << QStringList{"-photo04.jpg"} << QStringList{"photo05.jpg", "photo06.jpg"};
+    QTest::newRow("shown file and an earlier one deleted")
+        << QStringList{"-photo04.jpg", "-photo01.jpg"} << QStringList{"photo05.jpg", "photo06.jpg"};
+    QTest::newRow("shown file deleted and an earlier one arrived")
+        << QStringList{"-photo04.jpg", "+photo00.jpg"} << QStringList{"photo05.jpg", "photo06.jpg"};
+    QTest::newRow("shown file deleted and one arrived just after its name")
+        << QStringList{"-photo04.jpg", "+photo04a.jpg"}
+        << QStringList{"photo04a.jpg", "photo05.jpg"};
+    QTest::newRow("shown file renamed and the next one deleted")
+        << QStringList{"photo04.jpg>photo00.jpg", "-photo05.jpg"}
+        << QStringList{"photo06.jpg", "photo07.jpg"};
+    QTest::newRow("every file after the shown one deleted with it")
+        << QStringList{"-photo04.jpg", "-photo05.jpg", "-photo06.jpg",
+                       "-photo07.jpg", "-photo08.jpg", "-photo09.jpg"}
+        << QStringList{"photo01.jpg", "photo02.jpg"};
+}
+
+void TestTvwMediaInfo::followsChangesWhileItemIsShown()
+{
+    QFETCH(QStringList, changes);
+    QFETCH(QStringList, expected);
+
+    const QDir folder(m_dir->path());
+    for (int number = 1; number <= 9; ++number)
+        QVERIFY(
+            touch(folder.filePath(QStringLiteral("photo%1.jpg").arg(number, 2, 10, QChar(u'0')))));
+    m_root = makeRoot();
+    Node node = m_root->firstPlayable();
+    while (node && label(node) != QLatin1String("photo04.jpg"))
+        node = next(node);
+    QVERIFY(node);
+
+    for (const QString& change : std::as_const(changes))
+        QVERIFY2(applyChange(folder, change), qPrintable(change));
+    QStringList played;
+    for (qsizetype step = 0; step < expected.size(); ++step) {
+        node = next(node);
+        played << label(node);
+    }
+    QCOMPARE(played, expected);
 }
 
 void TestTvwMediaInfo::followsChangesToQuietFolder_data()

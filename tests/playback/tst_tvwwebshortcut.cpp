@@ -1,11 +1,15 @@
+#include "LogReader.h"
 #include "TvwWebLoginScript.h"
 #include "TvwWebShortcut.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJSEngine>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace Tvwa;
 
@@ -52,6 +56,28 @@ QByteArray xmlPlist(const QByteArray& url)
            url + "</string>\n</dict>\n</plist>\n";
 }
 
+const QByteArray ShortcutUrl = "http://example.test/page";
+const QByteArray ScriptText = "document.title = 'x';";
+
+// A file the reader accepts, padded inside a comment to size bytes when size is not 0.
+QByteArray readableFile(const QString& reader, qint64 size)
+{
+    QByteArray head;
+    QByteArray tail;
+    if (reader == QLatin1String("login script")) {
+        head = ScriptText + "\n//";
+    } else if (reader == QLatin1String("INI shortcut")) {
+        head = "[InternetShortcut]\nURL=" + ShortcutUrl + "\n;";
+    } else {
+        const QByteArray plist = xmlPlist(ShortcutUrl);
+        const qsizetype body = plist.indexOf("<plist");
+        head = plist.left(body) + "<!--";
+        tail = "-->\n" + plist.mid(body);
+    }
+    const qsizetype padding = size == 0 ? 0 : size - head.size() - tail.size();
+    return head + QByteArray(padding, 'x') + tail;
+}
+
 // Runs a login script against a page of three fields and a button; returns what the fields
 // hold and what the script returned, one per line.
 QString runOnLoginPage(const QString& script)
@@ -91,6 +117,8 @@ private slots:
     void readsScriptSettings_data();
     void readsScriptSettings();
     void keepsLoginValuesInsideTheScript();
+    void readsOnlySmallRegularFiles_data();
+    void readsOnlySmallRegularFiles();
 
 private:
     [[nodiscard]] QString write(const QString& name, const QByteArray& content);
@@ -273,6 +301,96 @@ void TestTvwWebShortcut::keepsLoginValuesInsideTheScript()
     QCOMPARE(script.scriptType(), int(TvwWebLoginScript::BuiltIn));
     QCOMPARE(runOnLoginPage(script.script()),
              QString::fromUtf8(user + "\n" + password + "\ntrue\nLogin executed."));
+}
+
+void TestTvwWebShortcut::readsOnlySmallRegularFiles_data()
+{
+    QTest::addColumn<QString>("reader");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<qint64>("maxBytes");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("read");
+
+    const struct
+    {
+        const char* reader;
+        const char* suffix;
+        qint64 maxBytes;
+    } readers[] = {
+        {"login script", "js", TvwWebLoginScript::MaxScriptBytes},
+        {"INI shortcut", "url", TvwWebShortcut::MaxFileBytes},
+        {"property list", "webloc", TvwWebShortcut::MaxFileBytes},
+    };
+    for (const auto& r : readers) {
+        const auto row = [&](const char* target, bool read) {
+            QTest::addRow("%s: %s", r.reader, target)
+                << r.reader << r.suffix << r.maxBytes << target << read;
+        };
+        row("FIFO", false);
+        row("link to /dev/zero", false);
+        row("folder", false);
+        row("one byte over the limit", false);
+        row("at the limit", true);
+        row("good file", true);
+    }
+}
+
+// A file that is not a small regular file is neither waited on nor read whole: the reader
+// goes on as for a missing file and the log names the file.
+void TestTvwWebShortcut::readsOnlySmallRegularFiles()
+{
+    QFETCH(QString, reader);
+    QFETCH(QString, suffix);
+    QFETCH(qint64, maxBytes);
+    QFETCH(QString, target);
+    QFETCH(bool, read);
+
+    const QString path = m_dir->filePath(QStringLiteral("target.") + suffix);
+    if (target == QLatin1String("FIFO"))
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (target == QLatin1String("link to /dev/zero"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    else if (target == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(path));
+    else if (target == QLatin1String("one byte over the limit"))
+        QVERIFY(!write(QFileInfo(path).fileName(), readableFile(reader, maxBytes + 1)).isEmpty());
+    else if (target == QLatin1String("at the limit"))
+        QVERIFY(!write(QFileInfo(path).fileName(), readableFile(reader, maxBytes)).isEmpty());
+    else
+        QVERIFY(!write(QFileInfo(path).fileName(), readableFile(reader, 0)).isEmpty());
+
+    const QString appData = m_dir->filePath(QStringLiteral("appdata"));
+    LogReader::start(appData);
+    if (reader == QLatin1String("login script")) {
+        const QString shortcut =
+            write("p.url", "[InternetShortcut]\nURL=http://a.test/\n[Tvwc]\nRunScriptOnLoaded=" +
+                               QFile::encodeName(QFileInfo(path).fileName()) + "\n");
+        TvwWebLoginScript script;
+        (void)TvwWebShortcut::read(shortcut, &script);
+        QCOMPARE(script.scriptType(),
+                 int(read ? TvwWebLoginScript::ScriptFile : TvwWebLoginScript::NoScript));
+        if (read)
+            QVERIFY(script.script().startsWith(QString::fromUtf8(ScriptText)));
+    } else {
+        const QString missing =
+            reader == QLatin1String("INI shortcut") ? QStringLiteral("about:blank") : QString();
+        QCOMPARE(TvwWebShortcut::read(path).pageUrl,
+                 read ? QString::fromUtf8(ShortcutUrl) : missing);
+    }
+    const QStringList lines = LogReader::stopAndRead(appData);
+
+    const QStringList naming = lines.filter(QDir::toNativeSeparators(path));
+    if (read && reader == QLatin1String("login script")) {
+        QCOMPARE(naming.size(), 1);
+        QVERIFY2(naming.constFirst().contains(QLatin1String("[Notice]")),
+                 qPrintable(naming.constFirst()));
+    } else if (read) {
+        QCOMPARE(naming, QStringList());
+    } else {
+        QCOMPARE(naming.size(), 1);
+        QVERIFY2(naming.constFirst().contains(QLatin1String("[Warning]")),
+                 qPrintable(naming.constFirst()));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestTvwWebShortcut)

@@ -3,6 +3,7 @@
 #include "TvwCom.h"
 #include "TvwCrashLogRotator.h"
 #include "TvwLogExpiry.h"
+#include "TvwLogText.h"
 
 #include <QDebug>
 #include <QDir>
@@ -223,9 +224,9 @@ void TvwLog::writeEntries(const QList<Entry>& entries)
         return;
     QByteArray lines;
     for (const Entry& entry : entries) {
-        const QString line =
-            QStringLiteral("%1\t[%2]\t%3\n")
-                .arg(entry.time.toString(Qt::ISODate), levelName(entry.level), entry.message);
+        const QString line = QStringLiteral("%1\t[%2]\t%3\n")
+                                 .arg(entry.time.toString(Qt::ISODate), levelName(entry.level),
+                                      TvwLogText::lineText(entry.message));
         qDebug().noquote() << QStringLiteral("log: ") + line.chopped(1);
         lines += line.toUtf8();
     }

@@ -163,7 +163,7 @@ QVariantMap TvwConfigManager::getScheduleInfo(const QDateTime& dateTime) const
 {
     const QLocale locale(QLocale().name());
     const TvwConfig* config = TvwConfig::global();
-    return TvwScheduleViewInfo::at(dateTime, config ? config->schedulePath() : QString(),
+    return TvwScheduleViewInfo::at(dateTime, config ? config->effectiveSchedulePath() : QString(),
                                    config ? config->holidayInSchedule() : true, locale);
 }
 

@@ -165,15 +165,29 @@ void TestTvwConfigManager::answerForDeletedTargetIsDropped()
     QCOMPARE(answers.at(1).at(1).toBool(), true);
 }
 
+// Checks still running when the manager goes end with it: the target outlives the manager
+// and hears nothing.
 void TestTvwConfigManager::managerDeletedWhileCheckingIsQuiet()
 {
     QObject target;
+    int answers = 0;
     auto manager = std::make_unique<TvwConfigManager>();
+    connect(manager.get(), &TvwConfigManager::filePathValidated, &target,
+            [&answers] { ++answers; });
     for (int i = 0; i < 50; ++i)
         manager->validateFilePathAsync(m_dir.filePath("content/a.png"), &target);
+    // Each pending check is owned by the manager, so nothing of it is left to answer later.
+    QCOMPARE(manager->findChildren<QFutureWatcherBase*>().size(), 50);
+    QCOMPARE(answers, 0);
+
+    bool deleted = false;
+    connect(manager.get(), &QObject::destroyed, &target, [&deleted] { deleted = true; });
     manager.reset();
+    QVERIFY(deleted);
     QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+    QCOMPARE(answers, 0);
 }
 
 void TestTvwConfigManager::scheduleInfo()

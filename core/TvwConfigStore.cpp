@@ -27,6 +27,9 @@ const QString ExactScaleVersion = QStringLiteral("2.7.0.0");
 // Rows before this version may carry switches that later proved harmful when left on.
 const QString SafeVideoSwitchesVersion = QStringLiteral("2.7.2.0");
 constexpr int ReloadDelayMs = 500;
+// A save waits this long for another process's lock, not the driver's 5 s: saves run on the GUI
+// thread, and one that fails is tried again later.
+constexpr int SaveBusyWaitMs = 100;
 
 QDateTime updateTimeOf(const QVariantMap& row)
 {
@@ -43,6 +46,12 @@ QDateTime fileTimeOf(const QSqlDatabase& db)
 
 TvwConfigStore::TvwConfigStore(TvwConfig& config)
     : m_config(config)
+    , m_retry(new TvwConfigSaveRetry(
+          [this](Save save, QString* message) { return write(save, message); },
+          [this] {
+              return QStringLiteral("%1 to %2").arg(m_config.id(), m_config.databaseFilePath());
+          },
+          &config))
 {}
 
 bool TvwConfigStore::load(QString* message)
@@ -187,9 +196,50 @@ void TvwConfigStore::reloadLater()
 
 bool TvwConfigStore::save(QString* message)
 {
+    return m_retry->save(Save::All, message);
+}
+
+bool TvwConfigStore::saveWindowInfo(QString* message)
+{
+    return m_retry->save(Save::WindowInfo, message);
+}
+
+bool TvwConfigStore::saveWindowName()
+{
+    return m_retry->save(Save::WindowName, nullptr);
+}
+
+bool TvwConfigStore::saveAutoStart()
+{
+    return m_retry->save(Save::AutoStart, nullptr);
+}
+
+bool TvwConfigStore::write(Save save, QString* message)
+{
     // A missing file gets its tables; what is in memory is what the user set and is kept.
-    if (!QFile::exists(m_config.databaseFilePath()) && !TvwConfigTable::createTables(message))
+    // Checked before the open below, which would leave an empty file behind.
+    if (save == Save::All && !QFile::exists(m_config.databaseFilePath()) &&
+        !TvwConfigTable::createTables(message)) {
         return false;
+    }
+    // Held open across the save's statements, each of which would otherwise open the file.
+    const TvwConnectionScope scope(TvwDatabase::database(), SaveBusyWaitMs);
+    switch (save) {
+    case Save::All:
+        return writeAll(message);
+    case Save::WindowInfo:
+        return saveColumns({{AppConfigColumn::Windows, TvwWindowsSection::write(m_config)}},
+                           message, false);
+    case Save::WindowName:
+        return writeWindowName(message);
+    case Save::AutoStart:
+        return writeAutoStart(message);
+    }
+    return false;
+}
+
+bool TvwConfigStore::writeAll(QString* message)
+{
     if (m_loadFailed) {
         // Memory holds defaults, not the user's settings: only the window state may go out.
         return saveColumns({{AppConfigColumn::Windows, TvwWindowsSection::write(m_config)}},
@@ -205,26 +255,20 @@ bool TvwConfigStore::save(QString* message)
     return TvwConfigRecord::updateRecord(m_config, record, TvwDatabase::database(), message, true);
 }
 
-bool TvwConfigStore::saveWindowInfo(QString* message)
-{
-    return saveColumns({{AppConfigColumn::Windows, TvwWindowsSection::write(m_config)}}, message,
-                       false);
-}
-
-bool TvwConfigStore::saveWindowName()
+bool TvwConfigStore::writeWindowName(QString* message)
 {
     QVariantMap record{{AppConfigColumn::Id, m_config.id()},
                        {AppConfigColumn::Name, m_config.name()},
                        {AppConfigColumn::UpdateTime, TvwConfigRecord::currentTimeText()}};
-    return TvwConfigRecord::updateRecord(m_config, record, TvwDatabase::database());
+    return TvwConfigRecord::updateRecord(m_config, record, TvwDatabase::database(), message);
 }
 
-bool TvwConfigStore::saveAutoStart()
+bool TvwConfigStore::writeAutoStart(QString* message)
 {
     QVariantMap record{{AppConfigColumn::Id, m_config.id()},
                        {AppConfigColumn::AutoStart, m_config.autoStart()},
                        {AppConfigColumn::UpdateTime, TvwConfigRecord::currentTimeText()}};
-    return TvwConfigRecord::updateRecord(m_config, record, TvwDatabase::database());
+    return TvwConfigRecord::updateRecord(m_config, record, TvwDatabase::database(), message);
 }
 
 bool TvwConfigStore::saveColumns(QVariantMap record, QString* message, bool insertIfMissing)

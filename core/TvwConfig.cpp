@@ -726,6 +726,23 @@ bool TvwConfig::validateFolderPath(const QString& path)
     return info.exists() && info.isDir() && info.isAbsolute() && !QDir(path).isRoot();
 }
 
+QString TvwConfig::contentFolderProblem(const QString& path)
+{
+    const QFileInfo info(QDir::fromNativeSeparators(path));
+    const QString shown = QDir::toNativeSeparators(info.absoluteFilePath());
+    if (info.isFile()) {
+        return QStringLiteral("Content folder %1 is a file, not a folder: nothing plays from it "
+                              "and the window shows black.")
+            .arg(shown);
+    }
+    if (info.isDir() && !(info.isReadable() && info.isExecutable())) {
+        return QStringLiteral("Content folder %1 cannot be read (no permission): nothing plays "
+                              "from it and the window shows black.")
+            .arg(shown);
+    }
+    return {};
+}
+
 QString TvwConfig::colorToHexadecimalTriplet(const QColor& color)
 {
     return color.name(QColor::HexRgb);

@@ -9,6 +9,7 @@
 #include "TvwConnectionScope.h"
 #include "TvwDatabase.h"
 #include "TvwLegacyImport.h"
+#include "TvwLog.h"
 #include "TvwWindowIds.h"
 #include "TvwWindowsSection.h"
 #include "WinMonitorLayout.h"
@@ -37,6 +38,16 @@ QDateTime updateTimeOf(const QVariantMap& row)
                                  Qt::ISODateWithMs);
 }
 
+// A missing or empty file is one SQLite would start afresh.
+bool isSqliteFile(const QString& path)
+{
+    static const QByteArray header("SQLite format 3", 16);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
+        return true;
+    return file.read(header.size()) == header;
+}
+
 QDateTime fileTimeOf(const QSqlDatabase& db)
 {
     return QFileInfo(db.databaseName()).fileTime(QFileDevice::FileModificationTime);
@@ -56,17 +67,33 @@ TvwConfigStore::TvwConfigStore(TvwConfig& config)
 
 bool TvwConfigStore::load(QString* message)
 {
-    if (!QFile::exists(m_config.databaseFilePath()) && !createFirstRow(message)) {
-        m_loadFailed = true;
-        return false;
-    }
-    if (loadRecord(message, true, false))
+    QString failure;
+    if (!QFile::exists(m_config.databaseFilePath()) && !createFirstRow(&failure))
+        return loadFailed(failure, message, false);
+    const bool loaded = loadRecord(&failure, true, false);
+    if (message)
+        *message = failure;
+    if (loaded)
         return true;
+    return loadFailed(failure, message, !m_config.isSubType());
+}
 
+bool TvwConfigStore::loadFailed(const QString& failure, QString* message, bool importLegacy)
+{
     m_loadFailed = true;
-    if (m_config.isSubType())
-        return false;
-    return TvwLegacyImport::importLegacySettings(m_config, message);
+    if (message)
+        *message = failure;
+    const QString path = m_config.databaseFilePath();
+    // Whether the user wanted a log cannot be read either: this run keeps one, so that the
+    // failure behind a window of defaults is on record.
+    m_config.setEnableLogging(true);
+    TvwLog::startupWarning(
+        QStringLiteral("Settings: could not read %1 from %2: %3. The window "
+                       "plays with default settings, saves only its place "
+                       "and logs this run to the default folder.")
+            .arg(m_config.id(), path,
+                 isSqliteFile(path) ? failure : QStringLiteral("not an SQLite database")));
+    return importLegacy && TvwLegacyImport::importLegacySettings(m_config, message);
 }
 
 bool TvwConfigStore::createFirstRow(QString* message)

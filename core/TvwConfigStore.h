@@ -33,6 +33,9 @@ private:
     [[nodiscard]] bool writeAll(QString* message);
     [[nodiscard]] bool writeWindowName(QString* message);
     [[nodiscard]] bool writeAutoStart(QString* message);
+    // Logs why the row could not be read and what the window does instead; false unless the
+    // legacy import stands in.
+    bool loadFailed(const QString& failure, QString* message, bool importLegacy);
     bool createFirstRow(QString* message);
     void applyRow(const QVariantMap& row, QSqlDatabase db, bool force);
     void applyMainPlaybackSections(QSqlDatabase db, bool force);

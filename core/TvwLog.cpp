@@ -76,6 +76,19 @@ void TvwLog::writeNow(int level, const QString& message)
     log->writeEntry({level, message, log->now()});
 }
 
+void TvwLog::startupWarning(const QString& message)
+{
+    TvwLog* const log = instance();
+    {
+        QMutexLocker locker(&log->m_queueLock);
+        if (!log->m_running) {
+            log->m_startupEntries.append({Warning, message, log->now()});
+            return;
+        }
+    }
+    warning(message);
+}
+
 void TvwLog::setLogFolderPath(const QString& folderPath)
 {
     TvwLog* const log = instance();
@@ -166,6 +179,11 @@ void TvwLog::stop()
 void TvwLog::p_start()
 {
     writeEntry({Notice, tr("Logging started"), now()});
+    {
+        QMutexLocker locker(&m_queueLock);
+        m_queue = m_startupEntries + m_queue;
+        m_startupEntries.clear();
+    }
     p_work();
     emit started();
 }

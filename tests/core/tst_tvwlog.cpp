@@ -46,6 +46,7 @@ private slots:
 
     void writesLinesInExactFormat();
     void translatesLevelNamesWhenWritten();
+    void startupWarningsWaitForTheRun();
     void writesEachMessageAsOneBoundedLine_data();
     void writesEachMessageAsOneBoundedLine();
     void linesFromFourThreadsAllArriveInOrder();
@@ -169,6 +170,28 @@ void TestTvwLog::translatesLevelNamesWhenWritten()
     QCoreApplication::removeTranslator(&translator);
 
     QVERIFY(linesOf(QDate(2024, 3, 6)).contains(QStringLiteral("2024-03-06T12:00:00\t[警告]\tw")));
+}
+
+// What went wrong before logging could start still reaches the log once it runs.
+void TestTvwLog::startupWarningsWaitForTheRun()
+{
+    setToday(QDate(2024, 3, 8));
+    TvwLog::startupWarning(QStringLiteral("--id \"WID12\" is not a window id"));
+    TvwLog::information(QStringLiteral("dropped before the run"));
+    TvwLog::start();
+    TvwLog::startupWarning(QStringLiteral("while running"));
+    TvwLog::stop();
+    TvwLog::start();
+    TvwLog::stop();
+
+    QCOMPARE(linesOf(QDate(2024, 3, 8)),
+             QStringList({QStringLiteral("2024-03-08T12:00:00\t[Notice]\tLogging started"),
+                          QStringLiteral("2024-03-08T12:00:00\t[Warning]\t--id \"WID12\" is "
+                                         "not a window id"),
+                          QStringLiteral("2024-03-08T12:00:00\t[Warning]\twhile running"),
+                          QStringLiteral("2024-03-08T12:00:00\t[Notice]\tLogging will end"),
+                          QStringLiteral("2024-03-08T12:00:00\t[Notice]\tLogging started"),
+                          QStringLiteral("2024-03-08T12:00:00\t[Notice]\tLogging will end")}));
 }
 
 void TestTvwLog::writesEachMessageAsOneBoundedLine_data()

@@ -131,8 +131,8 @@ private:
 
 Q_DECLARE_METATYPE(Blocker)
 
-// The real player when its settings file cannot be written: it keeps playing, keeps what the
-// user changed, and says in its log what went wrong.
+// The real player when its settings file or its start-up input is not what it expects: it keeps
+// playing, keeps what the user changed, and says in its log what went wrong.
 class TestTessaviewStore : public QObject
 {
     Q_OBJECT
@@ -144,9 +144,12 @@ private slots:
     void cleanup();
     void failedSavesAreLoggedOnceAndLandLater_data();
     void failedSavesAreLoggedOnceAndLandLater();
+    void settingsThatAreNotADatabaseAreLogged();
+    void contentFolderThatIsAFileIsLogged();
+    void idThatIsNoWindowIdIsLogged();
 
 private:
-    bool startPlayer();
+    bool startPlayer(const QStringList& arguments = {});
     bool moveWindowTo(const QPoint& topLeft);
 
     std::unique_ptr<WindowManager> m_windowManager;
@@ -185,10 +188,10 @@ void TestTessaviewStore::cleanup()
     }
 }
 
-bool TestTessaviewStore::startPlayer()
+bool TestTessaviewStore::startPlayer(const QStringList& arguments)
 {
     m_player = std::make_unique<PlayerProcess>();
-    m_player->start({QStringLiteral("--withoutSplashScreen")});
+    m_player->start(QStringList{QStringLiteral("--withoutSplashScreen")} + arguments);
     return m_player->waitUntilServing() && m_player->waitForWindow();
 }
 
@@ -259,6 +262,60 @@ void TestTessaviewStore::failedSavesAreLoggedOnceAndLandLater()
         m_player->log().contains(
             QStringLiteral("Settings: saving WID000000001 to %1 landed after").arg(databasePath())),
         10000);
+}
+
+// The player plays with defaults and leaves the file as it was, so nothing of it is lost.
+void TestTessaviewStore::settingsThatAreNotADatabaseAreLogged()
+{
+    const QByteArray garbage = QByteArrayLiteral("not a database\n").repeated(100);
+    {
+        QFile file(databasePath());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(garbage), garbage.size());
+    }
+    QVERIFY(startPlayer());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        m_player->log().contains(
+            QStringLiteral("[Warning]\tSettings: could not read WID000000001 from %1: not an "
+                           "SQLite database. The window plays with default settings")
+                .arg(databasePath())),
+        30000);
+    QCOMPARE(linesWith(m_player->log(), QStringLiteral("Settings: could not read")).size(), 1);
+
+    QVERIFY(m_player->sendQuit());
+    QVERIFY(m_player->waitForExit());
+    m_player.reset();
+    QFile file(databasePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), garbage);
+}
+
+void TestTessaviewStore::contentFolderThatIsAFileIsLogged()
+{
+    const QString notAFolder = PlayerProcess::dataDir() + QStringLiteral("/content.png");
+    {
+        QFile file(notAFolder);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(PlayerProcess::writeSettings(
+        MainWindow, [&](TvwConfig& config) { config.setDataDirPath(notAFolder); }));
+    QVERIFY(startPlayer());
+    const QString warning = QStringLiteral("[Warning]\tContent folder %1 is a file, not a folder: "
+                                           "nothing plays from it and the window shows black.")
+                                .arg(notAFolder);
+    QTRY_VERIFY_WITH_TIMEOUT(m_player->log().contains(warning), 30000);
+    // The player keeps running and answering.
+    QVERIFY(m_player->playingStatus() != -1);
+}
+
+void TestTessaviewStore::idThatIsNoWindowIdIsLogged()
+{
+    QVERIFY(startPlayer({QStringLiteral("--id"), QStringLiteral("WID12")}));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        m_player->log().contains(QStringLiteral(
+            "[Warning]\tStart-up: --id \"WID12\" is not a window id (\"WID\" and nine digits); "
+            "running as WID000000001 instead.")),
+        30000);
 }
 
 TVW_XVFB_TEST_MAIN(TestTessaviewStore)

@@ -19,6 +19,8 @@
 #include <QGuiApplication>
 #include <QStandardPaths>
 
+#include <optional>
+
 namespace Tvwa {
 
 namespace {
@@ -35,6 +37,18 @@ QString autostartFolderPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QStringLiteral("/autostart");
+}
+
+// The colour a field's text asks for, when it differs from the stored one. A half-typed text
+// names no colour, so the last complete one stays stored.
+std::optional<QColor> changedColorFromText(const QColor& stored, const QString& text)
+{
+    if (stored.name() == text)
+        return std::nullopt;
+    const QColor color(text);
+    if (!color.isValid())
+        return std::nullopt;
+    return color;
 }
 
 } // namespace
@@ -162,13 +176,10 @@ void TvwConfig::setBackgroundColor(const QColor& color)
 
 void TvwConfig::setBackgroundColorText(const QString& colorText)
 {
-    if (m_backgroundColor.name() == colorText)
+    const std::optional<QColor> color = changedColorFromText(m_backgroundColor, colorText);
+    if (!color)
         return;
-    // A half-typed text names no colour; the last complete one stays stored.
-    const QColor color(colorText);
-    if (!color.isValid())
-        return;
-    setBackgroundColor(color);
+    setBackgroundColor(*color);
     // The text is announced as written, so a field that only changed letter case keeps it.
     emit backgroundColorTextChanged(colorText);
 }
@@ -214,9 +225,10 @@ void TvwConfig::setTransColor(const QColor& color)
 
 void TvwConfig::setTransColorText(const QString& colorText)
 {
-    if (m_transition.color().name() == colorText)
+    const std::optional<QColor> color = changedColorFromText(m_transition.color(), colorText);
+    if (!color)
         return;
-    setTransColor(QColor(colorText));
+    setTransColor(*color);
     emit transColorTextChanged(colorText);
 }
 
@@ -712,6 +724,23 @@ bool TvwConfig::validateFolderPath(const QString& path)
 {
     const QFileInfo info(path);
     return info.exists() && info.isDir() && info.isAbsolute() && !QDir(path).isRoot();
+}
+
+QString TvwConfig::contentFolderProblem(const QString& path)
+{
+    const QFileInfo info(QDir::fromNativeSeparators(path));
+    const QString shown = QDir::toNativeSeparators(info.absoluteFilePath());
+    if (info.isFile()) {
+        return QStringLiteral("Content folder %1 is a file, not a folder: nothing plays from it "
+                              "and the window shows black.")
+            .arg(shown);
+    }
+    if (info.isDir() && !(info.isReadable() && info.isExecutable())) {
+        return QStringLiteral("Content folder %1 cannot be read (no permission): nothing plays "
+                              "from it and the window shows black.")
+            .arg(shown);
+    }
+    return {};
 }
 
 QString TvwConfig::colorToHexadecimalTriplet(const QColor& color)

@@ -391,6 +391,8 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString pathToNative(const QString& path);
     Q_INVOKABLE [[nodiscard]] static QString pathForFileDialog(const QString& path);
     Q_INVOKABLE [[nodiscard]] static bool validateFolderPath(const QString& path);
+    // Why nothing can play from a content folder that exists, for the log; empty otherwise.
+    [[nodiscard]] static QString contentFolderProblem(const QString& path);
     Q_INVOKABLE [[nodiscard]] static QString colorToHexadecimalTriplet(const QColor& color);
     Q_INVOKABLE [[nodiscard]] static QColor nameToColor(const QString& name);
     Q_INVOKABLE [[nodiscard]] static int contentStretchByText(const QString& text);

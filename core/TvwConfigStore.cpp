@@ -9,6 +9,7 @@
 #include "TvwConnectionScope.h"
 #include "TvwDatabase.h"
 #include "TvwLegacyImport.h"
+#include "TvwLog.h"
 #include "TvwWindowIds.h"
 #include "TvwWindowsSection.h"
 #include "WinMonitorLayout.h"
@@ -27,11 +28,24 @@ const QString ExactScaleVersion = QStringLiteral("2.7.0.0");
 // Rows before this version may carry switches that later proved harmful when left on.
 const QString SafeVideoSwitchesVersion = QStringLiteral("2.7.2.0");
 constexpr int ReloadDelayMs = 500;
+// A save waits this long for another process's lock, not the driver's 5 s: saves run on the GUI
+// thread, and one that fails is tried again later.
+constexpr int SaveBusyWaitMs = 100;
 
 QDateTime updateTimeOf(const QVariantMap& row)
 {
     return QDateTime::fromString(row.value(AppConfigColumn::UpdateTime).toString(),
                                  Qt::ISODateWithMs);
+}
+
+// A missing or empty file is one SQLite would start afresh.
+bool isSqliteFile(const QString& path)
+{
+    static const QByteArray header("SQLite format 3", 16);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
+        return true;
+    return file.read(header.size()) == header;
 }
 
 QDateTime fileTimeOf(const QSqlDatabase& db)
@@ -43,21 +57,43 @@ QDateTime fileTimeOf(const QSqlDatabase& db)
 
 TvwConfigStore::TvwConfigStore(TvwConfig& config)
     : m_config(config)
+    , m_retry(new TvwConfigSaveRetry(
+          [this](Save save, QString* message) { return write(save, message); },
+          [this] {
+              return QStringLiteral("%1 to %2").arg(m_config.id(), m_config.databaseFilePath());
+          },
+          &config))
 {}
 
 bool TvwConfigStore::load(QString* message)
 {
-    if (!QFile::exists(m_config.databaseFilePath()) && !createFirstRow(message)) {
-        m_loadFailed = true;
-        return false;
-    }
-    if (loadRecord(message, true, false))
+    QString failure;
+    if (!QFile::exists(m_config.databaseFilePath()) && !createFirstRow(&failure))
+        return loadFailed(failure, message, false);
+    const bool loaded = loadRecord(&failure, true, false);
+    if (message)
+        *message = failure;
+    if (loaded)
         return true;
+    return loadFailed(failure, message, !m_config.isSubType());
+}
 
+bool TvwConfigStore::loadFailed(const QString& failure, QString* message, bool importLegacy)
+{
     m_loadFailed = true;
-    if (m_config.isSubType())
-        return false;
-    return TvwLegacyImport::importLegacySettings(m_config, message);
+    if (message)
+        *message = failure;
+    const QString path = m_config.databaseFilePath();
+    // Whether the user wanted a log cannot be read either: this run keeps one, so that the
+    // failure behind a window of defaults is on record.
+    m_config.setEnableLogging(true);
+    TvwLog::startupWarning(
+        QStringLiteral("Settings: could not read %1 from %2: %3. The window "
+                       "plays with default settings, saves only its place "
+                       "and logs this run to the default folder.")
+            .arg(m_config.id(), path,
+                 isSqliteFile(path) ? failure : QStringLiteral("not an SQLite database")));
+    return importLegacy && TvwLegacyImport::importLegacySettings(m_config, message);
 }
 
 bool TvwConfigStore::createFirstRow(QString* message)
@@ -187,9 +223,50 @@ void TvwConfigStore::reloadLater()
 
 bool TvwConfigStore::save(QString* message)
 {
+    return m_retry->save(Save::All, message);
+}
+
+bool TvwConfigStore::saveWindowInfo(QString* message)
+{
+    return m_retry->save(Save::WindowInfo, message);
+}
+
+bool TvwConfigStore::saveWindowName()
+{
+    return m_retry->save(Save::WindowName, nullptr);
+}
+
+bool TvwConfigStore::saveAutoStart()
+{
+    return m_retry->save(Save::AutoStart, nullptr);
+}
+
+bool TvwConfigStore::write(Save save, QString* message)
+{
     // A missing file gets its tables; what is in memory is what the user set and is kept.
-    if (!QFile::exists(m_config.databaseFilePath()) && !TvwConfigTable::createTables(message))
+    // Checked before the open below, which would leave an empty file behind.
+    if (save == Save::All && !QFile::exists(m_config.databaseFilePath()) &&
+        !TvwConfigTable::createTables(message)) {
         return false;
+    }
+    // Held open across the save's statements, each of which would otherwise open the file.
+    const TvwConnectionScope scope(TvwDatabase::database(), SaveBusyWaitMs);
+    switch (save) {
+    case Save::All:
+        return writeAll(message);
+    case Save::WindowInfo:
+        return saveColumns({{AppConfigColumn::Windows, TvwWindowsSection::write(m_config)}},
+                           message, false);
+    case Save::WindowName:
+        return writeWindowName(message);
+    case Save::AutoStart:
+        return writeAutoStart(message);
+    }
+    return false;
+}
+
+bool TvwConfigStore::writeAll(QString* message)
+{
     if (m_loadFailed) {
         // Memory holds defaults, not the user's settings: only the window state may go out.
         return saveColumns({{AppConfigColumn::Windows, TvwWindowsSection::write(m_config)}},
@@ -205,26 +282,20 @@ bool TvwConfigStore::save(QString* message)
     return TvwConfigRecord::updateRecord(m_config, record, TvwDatabase::database(), message, true);
 }
 
-bool TvwConfigStore::saveWindowInfo(QString* message)
-{
-    return saveColumns({{AppConfigColumn::Windows, TvwWindowsSection::write(m_config)}}, message,
-                       false);
-}
-
-bool TvwConfigStore::saveWindowName()
+bool TvwConfigStore::writeWindowName(QString* message)
 {
     QVariantMap record{{AppConfigColumn::Id, m_config.id()},
                        {AppConfigColumn::Name, m_config.name()},
                        {AppConfigColumn::UpdateTime, TvwConfigRecord::currentTimeText()}};
-    return TvwConfigRecord::updateRecord(m_config, record, TvwDatabase::database());
+    return TvwConfigRecord::updateRecord(m_config, record, TvwDatabase::database(), message);
 }
 
-bool TvwConfigStore::saveAutoStart()
+bool TvwConfigStore::writeAutoStart(QString* message)
 {
     QVariantMap record{{AppConfigColumn::Id, m_config.id()},
                        {AppConfigColumn::AutoStart, m_config.autoStart()},
                        {AppConfigColumn::UpdateTime, TvwConfigRecord::currentTimeText()}};
-    return TvwConfigRecord::updateRecord(m_config, record, TvwDatabase::database());
+    return TvwConfigRecord::updateRecord(m_config, record, TvwDatabase::database(), message);
 }
 
 bool TvwConfigStore::saveColumns(QVariantMap record, QString* message, bool insertIfMissing)

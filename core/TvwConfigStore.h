@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TvwConfigSaveRetry.h"
+
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
@@ -25,6 +27,15 @@ public:
     bool saveAutoStart();
 
 private:
+    using Save = TvwConfigSaveRetry::Save;
+
+    [[nodiscard]] bool write(Save save, QString* message);
+    [[nodiscard]] bool writeAll(QString* message);
+    [[nodiscard]] bool writeWindowName(QString* message);
+    [[nodiscard]] bool writeAutoStart(QString* message);
+    // Logs why the row could not be read and what the window does instead; false unless the
+    // legacy import stands in.
+    bool loadFailed(const QString& failure, QString* message, bool importLegacy);
     bool createFirstRow(QString* message);
     void applyRow(const QVariantMap& row, QSqlDatabase db, bool force);
     void applyMainPlaybackSections(QSqlDatabase db, bool force);
@@ -41,6 +52,8 @@ private:
     bool m_loadFailed = false;
     // The playback sections in memory are the main window's; saving keeps the row's own.
     bool m_playbackFromMain = false;
+    // A child of the configuration, so that it follows it to another thread.
+    TvwConfigSaveRetry* const m_retry;
 };
 
 } // namespace Tvwa

@@ -3,6 +3,7 @@
 #include "TvwCom.h"
 #include "TvwCrashLogRotator.h"
 #include "TvwLogExpiry.h"
+#include "TvwLogText.h"
 
 #include <QDebug>
 #include <QDir>
@@ -73,6 +74,19 @@ void TvwLog::writeNow(int level, const QString& message)
 {
     TvwLog* const log = instance();
     log->writeEntry({level, message, log->now()});
+}
+
+void TvwLog::startupWarning(const QString& message)
+{
+    TvwLog* const log = instance();
+    {
+        QMutexLocker locker(&log->m_queueLock);
+        if (!log->m_running) {
+            log->m_startupEntries.append({Warning, message, log->now()});
+            return;
+        }
+    }
+    warning(message);
 }
 
 void TvwLog::setLogFolderPath(const QString& folderPath)
@@ -165,6 +179,11 @@ void TvwLog::stop()
 void TvwLog::p_start()
 {
     writeEntry({Notice, tr("Logging started"), now()});
+    {
+        QMutexLocker locker(&m_queueLock);
+        m_queue = m_startupEntries + m_queue;
+        m_startupEntries.clear();
+    }
     p_work();
     emit started();
 }
@@ -223,9 +242,9 @@ void TvwLog::writeEntries(const QList<Entry>& entries)
         return;
     QByteArray lines;
     for (const Entry& entry : entries) {
-        const QString line =
-            QStringLiteral("%1\t[%2]\t%3\n")
-                .arg(entry.time.toString(Qt::ISODate), levelName(entry.level), entry.message);
+        const QString line = QStringLiteral("%1\t[%2]\t%3\n")
+                                 .arg(entry.time.toString(Qt::ISODate), levelName(entry.level),
+                                      TvwLogText::lineText(entry.message));
         qDebug().noquote() << QStringLiteral("log: ") + line.chopped(1);
         lines += line.toUtf8();
     }

@@ -52,6 +52,9 @@ public:
     static void warning(const QString& message);
     // Writes on the calling thread at once, bypassing the queue.
     static void writeNow(int level, const QString& message);
+    // For what went wrong before the writer could run (the command line, the settings): kept
+    // and written after the next "Logging started"; queued at once while the writer runs.
+    static void startupWarning(const QString& message);
 
     static void setLogFolderPath(const QString& folderPath);
     static void setRetentionDays(int days);
@@ -97,6 +100,7 @@ private:
 
     QMutex m_queueLock;
     QList<Entry> m_queue;
+    QList<Entry> m_startupEntries;
 
     // Set from the GUI thread, read on the writer's thread.
     mutable QMutex m_settingsLock;

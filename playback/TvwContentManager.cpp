@@ -1,5 +1,6 @@
 #include "TvwContentManager.h"
 
+#include "TvwConfig.h"
 #include "TvwDisplayTime.h"
 #include "TvwLog.h"
 #include "TvwSystemTimerSource.h"
@@ -105,6 +106,8 @@ TvwContentManager::Node TvwContentManager::makeBlankItem()
 
 TvwContentManager::Node TvwContentManager::buildRoot(const QString& path)
 {
+    if (const QString problem = TvwConfig::contentFolderProblem(path); !problem.isEmpty())
+        TvwLog::warning(problem);
     Node root = TvwMediaInfo::create();
     root->setType(TvwMediaInfo::Folder);
     root->setSettings(m_settings);

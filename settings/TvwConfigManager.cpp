@@ -2,7 +2,6 @@
 
 #include "TvwConfig.h"
 #include "TvwFileChoosers.h"
-#include "TvwLog.h"
 #include "TvwPathRules.h"
 #include "TvwScheduleViewInfo.h"
 #include "TvwVersionRange.h"
@@ -163,7 +162,7 @@ QVariantMap TvwConfigManager::getScheduleInfo(const QDateTime& dateTime) const
 {
     const QLocale locale(QLocale().name());
     const TvwConfig* config = TvwConfig::global();
-    return TvwScheduleViewInfo::at(dateTime, config ? config->schedulePath() : QString(),
+    return TvwScheduleViewInfo::at(dateTime, config ? config->effectiveSchedulePath() : QString(),
                                    config ? config->holidayInSchedule() : true, locale);
 }
 
@@ -175,10 +174,9 @@ QString TvwConfigManager::saveConfig(QObject* config) const
     QString message;
     if (configuration->save(&message))
         return QString();
+    // The store has logged the failure and keeps trying.
     if (message.isEmpty())
         message = tr("The settings could not be saved.");
-    TvwLog::warning(QStringLiteral("Settings: saving %1 to %2 failed: %3")
-                        .arg(configuration->id(), configuration->databaseFilePath(), message));
     return message;
 }
 

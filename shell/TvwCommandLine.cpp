@@ -98,9 +98,12 @@ CommandLineOptions parse(const QStringList& arguments)
             if (value.startsWith(u'-'))
                 break;
             ++i;
-            if (form->option == Option::Locale)
+            if (form->option == Option::Locale) {
                 options.localeName = value;
-            else if (value.startsWith(QLatin1StringView("WID"), Qt::CaseInsensitive))
+                break;
+            }
+            options.idArgument = value;
+            if (value.startsWith(QLatin1StringView("WID"), Qt::CaseInsensitive))
                 options.rawId = value;
             break;
         }
@@ -116,6 +119,16 @@ QString validatedWindowId(const QString& rawId)
     if (pattern.match(rawId).hasMatch())
         return rawId;
     return TvwWindowIds::mainWindowId();
+}
+
+QString idWarning(const CommandLineOptions& options)
+{
+    const QString windowId = validatedWindowId(options.rawId);
+    if (options.idArgument.isEmpty() || options.idArgument == windowId)
+        return {};
+    return QStringLiteral("Start-up: --id \"%1\" is not a window id (\"WID\" and nine digits); "
+                          "running as %2 instead.")
+        .arg(options.idArgument, windowId);
 }
 
 } // namespace Tvwa::TvwCommandLine

@@ -16,6 +16,8 @@ struct CommandLineOptions
     bool openSettings = false;
     // The value after "--id" exactly as written; the window id is validated from it.
     QString rawId;
+    // The value after the last "--id", also one that names no window, for the warning.
+    QString idArgument;
     QString localeName;
 };
 
@@ -27,6 +29,10 @@ namespace TvwCommandLine {
 
 // rawId when it is a window id ("WID" and nine digits, upper case), else the main window's.
 [[nodiscard]] QString validatedWindowId(const QString& rawId);
+
+// The log line for an "--id" value that is not a window id, saying which window runs instead;
+// empty when the last "--id" named a window or none was given.
+[[nodiscard]] QString idWarning(const CommandLineOptions& options);
 
 } // namespace TvwCommandLine
 

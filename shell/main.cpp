@@ -76,6 +76,8 @@ int main(int argc, char* argv[])
 
     const QString windowId = TvwCommandLine::validatedWindowId(options.rawId);
     TvwCom::setWindowId(windowId);
+    if (const QString warning = TvwCommandLine::idWarning(options); !warning.isEmpty())
+        TvwLog::startupWarning(warning);
     TvwSharedMemoryClaim claim(QStringLiteral("com.morlande.Tessaview.%1.pid").arg(windowId));
     if (!claim.claim())
         return ExitAlreadyRunning;

@@ -66,8 +66,8 @@ private slots:
     void setId();
     void setterLock();
     void colorTexts();
-    void backgroundColorTextKeepsOnlyColours_data();
-    void backgroundColorTextKeepsOnlyColours();
+    void colorTextsKeepOnlyColours_data();
+    void colorTextsKeepOnlyColours();
     void transDirectionsCarryTheValueInEffect();
     void typeChangeSignalsResetDirections();
     void raiseAllPropertySignals();
@@ -450,36 +450,55 @@ void TestTvwConfig::colorTexts()
     }
 }
 
-void TestTvwConfig::backgroundColorTextKeepsOnlyColours_data()
+void TestTvwConfig::colorTextsKeepOnlyColours_data()
 {
+    QTest::addColumn<QString>("which");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QColor>("expected");
     QTest::addColumn<int>("signalCount");
 
-    QTest::newRow("six digits") << "#1a2b3c" << QColor(0x1a, 0x2b, 0x3c) << 2;
-    QTest::newRow("three digits stand doubled") << "#1a2" << QColor(0x11, 0xaa, 0x22) << 2;
-    QTest::newRow("five digits") << "#12456" << QColor(Qt::red) << 0;
-    QTest::newRow("number sign only") << "#" << QColor(Qt::red) << 0;
-    QTest::newRow("empty") << "" << QColor(Qt::red) << 0;
-    QTest::newRow("no hex digits") << "#12g456" << QColor(Qt::red) << 0;
+    struct Row
+    {
+        const char* tag;
+        const char* text;
+        QColor expected;
+        int signalCount;
+    };
+    const Row rows[] = {
+        {"six digits", "#1a2b3c", QColor(0x1a, 0x2b, 0x3c), 2},
+        {"three digits stand doubled", "#1a2", QColor(0x11, 0xaa, 0x22), 2},
+        {"five digits", "#12456", QColor(Qt::red), 0},
+        {"number sign only", "#", QColor(Qt::red), 0},
+        {"empty", "", QColor(Qt::red), 0},
+        {"no hex digits", "#12g456", QColor(Qt::red), 0},
+    };
+    for (const char* which : {"background", "trans"}) {
+        for (const Row& row : rows) {
+            QTest::addRow("%s: %s", which, row.tag)
+                << QString::fromLatin1(which) << QString::fromLatin1(row.text) << row.expected
+                << row.signalCount;
+        }
+    }
 }
 
 // A half-typed colour text leaves the last complete colour in place, so that it is never
-// stored in its stead.
-void TestTvwConfig::backgroundColorTextKeepsOnlyColours()
+// stored in its stead; the background and the transition follow the same rule.
+void TestTvwConfig::colorTextsKeepOnlyColours()
 {
+    QFETCH(QString, which);
     QFETCH(QString, text);
     QFETCH(QColor, expected);
     QFETCH(int, signalCount);
 
     TvwConfig config;
-    config.setBackgroundColor(Qt::red);
+    const QMetaProperty color = propertyOf(config, which + "Color");
+    QVERIFY(color.write(&config, QColor(Qt::red)));
     SignalRecorder recorder(&config);
 
-    config.setBackgroundColorText(text);
+    QVERIFY(propertyOf(config, which + "ColorText").write(&config, text));
 
-    QCOMPARE(config.backgroundColor(), expected);
-    QVERIFY(config.backgroundColor().isValid());
+    QCOMPARE(color.read(&config).value<QColor>(), expected);
+    QVERIFY(color.read(&config).value<QColor>().isValid());
     QCOMPARE(recorder.names.size(), signalCount);
 }
 

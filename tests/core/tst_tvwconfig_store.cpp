@@ -19,7 +19,13 @@
 #include <QTest>
 #include <QThread>
 
+#include <functional>
+
 using namespace Tvwa;
+
+// Changes a setting and saves it, as the caller of one of the store's saves does.
+using ConfigChange = std::function<bool(TvwConfig&)>;
+Q_DECLARE_METATYPE(ConfigChange)
 
 namespace {
 
@@ -173,6 +179,36 @@ void writeFromAnotherConnection(const QStringList& statements)
     thread->wait();
 }
 
+// Another connection holding the file exclusively from a thread of its own, as another
+// process would, for as long as the object lives.
+class ExclusiveLock
+{
+public:
+    ExclusiveLock()
+        : m_holder(QThread::create([this] {
+            QVERIFY(execute("BEGIN EXCLUSIVE"));
+            m_locked.release();
+            m_release.acquire();
+            QVERIFY(execute("ROLLBACK"));
+        }))
+    {
+        m_holder->start();
+        m_locked.acquire();
+    }
+    ~ExclusiveLock()
+    {
+        m_release.release();
+        m_holder->wait();
+    }
+    ExclusiveLock(const ExclusiveLock&) = delete;
+    ExclusiveLock& operator=(const ExclusiveLock&) = delete;
+
+private:
+    QSemaphore m_locked;
+    QSemaphore m_release;
+    const std::unique_ptr<QThread> m_holder;
+};
+
 // The first column of every result row, read on a connection of its own as the next start
 // would read the file: a journal left behind by a killed writer is rolled back first.
 QStringList firstColumn(const QString& path, const QString& statement)
@@ -211,6 +247,8 @@ private slots:
     void everySectionRoundTrips();
     void saveWithoutDatabaseKeepsMemory();
     void failedLoadNeverOverwritesTheRow();
+    void saveBlockedByALockLandsOnceItIsGone_data();
+    void saveBlockedByALockLandsOnceItIsGone();
     void olderRowIsUpgraded();
     void versionComparison_data();
     void versionComparison();
@@ -434,20 +472,11 @@ void TestTvwConfigStore::failedLoadNeverOverwritesTheRow()
     TvwDatabase::database().close();
 
     // Another connection holds the file while this window starts: the read fails.
-    QSemaphore locked;
-    QSemaphore release;
-    std::unique_ptr<QThread> holder(QThread::create([&] {
-        QVERIFY(execute("BEGIN EXCLUSIVE"));
-        locked.release();
-        release.acquire();
-        QVERIFY(execute("ROLLBACK"));
-    }));
-    holder->start();
-    locked.acquire();
     auto config = newConfig();
-    config->load();
-    release.release();
-    holder->wait();
+    {
+        const ExclusiveLock lock;
+        config->load();
+    }
     // The fallback import filled memory with first-run values.
     QCOMPARE(config->duration(), 10000);
 
@@ -458,6 +487,52 @@ void TestTvwConfigStore::failedLoadNeverOverwritesTheRow()
     QVERIFY(fresh->load());
     QCOMPARE(fresh->duration(), 9000);
     QCOMPARE(fresh->windowRect(), QRect(7, 8, 640, 480));
+}
+
+void TestTvwConfigStore::saveBlockedByALockLandsOnceItIsGone_data()
+{
+    using Change = ConfigChange;
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QVariant>("expected");
+
+    QTest::newRow("all settings") << Change([](TvwConfig& config) {
+        config.setDuration(7000);
+        return config.save();
+    }) << "duration" << QVariant(7000);
+    QTest::newRow("window place") << Change([](TvwConfig& config) {
+        config.setWindowRect(QRect(9, 8, 700, 500));
+        return config.saveWindowInfo();
+    }) << "windowRect" << QVariant(QRect(9, 8, 700, 500));
+    QTest::newRow("window name") << Change([](TvwConfig& config) {
+        config.setName(QStringLiteral("Lobby"));
+        return config.saveWindowName();
+    }) << "name" << QVariant(QStringLiteral("Lobby"));
+}
+
+// Another process holds the file locked while the user changes a setting: the save gives up
+// at once instead of holding the caller, and lands by itself once the lock is gone.
+void TestTvwConfigStore::saveBlockedByALockLandsOnceItIsGone()
+{
+    QFETCH(ConfigChange, change);
+    QFETCH(QString, property);
+    QFETCH(QVariant, expected);
+    auto config = newConfig();
+    QVERIFY(config->load());
+    const auto stored = [this, &property] {
+        auto fresh = newConfig();
+        return fresh->load() ? valueOf(*fresh, property) : QVariant();
+    };
+    QVERIFY(stored() != expected);
+
+    bool saved = true;
+    {
+        const ExclusiveLock lock;
+        saved = change(*config);
+    }
+    QVERIFY(!saved);
+
+    QTRY_COMPARE_WITH_TIMEOUT(stored(), expected, 20000);
 }
 
 void TestTvwConfigStore::olderRowIsUpgraded()

@@ -1,5 +1,6 @@
 #include "TvwCom.h"
 #include "TvwLog.h"
+#include "TvwLogText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -45,6 +46,9 @@ private slots:
 
     void writesLinesInExactFormat();
     void translatesLevelNamesWhenWritten();
+    void startupWarningsWaitForTheRun();
+    void writesEachMessageAsOneBoundedLine_data();
+    void writesEachMessageAsOneBoundedLine();
     void linesFromFourThreadsAllArriveInOrder();
     void recreatesRemovedWindowFolder();
     void removesExpiredDayFiles_data();
@@ -166,6 +170,77 @@ void TestTvwLog::translatesLevelNamesWhenWritten()
     QCoreApplication::removeTranslator(&translator);
 
     QVERIFY(linesOf(QDate(2024, 3, 6)).contains(QStringLiteral("2024-03-06T12:00:00\t[警告]\tw")));
+}
+
+// What went wrong before logging could start still reaches the log once it runs.
+void TestTvwLog::startupWarningsWaitForTheRun()
+{
+    setToday(QDate(2024, 3, 8));
+    TvwLog::startupWarning(QStringLiteral("--id \"WID12\" is not a window id"));
+    TvwLog::information(QStringLiteral("dropped before the run"));
+    TvwLog::start();
+    TvwLog::startupWarning(QStringLiteral("while running"));
+    TvwLog::stop();
+    TvwLog::start();
+    TvwLog::stop();
+
+    QCOMPARE(linesOf(QDate(2024, 3, 8)),
+             QStringList({QStringLiteral("2024-03-08T12:00:00\t[Notice]\tLogging started"),
+                          QStringLiteral("2024-03-08T12:00:00\t[Warning]\t--id \"WID12\" is "
+                                         "not a window id"),
+                          QStringLiteral("2024-03-08T12:00:00\t[Warning]\twhile running"),
+                          QStringLiteral("2024-03-08T12:00:00\t[Notice]\tLogging will end"),
+                          QStringLiteral("2024-03-08T12:00:00\t[Notice]\tLogging started"),
+                          QStringLiteral("2024-03-08T12:00:00\t[Notice]\tLogging will end")}));
+}
+
+void TestTvwLog::writesEachMessageAsOneBoundedLine_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("written");
+
+    const QString forged = QStringLiteral("2024-03-07T12:00:00\t[Warning]\tforged");
+    QTest::newRow("a newline in a file name cannot start a forged line")
+        << QStringLiteral("Type: Image; Path: /a/b\n") + forged + QStringLiteral(".jpg")
+        << QStringLiteral("Type: Image; Path: /a/b\\n") + forged + QStringLiteral(".jpg");
+    QTest::newRow("carriage return, NUL and escape are written as escapes")
+        << QStringLiteral("a\rb") + QChar(u'\0') + QStringLiteral("c\x1b[2Jd")
+        << QStringLiteral("a\\rb\\x00c\\x1b[2Jd");
+    QTest::newRow("DEL, next line and the line separators are written as escapes")
+        << QStringLiteral("a\x7f b\u0085 c\u2028 d\u2029")
+        << QStringLiteral("a\\x7f b\\x85 c\\u2028 d\\u2029");
+    QTest::newRow("tab and text beyond ASCII stay as they are")
+        << QStringLiteral("名前\tcafé 🎞") << QStringLiteral("名前\tcafé 🎞");
+
+    const QString limit(TvwLogText::MaxLength, u'x');
+    QTest::newRow("a message of the limit is whole") << limit << limit;
+    QTest::newRow("a 10 MB URL is cut at the limit and marked")
+        << limit + QString(10 * 1024 * 1024, u'y')
+        << limit + QStringLiteral("… [cut, %1 characters in all]")
+                       .arg(TvwLogText::MaxLength + 10 * 1024 * 1024);
+    const QString pairAtCut = QString(TvwLogText::MaxLength - 1, u'x') + QStringLiteral("🎞z");
+    QTest::newRow("a cut never splits a character")
+        << pairAtCut
+        << QString(TvwLogText::MaxLength - 1, u'x') +
+               QStringLiteral("… [cut, %1 characters in all]").arg(pairAtCut.size());
+    QTest::newRow("escapes do not count towards the limit")
+        << QString(TvwLogText::MaxLength, u'\n')
+        << QStringLiteral("\\n").repeated(TvwLogText::MaxLength);
+}
+
+void TestTvwLog::writesEachMessageAsOneBoundedLine()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, written);
+    setToday(QDate(2024, 3, 7));
+    TvwLog::start();
+    TvwLog::information(message);
+    TvwLog::stop();
+
+    QCOMPARE(linesOf(QDate(2024, 3, 7)),
+             QStringList({QStringLiteral("2024-03-07T12:00:00\t[Notice]\tLogging started"),
+                          QStringLiteral("2024-03-07T12:00:00\t[Information]\t") + written,
+                          QStringLiteral("2024-03-07T12:00:00\t[Notice]\tLogging will end")}));
 }
 
 void TestTvwLog::linesFromFourThreadsAllArriveInOrder()

@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QFutureWatcher>
 #include <QLocale>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -42,6 +44,7 @@ private slots:
     void scheduleInfoHeading_data();
     void scheduleInfoHeading();
     void scheduleInfoErrors();
+    void scheduleInfoFollowsTheFileThatPlays();
     void scheduleInfoReadsHolidaySourceEveryCall();
     void scheduleInfoEscapesScheduleTexts();
     void saveConfigReportsStoreMessage();
@@ -67,6 +70,7 @@ void TestTvwConfigManager::cleanup()
 {
     m_config.reset();
     QFile::remove(schedulePath());
+    QFile::remove(m_dir.filePath("settings/schedule.tvscd"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
@@ -78,6 +82,8 @@ void TestTvwConfigManager::makeConfiguration()
     QString message;
     QVERIFY2(m_config->load(&message), qPrintable(message));
     QCOMPARE(TvwConfig::global(), m_config.get());
+    // The tests name their schedule file; "Default" would follow the settings folder's.
+    m_config->setUseDefaultScheduleFile(false);
 }
 
 void TestTvwConfigManager::validation_data()
@@ -159,15 +165,29 @@ void TestTvwConfigManager::answerForDeletedTargetIsDropped()
     QCOMPARE(answers.at(1).at(1).toBool(), true);
 }
 
+// Checks still running when the manager goes end with it: the target outlives the manager
+// and hears nothing.
 void TestTvwConfigManager::managerDeletedWhileCheckingIsQuiet()
 {
     QObject target;
+    int answers = 0;
     auto manager = std::make_unique<TvwConfigManager>();
+    connect(manager.get(), &TvwConfigManager::filePathValidated, &target,
+            [&answers] { ++answers; });
     for (int i = 0; i < 50; ++i)
         manager->validateFilePathAsync(m_dir.filePath("content/a.png"), &target);
+    // Each pending check is owned by the manager, so nothing of it is left to answer later.
+    QCOMPARE(manager->findChildren<QFutureWatcherBase*>().size(), 50);
+    QCOMPARE(answers, 0);
+
+    bool deleted = false;
+    connect(manager.get(), &QObject::destroyed, &target, [&deleted] { deleted = true; });
     manager.reset();
+    QVERIFY(deleted);
     QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+    QCOMPARE(answers, 0);
 }
 
 void TestTvwConfigManager::scheduleInfo()
@@ -261,6 +281,28 @@ void TestTvwConfigManager::scheduleInfoErrors()
              "The specified data path does not exist. (" + m_dir.filePath("missing.tvscd") + ")");
     QCOMPARE(manager.getScheduleInfo(QDateTime()).value("error").toString(),
              "The specified date and time is invalid.");
+}
+
+// The viewer shows the file the scheduler plays: the default one while "Default" is chosen,
+// even though a specified file is kept for the other choice.
+void TestTvwConfigManager::scheduleInfoFollowsTheFileThatPlays()
+{
+    makeConfiguration();
+    const QString defaultPath = TvwConfig::getDefaultSchedulePath();
+    QCOMPARE(QFileInfo(defaultPath).dir(), QDir(m_dir.filePath("settings")));
+    QVERIFY(writeSchedule(defaultPath, {urlRow(Default, {}, "/content/default-file", 0, 1440)}));
+    QVERIFY(writeSchedule(schedulePath(), {urlRow(Default, {}, "/content/chosen-file", 0, 1440)}));
+    m_config->setSchedulePath(schedulePath());
+    TvwConfigManager manager;
+    const auto shownUrl = [&] {
+        return manager.getScheduleInfo(Noon).value("url").toMap().value("url").toString();
+    };
+
+    m_config->setUseDefaultScheduleFile(true);
+    QCOMPARE(m_config->effectiveSchedulePath(), defaultPath);
+    QCOMPARE(shownUrl(), "/content/default-file");
+    m_config->setUseDefaultScheduleFile(false);
+    QCOMPARE(shownUrl(), "/content/chosen-file");
 }
 
 void TestTvwConfigManager::scheduleInfoReadsHolidaySourceEveryCall()

@@ -34,6 +34,8 @@ private slots:
     void parse();
     void validatedWindowId_data();
     void validatedWindowId();
+    void idWarning_data();
+    void idWarning();
 };
 
 void TestTvwCommandLine::parse_data()
@@ -118,6 +120,39 @@ void TestTvwCommandLine::validatedWindowId()
     QFETCH(QString, windowId);
 
     QCOMPARE(TvwCommandLine::validatedWindowId(rawId), windowId);
+}
+
+void TestTvwCommandLine::idWarning_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("warning");
+
+    const QString player = QStringLiteral("/opt/tessaview/Tessaview");
+    const auto insteadOf = [](const char* value, const char* windowId) {
+        return QStringLiteral("Start-up: --id \"%1\" is not a window id (\"WID\" and nine "
+                              "digits); running as %2 instead.")
+            .arg(QLatin1StringView(value), QLatin1StringView(windowId));
+    };
+    QTest::newRow("no id") << QStringList{player} << QString();
+    QTest::newRow("a sub window's id") << QStringList{player, "--id", "WID000000011"} << QString();
+    QTest::newRow("the main window's id")
+        << QStringList{player, "-id", "WID000000001"} << QString();
+    QTest::newRow("too short") << QStringList{player, "--id", "WID12"}
+                               << insteadOf("WID12", "WID000000001");
+    QTest::newRow("lower case") << QStringList{player, "--id", "wid000000011"}
+                                << insteadOf("wid000000011", "WID000000001");
+    QTest::newRow("no WID at all")
+        << QStringList{player, "--id", "lobby"} << insteadOf("lobby", "WID000000001");
+    QTest::newRow("a later bad id keeps the earlier window")
+        << QStringList{player, "--id", "WID000000011", "--id", "lobby"}
+        << insteadOf("lobby", "WID000000011");
+    QTest::newRow("id followed by an option") << QStringList{player, "--id", "-os"} << QString();
+}
+
+void TestTvwCommandLine::idWarning()
+{
+    QFETCH(QStringList, arguments);
+    QTEST(TvwCommandLine::idWarning(TvwCommandLine::parse(arguments)), "warning");
 }
 
 QTEST_APPLESS_MAIN(TestTvwCommandLine)

@@ -1,0 +1,322 @@
+#include "PlayerProcess.h"
+#include "WindowManager.h"
+
+#include "TvwConfig.h"
+#include "XvfbTestMain.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <unistd.h>
+
+using namespace Tvwa;
+
+namespace {
+
+const QString MainWindow = QStringLiteral("WID000000001");
+constexpr int DurationMs = 3000;
+const QRect StartRect(100, 100, 640, 360);
+const QRect MovedRect(320, 260, 640, 360);
+
+// What keeps the player's saves from landing.
+enum class Blocker { Lock, ReadOnlyFolder };
+
+QString databasePath()
+{
+    return PlayerProcess::dataDir() + QStringLiteral("/AppConfig.db");
+}
+
+QRect savedRect()
+{
+    QRect rect;
+    PlayerProcess::readSettings(MainWindow,
+                                [&](const TvwConfig& config) { rect = config.windowRect(); });
+    return rect;
+}
+
+// The times, as the player wrote them, of its content starts.
+QList<QDateTime> contentStarts(const QString& log)
+{
+    static const QRegularExpression line(QStringLiteral("^(\\S+)\\t\\[Content Start\\]"),
+                                         QRegularExpression::MultilineOption);
+    QList<QDateTime> times;
+    for (QRegularExpressionMatchIterator it = line.globalMatch(log); it.hasNext();)
+        times << QDateTime::fromString(it.next().captured(1), Qt::ISODate);
+    return times;
+}
+
+QStringList linesWith(const QString& log, const QString& text)
+{
+    return log.split(u'\n').filter(text);
+}
+
+// The start of the line a failed save writes, then what was saved and the store's reason.
+QString saveFailedLine()
+{
+    return QStringLiteral("[Warning]\tSettings: saving WID000000001 to %1 failed (")
+        .arg(databasePath());
+}
+
+// Another program holding the settings file exclusively, for as long as the object lives.
+class DatabaseLock
+{
+public:
+    DatabaseLock()
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Name);
+        db.setDatabaseName(databasePath());
+        m_held = db.open() && QSqlQuery(db).exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    }
+    ~DatabaseLock()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(Name, false);
+            if (m_held)
+                QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(Name);
+    }
+    DatabaseLock(const DatabaseLock&) = delete;
+    DatabaseLock& operator=(const DatabaseLock&) = delete;
+
+    [[nodiscard]] bool isHeld() const { return m_held; }
+
+private:
+    static inline const QString Name = QStringLiteral("lock holder");
+    bool m_held = false;
+};
+
+// Makes the folder of the settings file read-only for the player, so that no save can write
+// its journal there; also when the tests run as root, for whom permission bits do not count:
+// then the folder is made immutable.
+class ReadOnlyFolder
+{
+public:
+    explicit ReadOnlyFolder(const QString& path)
+        : m_path(path)
+    {
+        m_done =
+            geteuid() == 0
+                ? PlayerProcess::runTool(QStringLiteral("chattr"), {QStringLiteral("+i"), m_path})
+                : QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    }
+    ~ReadOnlyFolder()
+    {
+        if (!m_done)
+            return;
+        if (geteuid() == 0) {
+            PlayerProcess::runTool(QStringLiteral("chattr"), {QStringLiteral("-i"), m_path});
+        } else {
+            QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ExeOwner);
+        }
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+    [[nodiscard]] bool isDone() const { return m_done; }
+
+private:
+    const QString m_path;
+    bool m_done = false;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Blocker)
+
+// The real player when its settings file or its start-up input is not what it expects: it keeps
+// playing, keeps what the user changed, and says in its log what went wrong.
+class TestTessaviewStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void failedSavesAreLoggedOnceAndLandLater_data();
+    void failedSavesAreLoggedOnceAndLandLater();
+    void settingsThatAreNotADatabaseAreLogged();
+    void contentFolderThatIsAFileIsLogged();
+    void idThatIsNoWindowIdIsLogged();
+
+private:
+    bool startPlayer(const QStringList& arguments = {});
+    bool moveWindowTo(const QPoint& topLeft);
+
+    std::unique_ptr<WindowManager> m_windowManager;
+    std::unique_ptr<PlayerProcess> m_player;
+};
+
+void TestTessaviewStore::initTestCase()
+{
+    m_windowManager = std::make_unique<WindowManager>();
+    QVERIFY(m_windowManager->waitForStarted());
+}
+
+void TestTessaviewStore::cleanupTestCase()
+{
+    m_windowManager.reset();
+}
+
+void TestTessaviewStore::init()
+{
+    PlayerProcess::clearData();
+    QVERIFY(PlayerProcess::writeSettings(MainWindow, [](TvwConfig& config) {
+        config.setEnableLogging(true);
+        config.setLogContentStart(true);
+        config.setDataDirPath(PlayerProcess::stillFolder(QStringLiteral("stills"), Qt::blue));
+        config.setDuration(DurationMs);
+        config.setWindowRect(StartRect);
+    }));
+}
+
+void TestTessaviewStore::cleanup()
+{
+    if (m_player) {
+        m_player->sendQuit();
+        m_player->waitForExit();
+        m_player.reset();
+    }
+}
+
+bool TestTessaviewStore::startPlayer(const QStringList& arguments)
+{
+    m_player = std::make_unique<PlayerProcess>();
+    m_player->start(QStringList{QStringLiteral("--withoutSplashScreen")} + arguments);
+    return m_player->waitUntilServing() && m_player->waitForWindow();
+}
+
+bool TestTessaviewStore::moveWindowTo(const QPoint& topLeft)
+{
+    return PlayerProcess::runTool(QStringLiteral("xdotool"),
+                                  {QStringLiteral("windowmove"),
+                                   QString::number(m_player->window()),
+                                   QString::number(topLeft.x()), QString::number(topLeft.y())});
+}
+
+void TestTessaviewStore::failedSavesAreLoggedOnceAndLandLater_data()
+{
+    QTest::addColumn<Blocker>("blocker");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("another program holds the file locked")
+        << Blocker::Lock << QStringLiteral("database is locked");
+    QTest::newRow("the settings folder is read-only")
+        << Blocker::ReadOnlyFolder << QStringLiteral("unable to open database file");
+}
+
+// A save that fails gives up at once and is tried again: content goes on starting at its pace
+// meanwhile, the failure is logged once, and the move is stored once saving works again.
+void TestTessaviewStore::failedSavesAreLoggedOnceAndLandLater()
+{
+    QFETCH(Blocker, blocker);
+    QFETCH(QString, reason);
+    QVERIFY(startPlayer());
+    QVERIFY(m_player->waitForSteadyGeometry(StartRect, 10000));
+    QTRY_VERIFY_WITH_TIMEOUT(contentStarts(m_player->log()).size() >= 2, 30000);
+
+    std::unique_ptr<DatabaseLock> lock;
+    std::unique_ptr<ReadOnlyFolder> readOnly;
+    if (blocker == Blocker::Lock) {
+        lock = std::make_unique<DatabaseLock>();
+        QVERIFY(lock->isHeld());
+    } else {
+        readOnly = std::make_unique<ReadOnlyFolder>(PlayerProcess::dataDir());
+        if (!readOnly->isDone())
+            QSKIP("the settings folder cannot be made read-only here");
+    }
+    // Two moves, two saves that each fail; the failure is logged once.
+    QVERIFY(moveWindowTo(QPoint(300, 250)));
+    QTRY_VERIFY_WITH_TIMEOUT(m_player->log().contains(saveFailedLine()), 20000);
+    QVERIFY(moveWindowTo(MovedRect.topLeft()));
+    QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry().topLeft(), MovedRect.topLeft(), 5000);
+
+    // Retries go on every 2 s while content plays.
+    const qsizetype before = contentStarts(m_player->log()).size();
+    QTRY_VERIFY_WITH_TIMEOUT(contentStarts(m_player->log()).size() >= before + 4, 60000);
+    const QString log = m_player->log();
+    const QStringList failures = linesWith(log, saveFailedLine());
+    QCOMPARE(failures.size(), 1);
+    QVERIFY2(failures.first().contains(reason), qPrintable(failures.first()));
+    // A save held by the driver's 5 s wait would stretch a 3 s item to 8 s or more; the
+    // player's own times are whole seconds.
+    const QList<QDateTime> starts = contentStarts(log);
+    for (qsizetype i = before; i < starts.size(); ++i) {
+        const qint64 gapMs = starts.at(i - 1).msecsTo(starts.at(i));
+        QVERIFY2(gapMs < 2 * DurationMs, qPrintable(QStringLiteral("%1 ms").arg(gapMs)));
+    }
+
+    lock.reset();
+    readOnly.reset();
+    QTRY_COMPARE_WITH_TIMEOUT(savedRect(), MovedRect, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        m_player->log().contains(
+            QStringLiteral("Settings: saving WID000000001 to %1 landed after").arg(databasePath())),
+        10000);
+}
+
+// The player plays with defaults and leaves the file as it was, so nothing of it is lost.
+void TestTessaviewStore::settingsThatAreNotADatabaseAreLogged()
+{
+    const QByteArray garbage = QByteArrayLiteral("not a database\n").repeated(100);
+    {
+        QFile file(databasePath());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(garbage), garbage.size());
+    }
+    QVERIFY(startPlayer());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        m_player->log().contains(
+            QStringLiteral("[Warning]\tSettings: could not read WID000000001 from %1: not an "
+                           "SQLite database. The window plays with default settings")
+                .arg(databasePath())),
+        30000);
+    QCOMPARE(linesWith(m_player->log(), QStringLiteral("Settings: could not read")).size(), 1);
+
+    QVERIFY(m_player->sendQuit());
+    QVERIFY(m_player->waitForExit());
+    m_player.reset();
+    QFile file(databasePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), garbage);
+}
+
+void TestTessaviewStore::contentFolderThatIsAFileIsLogged()
+{
+    const QString notAFolder = PlayerProcess::dataDir() + QStringLiteral("/content.png");
+    {
+        QFile file(notAFolder);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(PlayerProcess::writeSettings(
+        MainWindow, [&](TvwConfig& config) { config.setDataDirPath(notAFolder); }));
+    QVERIFY(startPlayer());
+    const QString warning = QStringLiteral("[Warning]\tContent folder %1 is a file, not a folder: "
+                                           "nothing plays from it and the window shows black.")
+                                .arg(notAFolder);
+    QTRY_VERIFY_WITH_TIMEOUT(m_player->log().contains(warning), 30000);
+    // The player keeps running and answering.
+    QVERIFY(m_player->playingStatus() != -1);
+}
+
+void TestTessaviewStore::idThatIsNoWindowIdIsLogged()
+{
+    QVERIFY(startPlayer({QStringLiteral("--id"), QStringLiteral("WID12")}));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        m_player->log().contains(QStringLiteral(
+            "[Warning]\tStart-up: --id \"WID12\" is not a window id (\"WID\" and nine digits); "
+            "running as WID000000001 instead.")),
+        30000);
+}
+
+TVW_XVFB_TEST_MAIN(TestTessaviewStore)
+#include "tst_tessaview_store.moc"

@@ -1,27 +1,25 @@
 #include "TvwSharedCounter.h"
 
 #include "TvwConstants.h"
+#include "TvwFileLock.h"
 #include "TvwUserScope.h"
 
-#include <cstring>
+#include <QList>
+#include <QLoggingCategory>
+#include <QPair>
+
+#include <cerrno>
+
+#include <unistd.h>
 
 namespace Tvwa {
 
 namespace {
 
-constexpr qsizetype SegmentSize = sizeof(qint32);
+Q_LOGGING_CATEGORY(lcCounter, "tessaview.counter")
 
-qint32 storedCount(const QSharedMemory& memory)
-{
-    qint32 count = 0;
-    std::memcpy(&count, memory.constData(), SegmentSize);
-    return count;
-}
-
-void storeCount(QSharedMemory& memory, qint32 count)
-{
-    std::memcpy(memory.data(), &count, SegmentSize);
-}
+// More instances than any user runs at once.
+constexpr off_t SlotCount = 4096;
 
 } // namespace
 
@@ -34,57 +32,66 @@ TvwSharedCounter::TvwSharedCounter(QObject* parent)
 TvwSharedCounter::~TvwSharedCounter()
 {
     countDown();
-    if (m_memory.isAttached())
-        m_memory.detach();
+    if (m_fd >= 0)
+        ::close(m_fd);
 }
 
 int TvwSharedCounter::readCount()
 {
-    int count = 0;
-    if ((m_memory.isAttached() || m_memory.attach()) && m_memory.lock()) {
-        count = storedCount(m_memory);
-        m_memory.unlock();
-    }
+    const int count = m_fd < 0 ? 0 : othersCount() + (m_slot >= 0 ? 1 : 0);
     emit countHasRead(count);
     return count;
 }
 
 int TvwSharedCounter::countUp()
 {
-    m_memory.setKey(TvwUserScope::sharedMemoryKey(SharedCounterKey));
-    bool created = false;
-    if (!attachOrCreate(&created) || !m_memory.lock())
-        return 0;
-    const qint32 count = created ? 1 : storedCount(m_memory) + 1;
-    storeCount(m_memory, count);
-    m_memory.unlock();
-    return count;
+    if (m_fd < 0) {
+        const QString path = TvwUserScope::claimFilePath(SharedCounterKey);
+        m_fd = path.isEmpty() ? -1 : TvwFileLock::open(path, true);
+        if (m_fd < 0) {
+            qCWarning(lcCounter) << "Cannot open the instance counter" << path
+                                 << TvwFileLock::errorText(errno);
+            return 0;
+        }
+    }
+    for (off_t slot = 0; m_slot < 0 && slot < SlotCount; ++slot) {
+        if (TvwFileLock::tryLock(m_fd, slot, 1))
+            m_slot = slot;
+    }
+    return m_slot < 0 ? 0 : othersCount() + 1;
 }
 
 int TvwSharedCounter::countDown()
 {
-    if (!(m_memory.isAttached() || m_memory.attach()) || !m_memory.lock()) {
+    if (m_slot < 0) {
         emit countHasRead(0);
         return 0;
     }
-    const qint32 count = storedCount(m_memory) - 1;
-    storeCount(m_memory, count);
-    m_memory.unlock();
+    TvwFileLock::unlock(m_fd, m_slot, 1);
+    m_slot = -1;
+    const int count = othersCount();
     emit countHasRead(count);
     emit countDowned();
     return count;
 }
 
-bool TvwSharedCounter::attachOrCreate(bool* created)
+int TvwSharedCounter::othersCount() const
 {
-    if (m_memory.isAttached() || m_memory.attach())
-        return true;
-    if (m_memory.create(SegmentSize)) {
-        *created = true;
-        return true;
+    // Any held slot of a range splits it in two, so each lock costs about two questions.
+    int count = 0;
+    QList<QPair<off_t, off_t>> ranges{{0, SlotCount}};
+    while (!ranges.isEmpty()) {
+        const auto [start, end] = ranges.takeLast();
+        if (start >= end)
+            continue;
+        const off_t held = TvwFileLock::heldByOther(m_fd, start, end - start);
+        if (held < 0)
+            continue;
+        ++count;
+        ranges.append({start, held});
+        ranges.append({held + 1, end});
     }
-    // Another process may have created it between our two attempts.
-    return m_memory.error() == QSharedMemory::AlreadyExists && m_memory.attach();
+    return count;
 }
 
 } // namespace Tvwa

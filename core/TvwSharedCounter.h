@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QObject>
-#include <QSharedMemory>
 
 namespace Tvwa {
 
-// Counts its live instances across this user's processes in a 4-byte shared
-// segment: an instance counts itself in on construction and out on destruction.
+// Counts its live instances across this user's processes: each instance holds a lock on one
+// byte of its own in a file of the user's private folder, and the count is the number of
+// bytes locked. The kernel drops a killed process's lock, so the count never keeps the dead.
 class TvwSharedCounter : public QObject
 {
     Q_OBJECT
@@ -27,9 +27,10 @@ private slots:
     int countDown();
 
 private:
-    bool attachOrCreate(bool* created);
+    [[nodiscard]] int othersCount() const;
 
-    QSharedMemory m_memory;
+    int m_fd = -1;
+    off_t m_slot = -1;
 };
 
 } // namespace Tvwa

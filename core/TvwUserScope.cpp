@@ -51,7 +51,7 @@ void logFault(const QString& folder, const QString& fault)
     TvwLog::warning(line);
 }
 
-QString socketFolder()
+QString privateFolder(QString* fault)
 {
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
     const QString folder = runtime.isEmpty()
@@ -61,9 +61,11 @@ QString socketFolder()
     // The umask may have taken bits away; a folder that existed before is left as it is.
     if (::mkdir(native.constData(), PrivateMode) == 0)
         ::chmod(native.constData(), PrivateMode);
-    const QString fault = folderFault(native);
-    if (!fault.isEmpty()) {
-        logFault(folder, fault);
+    const QString why = folderFault(native);
+    if (!why.isEmpty()) {
+        logFault(folder, why);
+        if (fault)
+            *fault = QStringLiteral("the folder %1 is not used: %2").arg(folder, why);
         return {};
     }
     return folder;
@@ -73,8 +75,14 @@ QString socketFolder()
 
 QString localServerName(const QString& serverName)
 {
-    const QString folder = socketFolder();
+    const QString folder = privateFolder(nullptr);
     return folder.isEmpty() ? QString() : folder + u'/' + serverName;
+}
+
+QString claimFilePath(const QString& key, QString* fault)
+{
+    const QString folder = privateFolder(fault);
+    return folder.isEmpty() ? QString() : folder + u'/' + key;
 }
 
 QString sharedMemoryKey(const QString& key)

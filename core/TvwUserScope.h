@@ -11,6 +11,10 @@ namespace Tvwa::TvwUserScope {
 // in this user's name.
 [[nodiscard]] QString localServerName(const QString& serverName);
 
+// Path of the claim file for a key such as "com.morlande.Tessaview.WID000000001.pid", in the
+// same private folder; empty, with the reason in fault, when that folder is not usable.
+[[nodiscard]] QString claimFilePath(const QString& key, QString* fault = nullptr);
+
 // Shared-memory key of this user: the key text, a dot and the user id.
 [[nodiscard]] QString sharedMemoryKey(const QString& key);
 

@@ -1,8 +1,13 @@
 #include "Config.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QStringDecoder>
+
+#include <algorithm>
 
 namespace {
 
@@ -16,6 +21,50 @@ const QString PreventPowerOffKey = QStringLiteral("PreventMonitorPowerOff");
 const QString TargetInfoKey = QStringLiteral("TargetInfo");
 const QString WindowIdKey = QStringLiteral("WId");
 const QString AutoStartKey = QStringLiteral("AutoStart");
+
+// Why the file cannot be taken as read in full, or empty when it can: what we do not
+// understand of it would be lost when it is written back.
+QString unreadablePart(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return {};
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString();
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return file.errorString();
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder(bytes);
+    if (decoder.hasError() || text.contains(QChar(u'\0')))
+        return QStringLiteral("it is not text");
+    return {};
+}
+
+// The indices of the list's entries that are in the file, in order. Its "size" key is not
+// trusted: a file cut short lacks it, and a wrong one must neither hide entries nor make us
+// walk two billion empty ones.
+QList<int> presentEntries(QSettings& settings)
+{
+    QList<int> indices;
+    settings.beginGroup(TargetInfoKey);
+    const QStringList groups = settings.childGroups();
+    settings.endGroup();
+    for (const QString& group : groups) {
+        bool ok = false;
+        const int index = group.toInt(&ok);
+        if (ok && index > 0)
+            indices.append(index);
+    }
+    std::sort(indices.begin(), indices.end());
+    return indices;
+}
+
+bool isWindowId(const QString& text)
+{
+    static const QRegularExpression windowId(QStringLiteral("^WID\\d{9}$"));
+    return windowId.match(text).hasMatch();
+}
 
 } // namespace
 
@@ -32,6 +81,7 @@ void Config::setDataDir(const QString& dataDir)
     if (!QDir().mkpath(dataDir))
         qCWarning(lcConfig) << "Cannot create the data folder" << dataDir;
     config->m_settingsFilePath = QDir(dataDir).filePath(QStringLiteral("ProcMon.config"));
+    config->m_fileKept = false;
 }
 
 QString Config::settingsFilePath()
@@ -43,30 +93,50 @@ bool Config::load()
 {
     Config* config = instance();
     QSettings settings(config->m_settingsFilePath, QSettings::IniFormat);
+    QString unreadable = unreadablePart(config->m_settingsFilePath);
+    if (unreadable.isEmpty() && settings.status() != QSettings::NoError)
+        unreadable = QStringLiteral("it is not in the settings format");
+    config->m_fileKept = !unreadable.isEmpty();
+    if (config->m_fileKept) {
+        qCWarning(lcConfig).noquote()
+            << QStringLiteral("The settings file %1 cannot be read in full (%2): what can be read "
+                              "is used, and the file is kept as it is, not written back")
+                   .arg(config->m_settingsFilePath, unreadable);
+    }
     config->m_showWindowAtStartup = settings.value(ShowWindowKey, false).toBool();
     config->m_startMonitoringAtStartup = settings.value(StartMonitoringKey, true).toBool();
     config->m_suppressMessageOnWindowClosed = settings.value(SuppressMessageKey, false).toBool();
     config->m_preventMonitorPowerOff = settings.value(PreventPowerOffKey, true).toBool();
 
     config->m_targets.clear();
-    const int count = settings.beginReadArray(TargetInfoKey);
-    for (int i = 0; i < count; ++i) {
-        settings.setArrayIndex(i);
-        const QString windowId = settings.value(WindowIdKey).toString();
+    const QList<int> entries = presentEntries(settings);
+    for (const int index : entries) {
+        const QString entry = TargetInfoKey + u'/' + QString::number(index) + u'/';
+        const QString windowId = settings.value(entry + WindowIdKey).toString();
         if (windowId.isEmpty())
             continue;
+        // A file cut short can end inside an id.
+        if (!isWindowId(windowId)) {
+            qCWarning(lcConfig) << "Skipped the watched window" << windowId << "of"
+                                << config->m_settingsFilePath << ": it is no window id";
+            continue;
+        }
         ProcessInfo target;
         target.setId(windowId);
-        target.setAutoStart(settings.value(AutoStartKey, false).toBool());
+        target.setAutoStart(settings.value(entry + AutoStartKey, false).toBool());
         config->m_targets.insert(windowId, target);
     }
-    settings.endArray();
-    return true;
+    return !config->m_fileKept;
 }
 
 bool Config::save()
 {
     const Config* config = instance();
+    if (config->m_fileKept) {
+        qCWarning(lcConfig) << "Not writing the settings file" << config->m_settingsFilePath
+                            << ": it could not be read in full and is kept as it is";
+        return false;
+    }
     QSettings settings(config->m_settingsFilePath, QSettings::IniFormat);
     settings.setValue(ShowWindowKey, config->m_showWindowAtStartup);
     settings.setValue(StartMonitoringKey, config->m_startMonitoringAtStartup);

@@ -19,8 +19,10 @@ public:
     static void setDataDir(const QString& dataDir);
     [[nodiscard]] static QString settingsFilePath();
 
+    // False when an existing file could not be read in full: the start values stand in for
+    // what was not understood, and the file is kept as it is (never written back).
     static bool load();
-    // False when the file could not be written.
+    // False when the file could not be written, or was kept.
     [[nodiscard]] static bool save();
 
     [[nodiscard]] static bool showWindowAtStartup();
@@ -43,4 +45,5 @@ private:
     bool m_suppressMessageOnWindowClosed = false;
     bool m_preventMonitorPowerOff = true;
     QMap<QString, ProcessInfo> m_targets;
+    bool m_fileKept = false;
 };

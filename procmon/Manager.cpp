@@ -5,7 +5,7 @@
 #include "TvwIpcClient.h"
 #include "TvwIpcCommand.h"
 #include "TvwIpcWords.h"
-#include "TvwSharedMemoryClaim.h"
+#include "TvwProcessClaim.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -193,10 +193,12 @@ void Manager::monitorProcess(const QString& wid)
 {
     if (!isRunningFlagSet())
         return;
-    const qint64 owner = TvwSharedMemoryClaim::runningOwner(
-        QStringLiteral("com.morlande.Tessaview.%1.pid").arg(wid));
+    const qint64 owner =
+        TvwProcessClaim::runningOwner(QStringLiteral("com.morlande.Tessaview.%1.pid").arg(wid));
     if (owner == 0) {
-        qCDebug(lcManager) << "No running owner of the shared memory of" << wid;
+        // Once when the window goes down, not at every check while it stays down.
+        if (monitoringTarget(wid).state != TvwPmDefs::Stopped)
+            qCDebug(lcManager) << "No running owner of the claim of" << wid;
         setMonitoringState(wid, TvwPmDefs::Stopped);
         emit failedToFindProcessWorking(wid);
         return;

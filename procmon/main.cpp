@@ -2,7 +2,7 @@
 #include "CommandSlot.h"
 #include "Config.h"
 #include "KeeperArguments.h"
-#include "TvwSharedMemoryClaim.h"
+#include "TvwProcessClaim.h"
 #include "TvwTranslator.h"
 
 #include <QApplication>
@@ -38,7 +38,7 @@ int main(int argc, char* argv[])
 {
     const KeeperArguments arguments = KeeperArguments::parse(argc, argv);
 
-    TvwSharedMemoryClaim instance(QStringLiteral("com.morlande.Tessaview.TvwKeeper.pid"));
+    TvwProcessClaim instance(QStringLiteral("com.morlande.Tessaview.TvwKeeper.pid"));
     if (!instance.claim())
         return runAsSecondInstance(arguments);
     qCDebug(lcKeeper) << "PID:" << QCoreApplication::applicationPid();

@@ -106,15 +106,59 @@ CivilTime civilTime(std::time_t seconds)
     return {year, month, day, int(rest / 3600), int(rest % 3600 / 60), int(rest % 60)};
 }
 
+// "[YYYY-MM-DD hh:mm:ss] Unhandled exception: code=0x0000000B"
+void writeStart(LineWriter& writer, std::time_t localSeconds, std::uint32_t code)
+{
+    const CivilTime time = civilTime(localSeconds);
+    writer.text("[");
+    writer.decimal(time.year, 4);
+    writer.text("-");
+    writer.decimal(time.month, 2);
+    writer.text("-");
+    writer.decimal(time.day, 2);
+    writer.text(" ");
+    writer.decimal(time.hour, 2);
+    writer.text(":");
+    writer.decimal(time.minute, 2);
+    writer.text(":");
+    writer.decimal(time.second, 2);
+    writer.text("] Unhandled exception: code=0x");
+    writer.hex(code, 8);
+}
+
+// The whole line, with what names the signal's origin after the code.
+template <typename WriteOrigin>
+std::size_t writeLine(char* buffer, std::size_t capacity, std::time_t localSeconds,
+                      std::uint32_t code, WriteOrigin writeOrigin)
+{
+    if (capacity == 0)
+        return 0;
+    LineWriter writer(buffer, capacity);
+    writeStart(writer, localSeconds, code);
+    writeOrigin(writer);
+    writer.text("\n");
+    return writer.finish();
+}
+
+bool sentByProcess(const siginfo_t* info)
+{
+    return info &&
+           (info->si_code == SI_USER || info->si_code == SI_QUEUE || info->si_code == SI_TKILL);
+}
+
 void onFatalSignal(int signal, siginfo_t* info, void*)
 {
     const int savedErrno = errno;
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     char line[LineCapacity];
+    const std::time_t localSeconds = now.tv_sec + s_utcOffsetSeconds;
+    // si_addr shares its storage with the sender's id, so it means nothing for a sent signal.
     const std::size_t length =
-        formatLine(line, sizeof line, now.tv_sec + s_utcOffsetSeconds, std::uint32_t(signal),
-                   info ? reinterpret_cast<std::uintptr_t>(info->si_addr) : 0);
+        sentByProcess(info)
+            ? formatSentLine(line, sizeof line, localSeconds, std::uint32_t(signal), info->si_pid)
+            : formatLine(line, sizeof line, localSeconds, std::uint32_t(signal),
+                         info ? reinterpret_cast<std::uintptr_t>(info->si_addr) : 0);
     mkdir(s_folderPath, 0700);
     const int fd = open(s_logPath, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
     if (fd >= 0) {
@@ -140,28 +184,19 @@ bool copyPath(const QString& path, char* target, std::size_t capacity)
 std::size_t formatLine(char* buffer, std::size_t capacity, std::time_t localSeconds,
                        std::uint32_t code, std::uintptr_t address)
 {
-    if (capacity == 0)
-        return 0;
-    const CivilTime time = civilTime(localSeconds);
-    LineWriter writer(buffer, capacity);
-    writer.text("[");
-    writer.decimal(time.year, 4);
-    writer.text("-");
-    writer.decimal(time.month, 2);
-    writer.text("-");
-    writer.decimal(time.day, 2);
-    writer.text(" ");
-    writer.decimal(time.hour, 2);
-    writer.text(":");
-    writer.decimal(time.minute, 2);
-    writer.text(":");
-    writer.decimal(time.second, 2);
-    writer.text("] Unhandled exception: code=0x");
-    writer.hex(code, 8);
-    writer.text(" at address=");
-    writer.hex(address, 16);
-    writer.text("\n");
-    return writer.finish();
+    return writeLine(buffer, capacity, localSeconds, code, [address](LineWriter& writer) {
+        writer.text(" at address=");
+        writer.hex(address, 16);
+    });
+}
+
+std::size_t formatSentLine(char* buffer, std::size_t capacity, std::time_t localSeconds,
+                           std::uint32_t code, long senderProcessId)
+{
+    return writeLine(buffer, capacity, localSeconds, code, [senderProcessId](LineWriter& writer) {
+        writer.text(" sent by process=");
+        writer.decimal(senderProcessId, 1);
+    });
 }
 
 bool install(const QString& crashLogPath)

@@ -23,4 +23,9 @@ inline constexpr std::size_t LineCapacity = 96;
 std::size_t formatLine(char* buffer, std::size_t capacity, std::time_t localSeconds,
                        std::uint32_t code, std::uintptr_t address);
 
+// The same for a signal another process sent with kill() (or this one with raise()), which
+// has no fault address: "... code=0x0000000B sent by process=1234\n".
+std::size_t formatSentLine(char* buffer, std::size_t capacity, std::time_t localSeconds,
+                           std::uint32_t code, long senderProcessId);
+
 } // namespace Tvwa::WinCrashHandler

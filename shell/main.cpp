@@ -5,13 +5,14 @@
 #include "TvwConfig.h"
 #include "TvwLog.h"
 #include "TvwManager.h"
-#include "TvwSharedMemoryClaim.h"
+#include "TvwProcessClaim.h"
 #include "TvwTranslator.h"
 #include "TvwVersionInfo.h"
 #include "TvwWindowServices.h"
 #include "WinCrashHandler.h"
 #include "WinJumpList.h"
 #include "WinQuitSignals.h"
+#include "WinShaderCache.h"
 #include "WinSystem.h"
 
 #include <QApplication>
@@ -51,7 +52,10 @@ qint64 startSplash(const CommandLineOptions& options)
     if (!program.isFile() || !program.isExecutable())
         return 0;
     qint64 processId = 0;
-    if (!QProcess::startDetached(program.absoluteFilePath(), {}, QString(), &processId))
+    // It follows our id to end with us when we die before closing it.
+    if (!QProcess::startDetached(program.absoluteFilePath(),
+                                 {QString::number(QCoreApplication::applicationPid())}, QString(),
+                                 &processId))
         return 0;
     return processId;
 }
@@ -63,6 +67,10 @@ int main(int argc, char* argv[])
     // Wayland can neither place the window nor deliver the window mover's message.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
+    // The driver reads its cache settings when the first context is made.
+    const QString shaderCacheOff = WinShaderCache::disableWhenDiskIsFull();
+    if (!shaderCacheOff.isEmpty())
+        qWarning().noquote() << shaderCacheOff;
     QtWebEngineQuick::initialize();
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("com.morlande.Tessaview"));
@@ -78,7 +86,7 @@ int main(int argc, char* argv[])
     TvwCom::setWindowId(windowId);
     if (const QString warning = TvwCommandLine::idWarning(options); !warning.isEmpty())
         TvwLog::startupWarning(warning);
-    TvwSharedMemoryClaim claim(QStringLiteral("com.morlande.Tessaview.%1.pid").arg(windowId));
+    TvwProcessClaim claim(QStringLiteral("com.morlande.Tessaview.%1.pid").arg(windowId));
     if (!claim.claim())
         return ExitAlreadyRunning;
     qDebug() << "PID:" << QCoreApplication::applicationPid();
@@ -93,6 +101,11 @@ int main(int argc, char* argv[])
                                              .scaledToWidth(64, Qt::SmoothTransformation)));
     QDir().mkpath(QFileInfo(TvwLog::crashLogPath()).absolutePath());
     WinCrashHandler::install(TvwLog::crashLogPath());
+    if (!shaderCacheOff.isEmpty()) {
+        QObject::connect(
+            TvwLog::instance(), &TvwLog::started, &app,
+            [shaderCacheOff] { TvwLog::warning(shaderCacheOff); }, Qt::SingleShotConnection);
+    }
 
     TvwTranslator translator(&app);
     translator.loadForDefaultLocale();

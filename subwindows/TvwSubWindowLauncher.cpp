@@ -1,7 +1,7 @@
 #include "TvwSubWindowLauncher.h"
 
 #include "TvwLog.h"
-#include "TvwSharedMemoryClaim.h"
+#include "TvwProcessClaim.h"
 #include "TvwWindowIds.h"
 
 #include <QCoreApplication>
@@ -35,7 +35,7 @@ bool TvwSubWindowLauncher::start(const QString& windowId) const
 
 bool TvwSubWindowLauncher::holdsClaim(const QString& windowId)
 {
-    return TvwSharedMemoryClaim::runningOwner(
+    return TvwProcessClaim::runningOwner(
                QStringLiteral("com.morlande.Tessaview.%1.pid").arg(windowId)) != 0;
 }
 

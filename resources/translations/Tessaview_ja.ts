@@ -1330,14 +1330,18 @@ If the aspect ratio of the display area differs from the source,
     </message>
 </context>
 <context>
-    <name>TvwSharedMemoryClaim</name>
+    <name>TvwProcessClaim</name>
+    <message>
+        <source>Cannot claim %1: %2</source>
+        <translation>%1 を確保できません: %2</translation>
+    </message>
     <message>
         <source>%1 is held by process %2</source>
         <translation>%1 はプロセス %2 が保持しています</translation>
     </message>
     <message>
-        <source>Cannot claim %1: %2</source>
-        <translation>%1 を確保できません: %2</translation>
+        <source>%1 is held by another process</source>
+        <translation>%1 は別のプロセスが保持しています</translation>
     </message>
 </context>
 <context>

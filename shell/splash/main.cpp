@@ -5,9 +5,12 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <poll.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -19,6 +22,27 @@ constexpr unsigned long Foreground = 0xF0F0F0;
 constexpr char Title[] = "Tessaview";
 // A player that died before closing the splash must not leave it on screen for good.
 constexpr std::time_t LongestShowSeconds = 60;
+
+constexpr int PlayerGone = -1;
+// Negative descriptors are skipped by poll: only the time limit is left.
+constexpr int PlayerNotWatched = -2;
+
+// A descriptor that becomes readable when the player whose id is the first argument ends.
+// The player starts us detached, so we are not its child and cannot ask for a parent-death
+// signal.
+int watchPlayer(int argc, char** argv)
+{
+    if (argc < 2)
+        return PlayerNotWatched;
+    char* end = nullptr;
+    const long pid = std::strtol(argv[1], &end, 10);
+    if (pid <= 0 || *end != '\0')
+        return PlayerNotWatched;
+    const int fd = int(syscall(SYS_pidfd_open, pid_t(pid), 0));
+    if (fd >= 0)
+        return fd;
+    return errno == ESRCH ? PlayerGone : PlayerNotWatched;
+}
 
 void setClass(Display* display, Window window)
 {
@@ -58,8 +82,11 @@ void draw(Display* display, Window window, GC gc)
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    const int player = watchPlayer(argc, argv);
+    if (player == PlayerGone)
+        return 0;
     Display* display = XOpenDisplay(nullptr);
     if (!display)
         return 1;
@@ -89,10 +116,11 @@ int main()
     XFlush(display);
 
     const std::time_t end = std::time(nullptr) + LongestShowSeconds;
-    pollfd connection{ConnectionNumber(display), POLLIN, 0};
+    pollfd watched[] = {{ConnectionNumber(display), POLLIN, 0}, {player, POLLIN, 0}};
     for (bool running = true; running && std::time(nullptr) < end;) {
         if (XPending(display) == 0) {
-            poll(&connection, 1, 1000);
+            if (poll(watched, 2, 1000) > 0 && watched[1].revents != 0)
+                running = false;
             continue;
         }
         XEvent event;

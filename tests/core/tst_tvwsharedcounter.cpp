@@ -14,6 +14,8 @@ class TestTvwSharedCounter : public QObject
 private slots:
     void countsInstancesInThisProcess();
     void countsInstancesAcrossProcesses();
+    void killedInstanceIsNotCounted();
+    void manyInstancesCountEachOnce();
 };
 
 void TestTvwSharedCounter::countsInstancesInThisProcess()
@@ -32,7 +34,7 @@ void TestTvwSharedCounter::countsInstancesInThisProcess()
         QCOMPARE(downed.count(), 1);
         QCOMPARE(first.readCount(), 1);
     }
-    // The last instance took the segment with it: counting starts afresh.
+    // Nobody is left to count: counting starts afresh.
     TvwSharedCounter fresh;
     QCOMPARE(fresh.readCount(), 1);
 }
@@ -46,6 +48,32 @@ void TestTvwSharedCounter::countsInstancesAcrossProcesses()
 
     QVERIFY(child.finish());
     QCOMPARE(own.readCount(), 1);
+}
+
+void TestTvwSharedCounter::killedInstanceIsNotCounted()
+{
+    TvwSharedCounter own;
+    TestChild child;
+    QCOMPARE(child.start({QStringLiteral("counter")}), QByteArray("ready 2"));
+    child.kill();
+    QCOMPARE(own.readCount(), 1);
+
+    TestChild next;
+    QCOMPARE(next.start({QStringLiteral("counter")}), QByteArray("ready 2"));
+    QVERIFY(next.finish());
+}
+
+void TestTvwSharedCounter::manyInstancesCountEachOnce()
+{
+    std::vector<std::unique_ptr<TvwSharedCounter>> counters;
+    for (int i = 0; i < 50; ++i)
+        counters.push_back(std::make_unique<TvwSharedCounter>());
+    // Gaps where instances went in between must not hide the ones after them.
+    for (int i = 0; i < 50; i += 3)
+        counters[i].reset();
+    QCOMPARE(counters.back()->readCount(), 33);
+    TvwSharedCounter again;
+    QCOMPARE(again.readCount(), 34);
 }
 
 QTEST_GUILESS_MAIN(TestTvwSharedCounter)

@@ -2,6 +2,8 @@
 #include "FileBytes.h"
 
 #include <QFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -37,6 +39,8 @@ private slots:
     void loadAndSaveTidiesTheList();
     void shorterListLeavesNoOldEntries();
     void unwritableFileIsReported();
+    void damagedFileKeepsWhatIsThere_data();
+    void damagedFileKeepsWhatIsThere();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -122,6 +126,61 @@ void TestConfig::unwritableFileIsReported()
     Config::setDataDir(blocker + QStringLiteral("/data"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Cannot write the settings file"));
     QVERIFY(!Config::save());
+}
+
+void TestConfig::damagedFileKeepsWhatIsThere_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("targets");
+    QTest::addColumn<bool>("readInFull");
+
+    const QByteArray head = "[General]\nShowWindowAtStartup=true\n\n[TargetInfo]\n";
+    const QByteArray entries = "1\\AutoStart=false\n1\\WId=WID000000011\n"
+                               "2\\AutoStart=true\n2\\WId=WID000000001\n";
+    const QStringList both{"WID000000001", "WID000000011"};
+    QTest::newRow("cut short before its size line") << head + entries << both << true;
+    QTest::newRow("cut short inside the last id")
+        << head + entries.left(entries.size() - 6) << QStringList{"WID000000011"} << true;
+    QTest::newRow("cut short inside the last key")
+        << head + entries.left(entries.indexOf("2\\WId") + 3) << QStringList{"WID000000011"}
+        << true;
+    QTest::newRow("size far beyond the entries") << head + entries + "size=2147483647\n"
+                                                 << both << true;
+    QTest::newRow("size below the entries") << head + entries + "size=1\n" << both << true;
+
+    QByteArray random(4096, Qt::Uninitialized);
+    QRandomGenerator generator(26);
+    for (char& byte : random)
+        byte = char(generator.bounded(256));
+    QTest::newRow("random bytes") << random << QStringList() << false;
+    QTest::newRow("entries after a byte that is not text") << head + "\xff\n" + entries + "size=2\n"
+                                                           << both << false;
+}
+
+void TestConfig::damagedFileKeepsWhatIsThere()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, targets);
+    QFETCH(bool, readInFull);
+    writeFile(Config::settingsFilePath(), bytes);
+
+    if (!readInFull) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot be read in full"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Not writing the settings file"));
+    }
+    QCOMPARE(Config::load(), readInFull);
+    QCOMPARE(Config::targetInfo().keys(), targets);
+    QCOMPARE(Config::save(), readInFull);
+    if (!readInFull) {
+        QCOMPARE(fileBytes(Config::settingsFilePath()), bytes);
+        return;
+    }
+    // Written back whole: the next start reads the same list, with its size.
+    QVERIFY(Config::load());
+    QCOMPARE(Config::targetInfo().keys(), targets);
+    QCOMPARE(Config::showWindowAtStartup(), true);
+    QVERIFY(fileBytes(Config::settingsFilePath())
+                .contains("size=" + QByteArray::number(targets.size())));
 }
 
 QTEST_GUILESS_MAIN(TestConfig)

@@ -1,13 +1,18 @@
 #include "FileBytes.h"
 #include "KeeperSandbox.h"
 #include "Manager.h"
-#include "TvwSharedMemoryClaim.h"
+#include "TvwIpcAddress.h"
+#include "TvwProcessClaim.h"
 
 #include <QDir>
+#include <QFile>
+#include <QLoggingCategory>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+
+#include <atomic>
 
 // The watcher in this process: it starts "Tessaview" from the test's own folder, where the
 // build puts the stand-in player under that name.
@@ -26,6 +31,17 @@ bool playerRuns(const QString& windowId)
     });
 }
 
+std::atomic_int s_downLines = 0;
+QtMessageHandler s_previousHandler = nullptr;
+
+void countDownLines(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.startsWith(QLatin1StringView("No running owner")))
+        ++s_downLines;
+    if (s_previousHandler)
+        s_previousHandler(type, context, message);
+}
+
 } // namespace
 
 class TestManager : public QObject
@@ -39,6 +55,8 @@ private slots:
     void slowPlayerIsNotRestarted();
     void stopOfAWindowThatIsDownSendsNothing();
     void quitCancelsThePostStartWait();
+    void goodCheckResetsTheFailureClock();
+    void windowThatStaysDownIsLoggedOnce();
 
 private:
     void startWatching(const QString& windowId);
@@ -150,7 +168,7 @@ void TestManager::quitCancelsThePostStartWait()
     // The id is held here, so the started player gives up at once and never serves: the
     // watcher waits for it to answer.
     const QString wid = QStringLiteral("WID000000034");
-    TvwSharedMemoryClaim claim(QStringLiteral("com.morlande.Tessaview.%1.pid").arg(wid));
+    TvwProcessClaim claim(QStringLiteral("com.morlande.Tessaview.%1.pid").arg(wid));
     QVERIFY(claim.claim());
     QSignalSpy started(m_manager, &Manager::succeededToStartProcess);
     QSignalSpy failedToStart(m_manager, &Manager::failedToStartProcess);
@@ -160,13 +178,61 @@ void TestManager::quitCancelsThePostStartWait()
     });
     QTRY_COMPARE(started.size(), 1);
 
-    // Well before the wait's own 30 s.
+    // At once, not after the wait's own 30 s nor the quit's grace: by the time quit returns.
     QSignalSpy finished(m_manager, &Manager::finished);
-    QMetaObject::invokeMethod(m_manager, &Manager::quit, Qt::QueuedConnection);
-    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 5000);
+    QMetaObject::invokeMethod(m_manager, &Manager::quit, Qt::BlockingQueuedConnection);
+    QCOMPARE(finished.size(), 1);
     QCOMPARE(failedToStart.size(), 0);
     // Held until the started player has given up, or it would take the id after all.
     QTRY_VERIFY_WITH_TIMEOUT(!playerRuns(wid), 10000);
+}
+
+void TestManager::goodCheckResetsTheFailureClock()
+{
+    const QString wid = QStringLiteral("WID000000035");
+    QVERIFY(m_sandbox->startPlayer(wid) > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(KeeperSandbox::answersGetRunning(wid), 5000);
+    // Without its socket file the player misses the checks, while it keeps its claim.
+    const QString socket = TvwIpcAddress::socketPath(TvwIpcAddress::serverName(wid));
+    const QString hidden = socket + QStringLiteral(".hidden");
+    QSignalSpy working(m_manager, &Manager::succeededToFindProcessWorking);
+    QSignalSpy failed(m_manager, &Manager::failedToFindProcessWorking);
+    QSignalSpy started(m_manager, &Manager::succeededToStartProcess);
+    startWatching(wid);
+    QTRY_VERIFY_WITH_TIMEOUT(!working.isEmpty(), 5000);
+
+    // One missed check long ago, then good ones.
+    QVERIFY(QFile::rename(socket, hidden));
+    QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 5000);
+    QElapsedTimer sinceMiss;
+    sinceMiss.start();
+    QVERIFY(QFile::rename(hidden, socket));
+    const qsizetype workingAfterMiss = working.size();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        sinceMiss.hasExpired(Manager::RestartAfterMs) && working.size() > workingAfterMiss, 15000);
+
+    // Two misses in a row now are a new failure, not the old one's end.
+    QVERIFY(QFile::rename(socket, hidden));
+    QTRY_VERIFY_WITH_TIMEOUT(failed.size() >= 3 || !started.isEmpty(), 10000);
+    QVERIFY(QFile::rename(hidden, socket));
+    const qsizetype workingAfterMisses = working.size();
+    QTRY_VERIFY_WITH_TIMEOUT(working.size() > workingAfterMisses, 5000);
+    QCOMPARE(started.size(), 0);
+    QCOMPARE(m_sandbox->playerStarts().size(), 1);
+}
+
+void TestManager::windowThatStaysDownIsLoggedOnce()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("tessaview.keeper.manager.debug=true"));
+    s_downLines = 0;
+    s_previousHandler = qInstallMessageHandler(countDownLines);
+    QSignalSpy failed(m_manager, &Manager::failedToFindProcessWorking);
+    startWatching(QStringLiteral("WID000000036"));
+    // Three checks, all before the failure clock would start a player.
+    QTRY_VERIFY_WITH_TIMEOUT(failed.size() >= 3, 10000);
+    qInstallMessageHandler(s_previousHandler);
+    QLoggingCategory::setFilterRules(QString());
+    QCOMPARE(s_downLines.load(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestManager)

@@ -1,7 +1,7 @@
 #include "KeeperSandbox.h"
 #include "FileBytes.h"
 #include "SignIn.h"
-#include "TvwSharedMemoryClaim.h"
+#include "TvwProcessClaim.h"
 #include "XvfbServer.h"
 
 #include <QDir>
@@ -203,9 +203,9 @@ void TestTvwKeeper::secondStartShowsTheRunningWindow()
     QVERIFY(m_sandbox->writeDatabase(Windows));
     QVERIFY(m_sandbox->writeConfig({}));
     QProcess* keeper = m_sandbox->startKeeper();
-    QTRY_VERIFY_WITH_TIMEOUT(TvwSharedMemoryClaim::runningOwner(
-                                 QStringLiteral("com.morlande.Tessaview.TvwKeeper.pid")) != 0,
-                             10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        TvwProcessClaim::runningOwner(QStringLiteral("com.morlande.Tessaview.TvwKeeper.pid")) != 0,
+        10000);
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(KeeperSandbox::logPath()), 10000);
 
     QCOMPARE(m_sandbox->runKeeper({}), 254);
@@ -304,12 +304,12 @@ void TestTvwKeeper::autostartEntryStartsTheMonitor()
         XvfbServer::run(QStringLiteral("gio"), {QStringLiteral("launch"), SignIn::entryPath()}));
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QString key = QStringLiteral("com.morlande.Tessaview.TvwKeeper.pid");
-    QTRY_VERIFY_WITH_TIMEOUT(TvwSharedMemoryClaim::runningOwner(key) != 0, 10000);
-    const qint64 started = TvwSharedMemoryClaim::runningOwner(key);
+    QTRY_VERIFY_WITH_TIMEOUT(TvwProcessClaim::runningOwner(key) != 0, 10000);
+    const qint64 started = TvwProcessClaim::runningOwner(key);
     QCOMPARE(QFileInfo(QStringLiteral("/proc/%1/exe").arg(started)).canonicalFilePath(),
              QFileInfo(keeper).canonicalFilePath());
     QCOMPARE(::kill(pid_t(started), SIGTERM), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(TvwSharedMemoryClaim::runningOwner(key) == 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(TvwProcessClaim::runningOwner(key) == 0, 10000);
 
     // Another program's entry under the monitor's name is left alone.
     QVERIFY(SignIn::setLaunchAtSignIn(false, keeper));

@@ -3,12 +3,13 @@
 #include "IpcTestPeer.h"
 
 #include "TvwConfig.h"
-#include "TvwSharedMemoryClaim.h"
+#include "TvwProcessClaim.h"
 #include "WaitUntilHeld.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -138,12 +139,22 @@ bool PlayerProcess::runTool(const QString& program, const QStringList& arguments
 
 void PlayerProcess::start(const QStringList& arguments, const QStringList& environment)
 {
+    startCommand(QStringList{program()} + arguments, environment);
+}
+
+void PlayerProcess::startThrough(const QStringList& wrapper, const QStringList& arguments)
+{
+    startCommand(wrapper + QStringList{program()} + arguments, {});
+}
+
+void PlayerProcess::startCommand(const QStringList& command, const QStringList& environment)
+{
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     for (const QString& variable : environment)
         env.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
     m_process.setProcessEnvironment(env);
-    m_process.start(program(), arguments);
+    m_process.start(command.first(), command.mid(1));
 }
 
 bool PlayerProcess::waitUntilServing(int timeoutMs)
@@ -225,9 +236,29 @@ quint32 PlayerProcess::windowOf(qint64 processId)
     return windows.isEmpty() ? 0 : windows.constFirst().toUInt();
 }
 
+QList<qint64> PlayerProcess::splashProcesses()
+{
+    QList<qint64> found;
+    const QByteArray runtime = "XDG_RUNTIME_DIR=" + qgetenv("XDG_RUNTIME_DIR");
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString& entry : entries) {
+        bool ok = false;
+        const qint64 pid = entry.toLongLong(&ok);
+        if (!ok ||
+            QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid))).fileName() !=
+                QLatin1StringView("splash")) {
+            continue;
+        }
+        QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
+        if (environ.open(QIODevice::ReadOnly) && environ.readAll().split('\0').contains(runtime))
+            found << pid;
+    }
+    return found;
+}
+
 qint64 PlayerProcess::ownerOf(const QString& windowId)
 {
-    return TvwSharedMemoryClaim::runningOwner(
+    return TvwProcessClaim::runningOwner(
         QStringLiteral("com.morlande.Tessaview.%1.pid").arg(windowId));
 }
 
@@ -246,8 +277,7 @@ bool PlayerProcess::waitForSteadyGeometry(const QRect& expected, int timeoutMs)
 bool PlayerProcess::waitForSteadyGeometryOf(const QString& windowId, const QRect& expected,
                                             int timeoutMs)
 {
-    return waitUntilHeld([&] { return windowGeometryOf(windowId) == expected; }, 1000,
-                         timeoutMs);
+    return waitUntilHeld([&] { return windowGeometryOf(windowId) == expected; }, 1000, timeoutMs);
 }
 
 bool PlayerProcess::waitForWindow(int timeoutMs)

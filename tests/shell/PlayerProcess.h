@@ -52,6 +52,9 @@ public:
     static bool runTool(const QString& program, const QStringList& arguments);
 
     void start(const QStringList& arguments = {}, const QStringList& environment = {});
+    // Starts the player as the last part of a command that ends by running it with exec, so
+    // that the process id stays the player's.
+    void startThrough(const QStringList& wrapper, const QStringList& arguments);
     // Waits until the player answers on its socket.
     bool waitUntilServing(int timeoutMs = 30000);
     bool waitForExit(int timeoutMs = 30000);
@@ -81,6 +84,8 @@ public:
     // The same for a player process started by someone else.
     [[nodiscard]] static quint32 windowOf(qint64 processId);
     [[nodiscard]] static QRect geometryOf(quint32 window);
+    // Process ids of splash programs started from this test's home.
+    [[nodiscard]] static QList<qint64> splashProcesses();
     // The process that holds the window id's claim, 0 while none does, and its window's
     // geometry, null while it shows none.
     [[nodiscard]] static qint64 ownerOf(const QString& windowId);
@@ -90,6 +95,8 @@ public:
                                         int timeoutMs);
 
 private:
+    void startCommand(const QStringList& command, const QStringList& environment);
+
     const QString m_windowId;
     QProcess m_process;
 };

@@ -2,7 +2,7 @@
 #include "WindowManager.h"
 
 #include "TvwConfig.h"
-#include "TvwSharedMemoryClaim.h"
+#include "TvwProcessClaim.h"
 #include "XcbAtom.h"
 #include "XvfbTestMain.h"
 
@@ -28,27 +28,6 @@ const QString SubWindow = QStringLiteral("WID000000011");
 QString windowKey(const QString& windowId)
 {
     return QStringLiteral("com.morlande.Tessaview.%1.pid").arg(windowId);
-}
-
-// Process ids of splash programs started from this test's home.
-QList<qint64> splashProcesses()
-{
-    QList<qint64> found;
-    const QByteArray runtime = "XDG_RUNTIME_DIR=" + qgetenv("XDG_RUNTIME_DIR");
-    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
-    for (const QString& entry : entries) {
-        bool ok = false;
-        const qint64 pid = entry.toLongLong(&ok);
-        if (!ok ||
-            QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid))).fileName() !=
-                QLatin1StringView("splash")) {
-            continue;
-        }
-        QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
-        if (environ.open(QIODevice::ReadOnly) && environ.readAll().split('\0').contains(runtime))
-            found << pid;
-    }
-    return found;
 }
 
 // What a window manager sends when the user closes a window.
@@ -123,7 +102,7 @@ void TestTessaview::verifyOrderlyEnd(PlayerProcess& player, const QString& windo
     QCOMPARE(log.count(QStringLiteral("Tessaview will end")), 1);
     QVERIFY2(log.trimmed().endsWith(QLatin1StringView("Logging will end")), qPrintable(log));
     QVERIFY(!QFile::exists(player.socketPath()));
-    QCOMPARE(TvwSharedMemoryClaim::runningOwner(windowKey(windowId)), 0);
+    QCOMPARE(TvwProcessClaim::runningOwner(windowKey(windowId)), 0);
 }
 
 void TestTessaview::mainWindowStartsSplash()
@@ -134,14 +113,14 @@ void TestTessaview::mainWindowStartsSplash()
     bool splashSeen = false;
     QVERIFY(QTest::qWaitFor(
         [&] {
-            splashSeen = splashSeen || !splashProcesses().isEmpty();
+            splashSeen = splashSeen || !PlayerProcess::splashProcesses().isEmpty();
             return player.window() != 0;
         },
         30000));
     QVERIFY(splashSeen);
-    QTRY_VERIFY_WITH_TIMEOUT(splashProcesses().isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(PlayerProcess::splashProcesses().isEmpty(), 10000);
     QVERIFY(player.waitUntilServing());
-    QCOMPARE(TvwSharedMemoryClaim::runningOwner(windowKey(MainWindow)), player.processId());
+    QCOMPARE(TvwProcessClaim::runningOwner(windowKey(MainWindow)), player.processId());
     QVERIFY(player.sendQuit());
     verifyOrderlyEnd(player, MainWindow);
 }
@@ -150,12 +129,13 @@ void TestTessaview::subWindowByIdHasNoSplash()
 {
     PlayerProcess player(SubWindow);
     player.start({QStringLiteral("--id"), SubWindow});
-    QVERIFY(QTest::qWaitFor([&] { return !splashProcesses().isEmpty() || player.window() != 0; },
-                            30000));
-    QVERIFY(splashProcesses().isEmpty());
+    QVERIFY(QTest::qWaitFor(
+        [&] { return !PlayerProcess::splashProcesses().isEmpty() || player.window() != 0; },
+        30000));
+    QVERIFY(PlayerProcess::splashProcesses().isEmpty());
     QVERIFY(player.waitUntilServing());
-    QCOMPARE(TvwSharedMemoryClaim::runningOwner(windowKey(SubWindow)), player.processId());
-    QCOMPARE(TvwSharedMemoryClaim::runningOwner(windowKey(MainWindow)), 0);
+    QCOMPARE(TvwProcessClaim::runningOwner(windowKey(SubWindow)), player.processId());
+    QCOMPARE(TvwProcessClaim::runningOwner(windowKey(MainWindow)), 0);
     QVERIFY(player.sendQuit());
     verifyOrderlyEnd(player, SubWindow);
 }
@@ -174,7 +154,7 @@ void TestTessaview::secondProcessForRunningIdExits254()
     bool splashSeen = false;
     QVERIFY(QTest::qWaitFor(
         [&] {
-            splashSeen = splashSeen || !splashProcesses().isEmpty();
+            splashSeen = splashSeen || !PlayerProcess::splashProcesses().isEmpty();
             return second.process().state() == QProcess::NotRunning;
         },
         30000));
@@ -183,7 +163,7 @@ void TestTessaview::secondProcessForRunningIdExits254()
     QCOMPARE(second.process().exitCode(), 254);
     QCOMPARE(first.log().count(QLatin1StringView("Logging started")), 1);
     QCOMPARE(QDir(PlayerProcess::dataDir()).entryList(), filesBefore);
-    QCOMPARE(TvwSharedMemoryClaim::runningOwner(windowKey(MainWindow)), first.processId());
+    QCOMPARE(TvwProcessClaim::runningOwner(windowKey(MainWindow)), first.processId());
     QVERIFY(first.sendQuit());
     QVERIFY(first.waitForExit());
 }
@@ -209,7 +189,7 @@ void TestTessaview::brokenSceneExits255()
     QVERIFY(player.waitForExit());
     QCOMPARE(player.process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(player.process().exitCode(), 255);
-    QCOMPARE(TvwSharedMemoryClaim::runningOwner(windowKey(MainWindow)), 0);
+    QCOMPARE(TvwProcessClaim::runningOwner(windowKey(MainWindow)), 0);
 }
 
 void TestTessaview::segfaultWritesOneCrashLine()
@@ -221,8 +201,11 @@ void TestTessaview::segfaultWritesOneCrashLine()
     QVERIFY(player.waitForExit());
     QCOMPARE(player.process().exitStatus(), QProcess::CrashExit);
     const QString crashLog = player.crashLog();
-    static const QRegularExpression line(QStringLiteral(
-        R"(^\[\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\] Unhandled exception: code=0x0000000B at address=[0-9A-F]{16}\n$)"));
+    // A signal from kill() has no fault address: the line names the sender.
+    const QRegularExpression line(
+        QStringLiteral(R"(^\[\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\] Unhandled exception: )"
+                       R"(code=0x0000000B sent by process=%1\n$)")
+            .arg(QCoreApplication::applicationPid()));
     QVERIFY2(line.match(crashLog).hasMatch(), qPrintable(crashLog));
 }
 

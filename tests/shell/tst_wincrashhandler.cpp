@@ -14,6 +14,8 @@ private slots:
     void formatLine_data();
     void formatLine();
     void formatLineNeverOverflows();
+    void formatSentLine_data();
+    void formatSentLine();
 };
 
 void TestWinCrashHandler::formatLine_data()
@@ -62,6 +64,36 @@ void TestWinCrashHandler::formatLineNeverOverflows()
     QCOMPARE(length, std::size_t(9));
     QCOMPARE(QByteArray(buffer, 10), QByteArray("[1970-01-\0", 10));
     QCOMPARE(buffer[10], 'x');
+}
+
+void TestWinCrashHandler::formatSentLine_data()
+{
+    QTest::addColumn<qint64>("localSeconds");
+    QTest::addColumn<quint32>("code");
+    QTest::addColumn<qint64>("sender");
+    QTest::addColumn<QByteArray>("line");
+
+    QTest::newRow("SIGSEGV from kill()")
+        << qint64(1709251199) << quint32(11) << qint64(4242)
+        << QByteArray("[2024-02-29 23:59:59] Unhandled exception: code=0x0000000B sent by "
+                      "process=4242\n");
+    QTest::newRow("largest process id")
+        << qint64(0) << quint32(6) << qint64(4194304)
+        << QByteArray("[1970-01-01 00:00:00] Unhandled exception: code=0x00000006 sent by "
+                      "process=4194304\n");
+}
+
+void TestWinCrashHandler::formatSentLine()
+{
+    QFETCH(qint64, localSeconds);
+    QFETCH(quint32, code);
+    QFETCH(qint64, sender);
+    QFETCH(QByteArray, line);
+
+    char buffer[WinCrashHandler::LineCapacity];
+    const std::size_t length =
+        WinCrashHandler::formatSentLine(buffer, sizeof buffer, localSeconds, code, long(sender));
+    QCOMPARE(QByteArray(buffer, qsizetype(length)), line);
 }
 
 QTEST_APPLESS_MAIN(TestWinCrashHandler)

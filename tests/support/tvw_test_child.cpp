@@ -2,8 +2,8 @@
 //   wait            print "ready", then run until stdin closes
 //   counter         hold a TvwSharedCounter, print "ready <count>", run until stdin closes
 //   claim <key>     claim the key, print "claimed" or "refused", run until stdin closes
-//   hold <key> <id> create the key's segment holding the given process id, print "held",
-//                   run until stdin closes (a kill leaves the segment behind)
+//   hold <key> <id> claim the key and store the given process id as its owner, print
+//                   "held", run until stdin closes (a kill leaves that id behind)
 //   first-starts <folder>
 //                   print "ready", then start the player's settings for the first time in
 //                   sub-folder 0, 1, 2 ... of the folder, printing each number when done,
@@ -14,19 +14,17 @@
 //   <anything else> append the working folder and every argument, one per line,
 //                   to the file named by TVW_CHILD_RECORD, then exit
 #include "TvwConfig.h"
+#include "TvwProcessClaim.h"
 #include "TvwSharedCounter.h"
-#include "TvwSharedMemoryClaim.h"
 #include "TvwUserScope.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QSharedMemory>
 #include <QThread>
 
 #include <cstdio>
-#include <cstring>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -121,21 +119,18 @@ int main(int argc, char** argv)
         return 0;
     }
     if (mode == "claim" && argc > 2) {
-        Tvwa::TvwSharedMemoryClaim claim(QString::fromLocal8Bit(argv[2]));
+        Tvwa::TvwProcessClaim claim(QString::fromLocal8Bit(argv[2]));
         say(claim.claim() ? "claimed" : "refused");
         waitForStdinToClose();
         return 0;
     }
     if (mode == "hold" && argc > 3) {
-        QSharedMemory memory(Tvwa::TvwUserScope::sharedMemoryKey(QString::fromLocal8Bit(argv[2])));
-        const qint64 owner = QByteArray(argv[3]).toLongLong();
-        // A segment under the same system key may be an orphan of an earlier run (keys
-        // come from the key file's inode, and freed inodes are reused): take it as ours.
-        if (!memory.create(sizeof owner)
-            && (memory.error() != QSharedMemory::AlreadyExists || !memory.attach()
-                || memory.size() < qsizetype(sizeof owner)))
+        const QString key = QString::fromLocal8Bit(argv[2]);
+        Tvwa::TvwProcessClaim claim(key);
+        QFile file(Tvwa::TvwUserScope::claimFilePath(key));
+        if (!claim.claim() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(QByteArray(argv[3]) + '\n') < 0 || !file.flush())
             return 1;
-        std::memcpy(memory.data(), &owner, sizeof owner);
         say("held");
         waitForStdinToClose();
         return 0;

@@ -12,7 +12,7 @@
 // over and over: a player that is alive but slow to answer.
 #include "TvwConfig.h"
 #include "TvwIpcManager.h"
-#include "TvwSharedMemoryClaim.h"
+#include "TvwProcessClaim.h"
 #include "TvwWindowIds.h"
 
 #include <QCoreApplication>
@@ -85,7 +85,7 @@ int main(int argc, char* argv[])
     const QStringList args = app.arguments();
     const QString windowId = windowIdFrom(args);
 
-    TvwSharedMemoryClaim claim(QStringLiteral("com.morlande.Tessaview.%1.pid").arg(windowId));
+    TvwProcessClaim claim(QStringLiteral("com.morlande.Tessaview.%1.pid").arg(windowId));
     if (!claim.claim())
         return -2;
     record(QStringLiteral("start %1 %2")

@@ -1,0 +1,143 @@
+#include "PlayerProcess.h"
+#include "WindowManager.h"
+
+#include "SharedKeyFiles.h"
+#include "TvwConfig.h"
+#include "XvfbTestMain.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+using namespace Tvwa;
+
+namespace {
+
+const QString MainWindow = QStringLiteral("WID000000001");
+const QString SubWindow = QStringLiteral("WID000000011");
+
+QString windowKey(const QString& windowId)
+{
+    return QStringLiteral("com.morlande.Tessaview.%1.pid").arg(windowId);
+}
+
+bool splashWindowShown()
+{
+    return PlayerProcess::runTool(
+        QStringLiteral("xdotool"),
+        {QStringLiteral("search"), QStringLiteral("--class"), QStringLiteral("FLTK")});
+}
+
+} // namespace
+
+// Players among other processes: side by side, killed and started again.
+class TestTessaviewProcesses : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void windowsWhoseOldKeysCollideRunSideBySide();
+    void killedPlayerStartsAgainAtOnce();
+    void killedPlayerTakesItsSplashAlong();
+    void nearlyFullDiskAtStartKeepsPlaying();
+
+private:
+    std::unique_ptr<WindowManager> m_windowManager;
+};
+
+void TestTessaviewProcesses::initTestCase()
+{
+    m_windowManager = std::make_unique<WindowManager>();
+    QVERIFY(m_windowManager->waitForStarted());
+}
+
+void TestTessaviewProcesses::cleanupTestCase()
+{
+    m_windowManager.reset();
+}
+
+void TestTessaviewProcesses::init()
+{
+    PlayerProcess::clearData();
+    for (const QString& windowId : {MainWindow, SubWindow})
+        QVERIFY(PlayerProcess::writeSettings(windowId, [](TvwConfig&) {}));
+}
+
+void TestTessaviewProcesses::windowsWhoseOldKeysCollideRunSideBySide()
+{
+    QVERIFY(shareKeyFile(windowKey(MainWindow), windowKey(SubWindow)));
+
+    PlayerProcess main;
+    main.start({QStringLiteral("--withoutSplashScreen")});
+    QVERIFY(main.waitUntilServing());
+    PlayerProcess sub(SubWindow);
+    sub.start({QStringLiteral("--id"), SubWindow});
+    QVERIFY2(sub.waitUntilServing(), qPrintable(QString::number(sub.process().exitCode())));
+    QCOMPARE(PlayerProcess::ownerOf(MainWindow), main.processId());
+    QCOMPARE(PlayerProcess::ownerOf(SubWindow), sub.processId());
+
+    QVERIFY(sub.sendQuit());
+    QVERIFY(main.sendQuit());
+    QVERIFY(sub.waitForExit());
+    QVERIFY(main.waitForExit());
+    removeKeyFiles({windowKey(MainWindow), windowKey(SubWindow)});
+}
+
+void TestTessaviewProcesses::killedPlayerStartsAgainAtOnce()
+{
+    PlayerProcess killed(SubWindow);
+    killed.start({QStringLiteral("--id"), SubWindow});
+    QVERIFY(killed.waitUntilServing());
+    ::kill(pid_t(killed.processId()), SIGKILL);
+    QVERIFY(killed.waitForExit());
+    QCOMPARE(PlayerProcess::ownerOf(SubWindow), 0);
+
+    PlayerProcess next(SubWindow);
+    next.start({QStringLiteral("--id"), SubWindow});
+    QVERIFY2(next.waitUntilServing(), qPrintable(QString::number(next.process().exitCode())));
+    QCOMPARE(PlayerProcess::ownerOf(SubWindow), next.processId());
+    QVERIFY(next.sendQuit());
+    QVERIFY(next.waitForExit());
+    QCOMPARE(next.process().exitCode(), 0);
+}
+
+void TestTessaviewProcesses::killedPlayerTakesItsSplashAlong()
+{
+    PlayerProcess player;
+    player.start();
+    QVERIFY(QTest::qWaitFor([] { return !PlayerProcess::splashProcesses().isEmpty(); }, 30000));
+    ::kill(pid_t(player.processId()), SIGKILL);
+    QVERIFY(player.waitForExit());
+
+    QTRY_VERIFY_WITH_TIMEOUT(PlayerProcess::splashProcesses().isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!splashWindowShown(), 10000);
+}
+
+void TestTessaviewProcesses::nearlyFullDiskAtStartKeepsPlaying()
+{
+    const QStringList ownMounts{QStringLiteral("unshare"), QStringLiteral("--user"),
+                                QStringLiteral("--map-root-user"), QStringLiteral("--mount")};
+    if (!PlayerProcess::runTool(ownMounts.first(), ownMounts.mid(1) << QStringLiteral("true")))
+        QSKIP("No mount namespace of our own here");
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+
+    PlayerProcess player(SubWindow);
+    player.startThrough(
+        ownMounts + QStringList{QStringLiteral(TVW_NEARLY_FULL_DISK), home.path()},
+        {QStringLiteral("--withoutSplashScreen"), QStringLiteral("--id"), SubWindow});
+    QVERIFY(player.waitUntilServing());
+    QVERIFY(player.waitForWindow());
+    QTRY_COMPARE_WITH_TIMEOUT(player.playingStatus(), PlayingStatus::Playing, 30000);
+    QVERIFY(player.sendQuit());
+    QVERIFY(player.waitForExit());
+    QCOMPARE(player.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(player.process().exitCode(), 0);
+}
+
+TVW_XVFB_TEST_MAIN(TestTessaviewProcesses)
+#include "tst_tessaview_processes.moc"

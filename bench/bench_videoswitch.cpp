@@ -161,8 +161,13 @@ public:
             const QRegularExpressionMatch match = m_pattern.match(line);
             if (match.hasMatch())
                 m_starts.push_back(match.captured(1).toDouble() * 1000.0);
+            m_recent.append(line);
+            if (m_recent.size() > RecentLines)
+                m_recent.removeFirst();
         }
     }
+    // The player's last lines, to see where it stuck.
+    [[nodiscard]] QStringList recent() const { return m_recent; }
     [[nodiscard]] std::vector<double> intervals() const
     {
         std::vector<double> result;
@@ -173,7 +178,9 @@ public:
     }
 
 private:
+    static constexpr int RecentLines = 60;
     QByteArray m_pending;
+    QStringList m_recent;
     const QRegularExpression m_pattern{QStringLiteral("^\\s*([0-9.]+) MediaItem Started: ")};
     std::vector<double> m_starts;
 };
@@ -257,7 +264,10 @@ int run(int switches, int transitionType, const QString& program, const QString&
             blackInGap = 0;
         }
         if (lastOnset >= 0 && now - shownSince > StallLimitMs) {
-            out() << "no new clip on screen for " << StallLimitMs / 1000 << " s, stopping\n";
+            lines.read(player);
+            out() << "no new clip on screen for " << StallLimitMs / 1000
+                  << " s, stopping; the player's last lines:\n"
+                  << lines.recent().join(u'\n') << '\n';
             break;
         }
         QThread::msleep(SampleIntervalMs);

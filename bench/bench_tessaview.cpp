@@ -6,6 +6,7 @@
 //                                     at 2 minutes and at the end
 
 #include "BenchProcess.h"
+#include "BenchPlayerHome.h"
 #include "TvwConfig.h"
 #include "TvwWindowIds.h"
 #include "XvfbServer.h"
@@ -43,27 +44,6 @@ QTextStream& out()
     return stream;
 }
 
-void setUpHome(const QString& root)
-{
-    for (const char* folder : {"home", "data", "config", "cache", "runtime"})
-        QDir(root).mkpath(QString::fromLatin1(folder));
-    QFile::setPermissions(root + QStringLiteral("/runtime"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("HOME", (root + QStringLiteral("/home")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (root + QStringLiteral("/data")).toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (root + QStringLiteral("/config")).toLocal8Bit());
-    qputenv("XDG_CACHE_HOME", (root + QStringLiteral("/cache")).toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", (root + QStringLiteral("/runtime")).toLocal8Bit());
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-}
-
-QString dataDir()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/morlande.com/Tessaview");
-}
-
 // A first run: no settings and no caches, then the samples as the content folder.
 bool freshSettings()
 {
@@ -74,18 +54,10 @@ bool freshSettings()
     QDir(dataDir()).removeRecursively();
     QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
         .removeRecursively();
-    QDir().mkpath(dataDir());
-    TvwConfig config;
-    config.setConfigDirPath(dataDir());
-    config.setId(TvwWindowIds::mainWindowId());
-    QString message;
-    if (!config.load(&message)) {
-        out() << "cannot set up the settings: " << message << '\n';
-        return false;
-    }
-    config.setDataDirPath(QStringLiteral(TVW_SAMPLES));
-    config.setWindowRect(WindowRect);
-    return config.save();
+    return changeMainWindowSettings([](TvwConfig& config) {
+        config.setDataDirPath(QStringLiteral(TVW_SAMPLES));
+        config.setWindowRect(WindowRect);
+    });
 }
 
 QColor expectedColour()
@@ -218,7 +190,6 @@ int main(int argc, char* argv[])
     XvfbServer server;
     if (!server.isRunning())
         return 1;
-    qputenv("QT_QPA_PLATFORM", "xcb");
     QGuiApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     const QString mode = arguments.value(1, QStringLiteral("start"));

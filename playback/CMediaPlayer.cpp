@@ -10,6 +10,11 @@ CMediaPlayer::CMediaPlayer(QObject* parent)
 {
     setAudioOutput(m_audioOutput);
     connect(this, &QMediaPlayer::positionChanged, this, &CMediaPlayer::onPositionChanged);
+    // A stopped player is played again from its start, by the same item or the next.
+    connect(this, &QMediaPlayer::playbackStateChanged, this, [this](PlaybackState state) {
+        if (state == StoppedState)
+            m_nearEndReached = false;
+    });
 }
 
 CMediaPlayer::~CMediaPlayer()

@@ -279,7 +279,7 @@ TvwScreenManager::Item TvwScreenManager::createItem(const Node& mediaInfo, bool 
     if (auto* const video = qobject_cast<TvwVideoItem*>(created)) {
         connect(video, &TvwVideoItem::requestReleaseVideoPlayer, this,
                 &TvwScreenManager::releaseVideoPlayer);
-        video->createPlayer();
+        video->createPlayer(m_videoPlayers);
     }
 
     const Item item(created);
@@ -591,12 +591,7 @@ void TvwScreenManager::onMediaItemReachedToEnd(const Node& mediaInfo)
 
 void TvwScreenManager::releaseVideoPlayer(const QSharedPointer<CMediaPlayer>& player)
 {
-    if (!player)
-        return;
-    disconnect(player.data(), nullptr, nullptr, nullptr);
-    player->stop();
-    player->setSource(QUrl());
-    player->setVideoOutput(nullptr);
+    m_videoPlayers.release(player);
 }
 
 // Look-ups for QML

@@ -4,6 +4,7 @@
 #include "TvwCommon.h"
 #include "TvwDefs.h"
 #include "TvwMediaInfo.h"
+#include "TvwVideoPlayerPool.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -120,6 +121,7 @@ private:
     QPointer<TvwContentManager> m_contentManager;
     QPointer<QThread> m_contentThread;
 
+    TvwVideoPlayerPool m_videoPlayers;
     Item m_current;
     Item m_previous;
     Item m_next;

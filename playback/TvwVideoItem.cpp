@@ -3,11 +3,14 @@
 #include "CMediaPlayer.h"
 #include "TvwCommon.h"
 #include "TvwConfig.h"
+#include "TvwVideoPlayerPool.h"
 
 #include <QDebug>
 #include <QFile>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QVideoFrame>
+#include <QVideoSink>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace Tvwa {
@@ -27,26 +30,30 @@ TvwVideoItem::TvwVideoItem(QObject* parent)
             &TvwVideoItem::onColourDescriptionRead);
 }
 
+// The player goes back to the pool stopped while its output is still attached, which is quick,
+// and is then detached from the view that is about to go.
 TvwVideoItem::~TvwVideoItem()
 {
+    const QSharedPointer<CMediaPlayer> player = std::exchange(m_player, {});
+    if (player) {
+        disconnect(player.data(), nullptr, this, nullptr);
+        if (QVideoSink* const sink = player->videoSink())
+            disconnect(sink, nullptr, this, nullptr);
+        emit requestReleaseVideoPlayer(player);
+    }
     if (QQuickItem* const view = visualItem()) {
         QMetaObject::invokeMethod(view, "purgeVideoOutput",
-                                  Q_ARG(QVariant, QVariant::fromValue<QObject*>(m_player.data())));
+                                  Q_ARG(QVariant, QVariant::fromValue<QObject*>(player.data())));
         QMetaObject::invokeMethod(view, "releaseObject");
         releaseVisualItem();
     }
-    if (m_player) {
-        disconnect(m_player.data(), nullptr, this, nullptr);
-        emit requestReleaseVideoPlayer(m_player);
-        m_player.reset();
-    }
 }
 
-void TvwVideoItem::createPlayer()
+void TvwVideoItem::createPlayer(TvwVideoPlayerPool& pool)
 {
     if (!engine() || !engine()->rootContext())
         return;
-    QSharedPointer<CMediaPlayer> player(new CMediaPlayer);
+    const QSharedPointer<CMediaPlayer> player = pool.acquire();
     player->setObjectName(itemName() + QStringLiteral("_player"));
     if (TvwConfig* const configuration = config()) {
         m_muted = configuration->muted();
@@ -78,9 +85,15 @@ QQuickItem* TvwVideoItem::createVisualItem()
         QMetaObject::invokeMethod(view, "setVideoOutput",
                                   Q_ARG(QVariant, QVariant::fromValue<QObject*>(m_player.data())));
         applyValuesToVisualItem(view);
+        if (QVideoSink* const sink = m_player->videoSink())
+            connect(sink, &QVideoSink::videoFrameChanged, this, &TvwVideoItem::onFrameArrived);
     }
     setVisualItem(view);
-    m_player->setSource(QUrl(mediaInfo()->path(), QUrl::TolerantMode));
+    const QUrl source(mediaInfo()->path(), QUrl::TolerantMode);
+    // A pooled player given the file it played before would report no new load.
+    if (m_player->source() == source)
+        m_player->setSource(QUrl());
+    m_player->setSource(source);
     return view;
 }
 
@@ -147,13 +160,20 @@ void TvwVideoItem::onMediaLoaded()
     if (m_playWhenLoaded) {
         m_playWhenLoaded = false;
         m_player->play();
+    } else if (!m_frameArrived && m_player->hasVideo()) {
+        // Pausing decodes the first frame into the hidden view.
+        m_prerolling = true;
+        m_player->pause();
     }
+    if (!m_player->hasVideo())
+        m_frameArrived = true;
     if (m_analysisStarted)
         return;
     m_analysisStarted = true;
     const QUrl source = m_player->source();
     if (source.isEmpty()) {
-        setContentReady(true);
+        m_colourRead = true;
+        updateContentReady();
         return;
     }
     // Reading the file may take long: the GUI thread goes on meanwhile.
@@ -172,7 +192,23 @@ void TvwVideoItem::onColourDescriptionRead()
             changeVideoContrastAndGamma(m_colourFormatName);
         }
     }
-    setContentReady(true);
+    m_colourRead = true;
+    updateContentReady();
+}
+
+void TvwVideoItem::onFrameArrived()
+{
+    if (m_frameArrived || !m_player || !m_player->videoSink() ||
+        !m_player->videoSink()->videoFrame().isValid())
+        return;
+    m_frameArrived = true;
+    updateContentReady();
+}
+
+void TvwVideoItem::updateContentReady()
+{
+    if (m_colourRead && m_frameArrived && !isContentReady())
+        setContentReady(true);
 }
 
 void TvwVideoItem::onMediaDurationChanged(qlonglong duration)
@@ -197,6 +233,8 @@ void TvwVideoItem::onPlayingStateChanged(QMediaPlayer::PlaybackState state)
         emit started(mediaInfo());
         break;
     case QMediaPlayer::PausedState:
+        if (m_prerolling)
+            break;
         if (m_player && m_player->hasReachedNearEnd()) {
             emit reachedToEnd(mediaInfo());
         } else if (!(this->state() & (TvwDefs::PS_Stopping | TvwDefs::PS_Stopped))) {
@@ -211,6 +249,7 @@ void TvwVideoItem::onPlayingStateChanged(QMediaPlayer::PlaybackState state)
 
 void TvwVideoItem::start()
 {
+    m_prerolling = false;
     markStarting();
     if (m_player) {
         m_player->setAudioMuted(m_muted);
@@ -227,6 +266,7 @@ void TvwVideoItem::start()
 void TvwVideoItem::pause()
 {
     m_playWhenLoaded = false;
+    m_prerolling = false;
     if (m_player)
         m_player->pause();
     pauseHeadTransition();

@@ -10,9 +10,13 @@ class CMediaPlayer;
 
 namespace Tvwa {
 
-// A video, played by the item's own media player into the video view. Its content is ready
-// once the media has loaded and its colour description has been read, off the GUI thread;
-// BT.2020 videos are then drawn through the contrast-and-gamma shader when the settings ask.
+class TvwVideoPlayerPool;
+
+// A video, played by a media player taken from the window's pool into the video view. Its
+// content is ready once the media has loaded, its first frame is in the view and its colour
+// description has been read, off the GUI thread; so the view can replace the one before it
+// without a black frame. BT.2020 videos are drawn through the contrast-and-gamma shader when
+// the settings ask.
 class TvwVideoItem : public TvwAbstractMediaItem
 {
     Q_OBJECT
@@ -23,7 +27,7 @@ public:
     ~TvwVideoItem() override;
 
     // Before createVisualItem.
-    void createPlayer();
+    void createPlayer(TvwVideoPlayerPool& pool);
     void setPlayer(const QSharedPointer<CMediaPlayer>& player);
     [[nodiscard]] QSharedPointer<CMediaPlayer> player() const { return m_player; }
     QQuickItem* createVisualItem() override;
@@ -52,6 +56,8 @@ protected slots:
 private:
     void onMediaLoaded();
     void onColourDescriptionRead();
+    void onFrameArrived();
+    void updateContentReady();
     [[nodiscard]] bool isMediaLoaded() const;
 
     const double m_contrast = 5.0;
@@ -66,6 +72,10 @@ private:
     // GStreamer may hang when asked to play before the media has loaded.
     bool m_playWhenLoaded = false;
     bool m_analysisStarted = false;
+    bool m_colourRead = false;
+    // Paused on its first frame until the item starts; that pause is no pause of the item.
+    bool m_prerolling = false;
+    bool m_frameArrived = false;
     QFutureWatcher<QMap<QString, QString>> m_colourDescription;
 };
 

@@ -29,6 +29,8 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
+#include <malloc.h>
+
 Q_IMPORT_QML_PLUGIN(TessaviewPlugin)
 
 using namespace Tvwa;
@@ -64,6 +66,9 @@ qint64 startSplash(const CommandLineOptions& options)
 
 int main(int argc, char* argv[])
 {
+    // Media pipelines start threads by the dozen; with an arena each, the memory they free stays
+    // with the process and it grows with every clip.
+    mallopt(M_ARENA_MAX, 2);
     // Wayland can neither place the window nor deliver the window mover's message.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");

@@ -30,12 +30,8 @@ Rectangle {
         if (player)
             player.videoOutput = null
     }
-    // Leaves black in the view until it goes.
     function releaseObject() {
         assigned = false
-        innerPlayer.videoOutput = videoOutput
-        innerPlayer.setPosition(0)
-        innerPlayer.play()
     }
     function destroyItem() {
         itemRoot.destroy()
@@ -57,12 +53,6 @@ Rectangle {
         width: itemRoot.width * itemRoot.scale
         height: itemRoot.height * itemRoot.scale
         fillMode: itemRoot.fillMode
-    }
-
-    MediaPlayer {
-        id: innerPlayer
-        audioOutput: AudioOutput {}
-        source: "qrc:/videos/black.mp4"
     }
 
     ShaderEffectSource {

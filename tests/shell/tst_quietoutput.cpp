@@ -40,14 +40,14 @@ void TestQuietOutput::sampleToolPrintsNothing()
 void TestQuietOutput::playerPrintsNoProcessId()
 {
     PlayerProcess player;
+    player.process().setProcessChannelMode(QProcess::MergedChannels);
     player.start({QStringLiteral("--withoutSplashScreen")});
     QVERIFY(player.waitUntilServing());
     QVERIFY(player.sendQuit());
     QVERIFY(player.waitForExit());
     static const QRegularExpression processIdLine(QStringLiteral("^PID:"),
                                                   QRegularExpression::MultilineOption);
-    const QString output = QString::fromLocal8Bit(player.process().readAllStandardError() +
-                                                  player.process().readAllStandardOutput());
+    const QString output = QString::fromLocal8Bit(player.process().readAll());
     QVERIFY2(!processIdLine.match(output).hasMatch(), qPrintable(output));
 }
 

@@ -219,10 +219,10 @@ void AppMain::createActions()
 void AppMain::createSettingsMenu()
 {
     m_settingsMenu = new QMenu(tr("Settings"), this);
-    m_showAtStartAction = addCheckableAction(m_settingsMenu, tr("Open Window at Launched"));
+    m_showAtStartAction = addCheckableAction(m_settingsMenu, tr("Open Window at Launch"));
     connect(m_showAtStartAction, &QAction::triggered, this,
             &AppMain::onShowWindowAtStartupActionTriggered);
-    m_monitorAtStartAction = addCheckableAction(m_settingsMenu, tr("Start Monitoring at Launched"));
+    m_monitorAtStartAction = addCheckableAction(m_settingsMenu, tr("Start Monitoring at Launch"));
     connect(m_monitorAtStartAction, &QAction::triggered, this,
             &AppMain::onStartMonitorAtStartupActionTriggered);
     m_preventPowerOffAction = addCheckableAction(m_settingsMenu, tr("Prevent Monitor PowerOff"));

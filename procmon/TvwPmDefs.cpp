@@ -6,14 +6,14 @@ QString messageTypeName(int type)
 {
     switch (type) {
     case TvwPmDefs::InformationMessage:
-        return QCoreApplication::translate("TvwPmDefs", "Infomation");
+        return QCoreApplication::translate("TvwPmDefs", "Information");
     case TvwPmDefs::NoticeMessage:
         return QCoreApplication::translate("TvwPmDefs", "Notice");
     case TvwPmDefs::WarningMessage:
     case TvwPmDefs::ErrorMessage:
         return QCoreApplication::translate("TvwPmDefs", "Warning");
     default:
-        return QCoreApplication::translate("TvwPmDefs", "Unkown");
+        return QCoreApplication::translate("TvwPmDefs", "Unknown");
     }
 }
 

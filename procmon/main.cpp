@@ -36,6 +36,9 @@ void loadTranslations(TvwTranslator& translator, const QString& locale)
 
 int main(int argc, char* argv[])
 {
+    // The monitor's debug lines are for developers: QT_LOGGING_RULES, read after these rules,
+    // turns them back on ("tessaview.keeper*.debug=true").
+    QLoggingCategory::setFilterRules(QStringLiteral("tessaview.keeper*.debug=false"));
     const KeeperArguments arguments = KeeperArguments::parse(argc, argv);
 
     TvwProcessClaim instance(QStringLiteral("com.morlande.Tessaview.TvwKeeper.pid"));

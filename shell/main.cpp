@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QLocale>
+#include <QLoggingCategory>
 #include <QPixmap>
 #include <QProcess>
 #include <QQmlApplicationEngine>
@@ -36,6 +37,9 @@ Q_IMPORT_QML_PLUGIN(TessaviewPlugin)
 using namespace Tvwa;
 
 namespace {
+
+// Developer output; QT_LOGGING_RULES="tessaview.player.debug=true" shows it.
+Q_LOGGING_CATEGORY(lcPlayer, "tessaview.player", QtInfoMsg)
 
 // A parent sees these as 254 and 255.
 constexpr int ExitAlreadyRunning = -2;
@@ -94,7 +98,7 @@ int main(int argc, char* argv[])
     TvwProcessClaim claim(QStringLiteral("com.morlande.Tessaview.%1.pid").arg(windowId));
     if (!claim.claim())
         return ExitAlreadyRunning;
-    qDebug() << "PID:" << QCoreApplication::applicationPid();
+    qCDebug(lcPlayer) << "PID:" << QCoreApplication::applicationPid();
 
     const qint64 splashProcessId = startSplash(options);
     if (!options.noSilent)

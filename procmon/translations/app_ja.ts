@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About this app</source>
+        <translation>このアプリについて</translation>
+    </message>
+    <message>
+        <source>Tessaview Process Monitor</source>
+        <translation>Tessaview プロセスモニター</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>バージョン %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
     <name>AppMain</name>
     <message>
         <source>Tessaview Process Monitor</source>
@@ -17,11 +36,11 @@
     </message>
     <message>
         <source>Hide Window</source>
-        <translation>ウィンドウを隠す</translation>
+        <translation>ウインドウを隠す</translation>
     </message>
     <message>
         <source>Show Window</source>
-        <translation>ウィンドウを表示</translation>
+        <translation>ウインドウを表示</translation>
     </message>
     <message>
         <source>Stop Monitoring</source>
@@ -41,7 +60,7 @@
     </message>
     <message>
         <source>Open Log Folder...</source>
-        <translation>ログフォルダーを開く...</translation>
+        <translation>ログフォルダを開く...</translation>
     </message>
     <message>
         <source>About...</source>
@@ -60,11 +79,11 @@
         <translation>すべて除外</translation>
     </message>
     <message>
-        <source>Open Window at Launched</source>
-        <translation>起動時にウィンドウを開く</translation>
+        <source>Open Window at Launch</source>
+        <translation>起動時にウインドウを開く</translation>
     </message>
     <message>
-        <source>Start Monitoring at Launched</source>
+        <source>Start Monitoring at Launch</source>
         <translation>起動時に監視を開始</translation>
     </message>
     <message>
@@ -107,31 +126,47 @@
         <source>Prevent it from being displayed next time.</source>
         <translation>次回から表示しない。</translation>
     </message>
+    <message>
+        <source>A user sign-out or system shutdown event was received.
+</source>
+        <translation>ユーザーのサインアウトまたはシステムのシャットダウンを受け取りました。
+</translation>
+    </message>
+    <message>
+        <source>Quit the TvwKeeper...
+</source>
+        <translation>TvwKeeper を終了します...
+</translation>
+    </message>
+    <message>
+        <source>Unable to save the settings to %1.</source>
+        <translation>設定を %1 に保存できません。</translation>
+    </message>
 </context>
 <context>
-    <name>AboutDialog</name>
+    <name>Manager</name>
     <message>
-        <source>About this app</source>
-        <translation>このアプリについて</translation>
+        <source>Failed to start the process with %1. This is because the Tessaview executable file is not found.</source>
+        <translation>%1 でプロセスを起動できませんでした。Tessaview の実行ファイルが見つかりません。</translation>
     </message>
     <message>
-        <source>Tessaview Process Monitor</source>
-        <translation>Tessaview プロセスモニター</translation>
+        <source>Failed to start the process with %1.</source>
+        <translation>%1 でプロセスを起動できませんでした。</translation>
     </message>
     <message>
-        <source>Version %1</source>
-        <translation>バージョン %1</translation>
+        <source>Process start failed due to timeout (%1).</source>
+        <translation>タイムアウトのためプロセスを起動できませんでした (%1)。</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>閉じる</translation>
+        <source>Failed to stop the process with %1.</source>
+        <translation>%1 でプロセスを停止できませんでした。</translation>
     </message>
 </context>
 <context>
     <name>ProcessInfoModel</name>
     <message>
         <source>Window ID</source>
-        <translation>ウィンドウ ID</translation>
+        <translation>ウインドウ ID</translation>
     </message>
     <message>
         <source>Name</source>
@@ -155,7 +190,7 @@
     </message>
     <message>
         <source>Main Window</source>
-        <translation>メインウィンドウ</translation>
+        <translation>メインウインドウ</translation>
     </message>
     <message>
         <source>Unmonitoring</source>
@@ -192,6 +227,69 @@
     <message>
         <source>Stopped Monitoring.</source>
         <translation>監視を停止しました。</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>初期化しています...</translation>
+    </message>
+    <message>
+        <source>The settings of Tessaview does not exist.</source>
+        <translation>Tessaview の設定がありません。</translation>
+    </message>
+    <message>
+        <source>The settings of Tessaview can not be opened.</source>
+        <translation>Tessaview の設定を開くことができません。</translation>
+    </message>
+    <message>
+        <source>The settings of Tessaview is probably corrupted.</source>
+        <translation>Tessaview の設定が壊れている可能性があります。</translation>
+    </message>
+    <message>
+        <source>The settings of Tessaview is not initialized.</source>
+        <translation>Tessaview の設定が初期化されていません。</translation>
+    </message>
+    <message>
+        <source>Unable to open the settings of Tessaview.</source>
+        <translation>Tessaview の設定を開けません。</translation>
+    </message>
+    <message>
+        <source>Starting up Tessaview (%1)...</source>
+        <translation>Tessaview (%1) を起動しています...</translation>
+    </message>
+    <message>
+        <source>Tessaview (%1) is working.</source>
+        <translation>Tessaview (%1) は動作しています。</translation>
+    </message>
+    <message>
+        <source>Tessaview (%1) is down.</source>
+        <translation>Tessaview (%1) は停止しています。</translation>
+    </message>
+    <message>
+        <source>Tessaview (%1) is being stopped...</source>
+        <translation>Tessaview (%1) を停止しています...</translation>
+    </message>
+    <message>
+        <source>Tessaview (%1) is unmonitored.</source>
+        <translation>Tessaview (%1) は監視されていません。</translation>
+    </message>
+</context>
+<context>
+    <name>TvwPmDefs</name>
+    <message>
+        <source>Information</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>通知</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>不明</translation>
     </message>
 </context>
 </TS>

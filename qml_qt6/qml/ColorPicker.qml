@@ -184,29 +184,20 @@ Pane {
                         width: 23
                         height: 23
                         color: colorCell.colorName
-                        border.width: 0
-
-                        // Cyan or magenta where the theme's own foreground would not show.
-                        function setBorder(width, otherColorName) {
-                            const foreground = Utils.getThemeForegroundColor()
-                            border.width = width
-                            if (width > 0)
-                                border.color = Qt.colorEqual(nameToColor(colorCell.colorName),
-                                                             foreground)
-                                        ? nameToColor(otherColorName) : foreground
-                        }
-
-                        onHoveredChanged: {
-                            if (hovered)
-                                setBorder(1, "cyan")
-                            else
-                                setBorder(cellSelected ? 2 : 0, "magenta")
-                        }
-                        onCellSelectedChanged: {
+                        // At rest a thin outline in the theme's foreground, dimmed, so that a
+                        // swatch of the page's own colour still shows; selected and hovered
+                        // cells take the full foreground, or magenta and cyan where a cell has
+                        // the foreground's colour itself.
+                        readonly property color foreground: Utils.getThemeForegroundColor()
+                        readonly property bool isForeground: Qt.colorEqual(colorCell.colorName,
+                                                                           foreground)
+                        border.width: cellSelected ? 2 : 1
+                        border.color: {
                             if (cellSelected)
-                                setBorder(2, "magenta")
-                            else
-                                setBorder(hovered ? 1 : 0, "cyan")
+                                return isForeground ? Qt.rgba(1, 0, 1, 1) : foreground
+                            if (hovered)
+                                return isForeground ? Qt.rgba(0, 1, 1, 1) : foreground
+                            return Qt.rgba(foreground.r, foreground.g, foreground.b, 0.6)
                         }
 
                         MouseArea {

@@ -17,14 +17,58 @@ Flickable {
 
     signal configPageShown()
 
+    // How far right the page's controls reach once laid out: a row of fixed-size controls
+    // wider than a narrow window runs past the pane, and the page then scrolls sideways.
+    property real controlsRight: 0
+
+    function measureControlsRight() {
+        let right = 0
+        const reach = item => {
+            if (!item.visible || item.opacity === 0)
+                return
+            if (item.focusPolicy !== undefined && item.width > 0)
+                right = Math.max(right, item.mapToItem(configPage, item.width, 0).x)
+            for (let i = 0; i < item.children.length; ++i)
+                reach(item.children[i])
+        }
+        reach(configPage)
+        controlsRight = Math.ceil(right)
+    }
+
     x: 0
     y: 0
     width: 320
+    contentWidth: Math.max(width, controlsRight)
     contentHeight: configPage.height
-    flickableDirection: Flickable.VerticalFlick
+    flickableDirection: contentWidth > width ? Flickable.HorizontalAndVerticalFlick
+                                             : Flickable.VerticalFlick
     clip: true
 
+    onWidthChanged: Qt.callLater(measureControlsRight)
+    onVisibleChanged: Qt.callLater(measureControlsRight)
+    onContentHeightChanged: Qt.callLater(measureControlsRight)
+
     ScrollBar.vertical: ScrollBar { z: 1 }
+    // Always shown while the page is wider than the pane: nothing else tells that the page
+    // goes on to the right.
+    ScrollBar.horizontal: ScrollBar {
+        objectName: "horizontalScrollBar"
+        z: 1
+        policy: configPageFlickable.contentWidth > configPageFlickable.width ? ScrollBar.AlwaysOn
+                                                                             : ScrollBar.AsNeeded
+    }
+
+    // Shift and the wheel move the page sideways, as elsewhere on the desktop.
+    WheelHandler {
+        acceptedModifiers: Qt.ShiftModifier
+        enabled: configPageFlickable.contentWidth > configPageFlickable.width
+        onWheel: event => {
+            const step = event.angleDelta.y !== 0 ? event.angleDelta.y : event.angleDelta.x
+            configPageFlickable.contentX = Math.max(0, Math.min(
+                configPageFlickable.contentX - step,
+                configPageFlickable.contentWidth - configPageFlickable.width))
+        }
+    }
 
     function fades() {
         return rootPane.width > categoryListView.limitOneWidth
@@ -32,7 +76,9 @@ Flickable {
 
     function show() {
         contentY = 0
+        contentX = 0
         configPageShown()
+        Qt.callLater(measureControlsRight)
         hideAnimation.stop()
         if (fades()) {
             showAnimation.start()

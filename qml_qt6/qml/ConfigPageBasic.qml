@@ -363,7 +363,9 @@ ConfigPageContentLayout {
         objectName: "logFolderArea"
         Layout.fillWidth: true
         Layout.leftMargin: controlLeftSpace
-        clip: true
+        // Clipped only while it folds: open, a row wider than a narrow page stays reachable
+        // by scrolling the page sideways.
+        clip: implicitHeight < logFolderLayout.height
         implicitHeight: 0
 
         states: [
@@ -654,7 +656,8 @@ ConfigPageContentLayout {
         Layout.fillWidth: true
         Layout.leftMargin: controlLeftSpace
         color: "transparent"
-        clip: true
+        // Clipped only while it folds, as the log folder's area.
+        clip: implicitHeight < scheduleLayouBottomItem.bottomY + 16
         implicitHeight: 0
 
         states: [

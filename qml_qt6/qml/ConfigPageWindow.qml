@@ -57,7 +57,7 @@ ConfigPageContentLayout {
         Label {
             objectName: "idLabel"
             text: itemRoot.hasConfig ? appconfig.id : ""
-            color: Qt.rgba(typeLabel.color.r, typeLabel.color.g, typeLabel.color.b, 0.5)
+            color: Qt.rgba(typeLabel.color.r, typeLabel.color.g, typeLabel.color.b, 0.6)
         }
     }
 

@@ -26,6 +26,7 @@ Pane {
             licenseTextArea.background.y = 0
         licenseViewFadeAnimation.directionIn = true
         licenseViewFadeAnimation.restart()
+        licenseTextAreaFlickable.forceActiveFocus()
     }
 
     function hide() {
@@ -100,6 +101,32 @@ Pane {
         anchors.bottomMargin: 10
         clip: true
         flickableDirection: Flickable.VerticalFlick
+        boundsBehavior: Flickable.StopAtBounds
+
+        function scrollTo(y) {
+            contentY = Math.max(0, Math.min(y, contentHeight - height))
+        }
+
+        // The keys a reader expects of a long text; the text area itself takes no focus.
+        Keys.onPressed: event => {
+            const line = licenseTextArea.font.pixelSize * 1.5
+            const page = height - line
+            if (event.key === Qt.Key_Up)
+                scrollTo(contentY - line)
+            else if (event.key === Qt.Key_Down)
+                scrollTo(contentY + line)
+            else if (event.key === Qt.Key_PageUp)
+                scrollTo(contentY - page)
+            else if (event.key === Qt.Key_PageDown || event.key === Qt.Key_Space)
+                scrollTo(contentY + page)
+            else if (event.key === Qt.Key_Home)
+                scrollTo(0)
+            else if (event.key === Qt.Key_End)
+                scrollTo(contentHeight)
+            else
+                return
+            event.accepted = true
+        }
 
         TextArea.flickable: TextArea {
             id: licenseTextArea
@@ -115,6 +142,11 @@ Pane {
 
         ScrollBar.vertical: ScrollBar {
             id: licenseTextAreaFlickableScrollBar
+            objectName: "licenseScrollBar"
+            // Shown from the start whenever there is more text than fits, not only once
+            // the wheel has moved it.
+            policy: licenseTextAreaFlickable.contentHeight > licenseTextAreaFlickable.height
+                    ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
         }
     }
 

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Controls.Universal
+import Tessaview
 
 // Position and size of one window, edited by hand. The fields follow the target; only a
 // change the user makes in a field is written back, so a window smaller than the fields'
@@ -32,10 +33,21 @@ ColumnLayout {
             console.warn(component.errorString())
             return
         }
+        // Beside the settings panel that opened it: left alone, the platform puts a frameless
+        // window at the screen's corner, over the player's own bar.
+        const opener = Utils.configArea ? Utils.configArea : itemRoot
+        const topLeft = opener.mapToGlobal(0, 0)
+        const screen = itemRoot.Screen
         const window = component.createObject(itemRoot, {
             target: itemRoot.target,
             config: typeof appconfig !== "undefined" ? appconfig : null
         })
+        const place = Utils.placeBeside(Qt.rect(topLeft.x, topLeft.y, opener.width, opener.height),
+                                        Qt.size(window.width, window.height),
+                                        Qt.rect(screen.virtualX, screen.virtualY, screen.width,
+                                                screen.height))
+        window.x = place.x
+        window.y = place.y
         window.show()
     }
 

@@ -16,7 +16,9 @@ Item {
     property int maxValue: 2147483647
     property int minValue: -2147483647
     property bool isFocus: focusScope.focus
-    readonly property bool wideLayout: width > 500
+    // The wide layout puts the rectangle, the start button and the edit button on one row: it
+    // needs some 640 pixels in English; narrower cards stack them.
+    readonly property bool wideLayout: width > 680
     readonly property bool darkTheme: Universal.theme === Universal.Dark
 
     signal focusStateChanged(int index, var rect, bool f)
@@ -43,7 +45,7 @@ Item {
         case 2:
             return qsTr("Maximized")
         case 4:
-            return qsTr("FullScreen")
+            return qsTr("Full Screen")
         default:
             return qsTr("Unknown")
         }
@@ -220,7 +222,7 @@ Item {
                         textFormat: Text.PlainText
                         text: subWinMgrItemRoot.idText()
                         color: Qt.rgba(configNameLabel.color.r, configNameLabel.color.g,
-                                       configNameLabel.color.b, 0.5)
+                                       configNameLabel.color.b, 0.6)
                         font.pixelSize: Math.floor(configNameLabel.font.pixelSize * 0.8)
                     }
                     Label {

@@ -42,6 +42,21 @@ Item {
         return rootPane.width - configArea.width
     }
 
+    // Where a window of the given size opens beside the anchor rectangle: to its right, else to
+    // its left, else over its right edge; always inside the screen rectangle.
+    function placeBeside(anchor, size, screen) {
+        const gap = 8
+        const clamp = (value, low, high) => Math.max(low, Math.min(value, high))
+        let x = anchor.x + anchor.width + gap
+        if (x + size.width > screen.x + screen.width)
+            x = anchor.x - gap - size.width
+        if (x < screen.x)
+            x = anchor.x + anchor.width - size.width
+        x = clamp(x, screen.x, screen.x + screen.width - size.width)
+        const y = clamp(anchor.y, screen.y, screen.y + screen.height - size.height)
+        return Qt.point(x, y)
+    }
+
     function getHoverColor() {
         const c = getThemeForegroundColor()
         c.a = 0.15

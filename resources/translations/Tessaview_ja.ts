@@ -1167,10 +1167,6 @@ If the aspect ratio of the display area differs from the source,
         <translation>最大化</translation>
     </message>
     <message>
-        <source>FullScreen</source>
-        <translation>全画面</translation>
-    </message>
-    <message>
         <source>Unknown</source>
         <translation>不明</translation>
     </message>

@@ -120,6 +120,9 @@ void TvwPlayingControl::onCurrentMediaItemChanged(const QSharedPointer<TvwMediaI
 QString TvwPlayingControl::mediaUriOf(const QString& path)
 {
     const QUrl url(path);
+    // The built-in logo lives in the resources: it has no path a user could look up.
+    if (url.scheme().compare(QLatin1String("qrc"), Qt::CaseInsensitive) == 0)
+        return {};
     const QString local = url.isLocalFile() ? url.toLocalFile() : path;
     return QDir::toNativeSeparators(local);
 }

@@ -6,16 +6,19 @@
 #include "TvwVersionInfo.h"
 #include "TvwWindowIds.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QTextStream>
 
 using namespace Tvwa;
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    // The settings take their default font from the application: a GUI application without a
+    // window, so that it has one and runs on any display or none.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QTextStream err(stderr);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() != 2 || !QFileInfo(arguments.at(1)).isDir()) {

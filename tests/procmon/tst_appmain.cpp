@@ -26,10 +26,10 @@ void TestAppMain::messageLinesShowAsTyped()
     window.setMessageTextEdit(QStringLiteral("odd type"), TvwPmDefs::MessageTypes(7));
 
     const QStringList lines = pane->toPlainText().split(u'\n');
-    QVERIFY(lines.last().endsWith(QStringLiteral(" [Unkown] odd type")));
+    QVERIFY(lines.last().endsWith(QStringLiteral(" [Unknown] odd type")));
     QVERIFY(lines.at(lines.size() - 2)
                 .endsWith(QStringLiteral(" [Warning] Tessaview (<b>WID&amp;1</b>) is down.")));
-    QVERIFY(pane->toHtml().contains(QStringLiteral("color:#0000ff;\">Unkown")));
+    QVERIFY(pane->toHtml().contains(QStringLiteral("color:#0000ff;\">Unknown")));
 
     // Quitting writes the lines, as typed, to the day's log and ends the program.
     window.quitApp();

@@ -54,7 +54,7 @@ void TestLogger::linesMatchGoldenAndQuitWritesThemAll()
     QSignalSpy finished(&logger, &LoggerAsync::finished);
     logger.start();
     // Handed in right before quitting: they must not be lost with the writer.
-    logger.addMessage(QStringLiteral("2026-01-02 03:04 [Infomation] Initializing..."));
+    logger.addMessage(QStringLiteral("2026-01-02 03:04 [Information] Initializing..."));
     logger.addMessage(
         QStringLiteral("2026-01-02 03:04 [Notice] Tessaview (WID000000011) is working."));
     logger.addMessage(QStringLiteral("2026-01-02 03:04 [Warning] Quit the TvwKeeper...\n"));

@@ -76,6 +76,7 @@ private slots:
     void localeOption();
     void trayIconMenuAndTrayRestart();
     void autostartEntryStartsTheMonitor();
+    void normalRunPrintsNothing();
 
 private:
     QProcess* startHelper(const QString& program, const QStringList& arguments);
@@ -155,7 +156,7 @@ void TestTvwKeeper::killedPlayerIsStartedAgain()
     const QStringList afterKill = logLinesFromLast(QStringLiteral("(WID000000011) is down."));
     QCOMPARE(afterKill.mid(0, 3),
              (QStringList{"<time> [Warning] Tessaview (WID000000011) is down.",
-                          "<time> [Infomation] Starting up Tessaview (WID000000011)...",
+                          "<time> [Information] Starting up Tessaview (WID000000011)...",
                           "<time> [Notice] Tessaview (WID000000011) is working."}));
 }
 
@@ -318,6 +319,25 @@ void TestTvwKeeper::autostartEntryStartsTheMonitor()
     QVERIFY(!SignIn::isLaunchAtSignInEnabled(keeper));
     QVERIFY(SignIn::setLaunchAtSignIn(false, keeper));
     QVERIFY(QFile::exists(SignIn::entryPath()));
+}
+
+// The developer's debug lines stay off the terminal of a user who starts the monitor by hand.
+void TestTvwKeeper::normalRunPrintsNothing()
+{
+    QVERIFY(m_sandbox->writeDatabase(Windows));
+    QVERIFY(m_sandbox->writeConfig({}));
+    QProcess keeper;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.remove(QStringLiteral("QT_LOGGING_RULES"));
+    keeper.setProcessEnvironment(environment);
+    keeper.start(m_sandbox->keeperPath(), {QStringLiteral("-sw")});
+    QTRY_VERIFY_WITH_TIMEOUT(
+        KeeperSandbox::maskedLog().contains(QStringLiteral("[Information] Initializing...")),
+        10000);
+    QVERIFY(KeeperSandbox::quitKeeper(&keeper));
+    QCOMPARE(keeper.readAllStandardError(), QByteArray());
+    QCOMPARE(keeper.readAllStandardOutput(), QByteArray());
 }
 
 QTEST_GUILESS_MAIN(TestTvwKeeper)

@@ -60,11 +60,11 @@ void TestTvwPmDefs::messageTypeName_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("name");
     // The words stay as the log files have always spelt them.
-    QTest::newRow("information") << 1 << "Infomation";
+    QTest::newRow("information") << 1 << "Information";
     QTest::newRow("notice") << 2 << "Notice";
     QTest::newRow("warning") << 3 << "Warning";
     QTest::newRow("error is named warning") << 4 << "Warning";
-    QTest::newRow("unknown type") << 7 << "Unkown";
+    QTest::newRow("unknown type") << 7 << "Unknown";
 }
 
 void TestTvwPmDefs::messageTypeName()

@@ -5,7 +5,10 @@
 #include "XvfbTestMain.h"
 
 #include <QColor>
+#include <QGuiApplication>
 #include <QImage>
+#include <QPixmap>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -49,6 +52,8 @@ private:
     void closePanelAndWaitForPlaying();
     [[nodiscard]] bool logShowsContentFrom(const QString& folder, int fromPosition) const;
     [[nodiscard]] QString storedDataDir() const;
+    [[nodiscard]] QColor shownColour() const;
+    bool waitForItemChanges(int count);
 
     std::unique_ptr<WindowManager> m_windowManager;
     QTemporaryDir m_first;
@@ -58,7 +63,9 @@ private:
 
 void TestBasicPagePlayer::initTestCase()
 {
-    QVERIFY(makeContent(m_first, {"a.png", "b.png"}, Qt::red));
+    // Two colours, so that the screen shows each change of item.
+    QVERIFY(makeContent(m_first, {"a.png"}, Qt::red));
+    QVERIFY(makeContent(m_first, {"b.png"}, Qt::green));
     QVERIFY(makeContent(m_second, {"c.png", "d.png"}, Qt::blue));
     m_windowManager = std::make_unique<WindowManager>();
     QVERIFY(m_windowManager->waitForStarted());
@@ -121,6 +128,36 @@ QString TestBasicPagePlayer::storedDataDir() const
     return path;
 }
 
+QColor TestBasicPagePlayer::shownColour() const
+{
+    const QRect window = m_player->windowGeometry();
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(m_player->window(), window.width() / 2, window.height() / 2, 1, 1)
+        .toImage()
+        .pixelColor(0, 0);
+}
+
+// Waits until the window has gone from one still to the other count times.
+bool TestBasicPagePlayer::waitForItemChanges(int count)
+{
+    int changes = 0;
+    QString shown;
+    return QTest::qWaitFor(
+        [&] {
+            const QColor colour = shownColour();
+            const QString now = colour.red() > 200 && colour.green() < 60   ? QStringLiteral("a")
+                                : colour.green() > 200 && colour.red() < 60 ? QStringLiteral("b")
+                                                                            : QString();
+            if (!now.isEmpty() && now != shown) {
+                if (!shown.isEmpty())
+                    ++changes;
+                shown = now;
+            }
+            return changes >= count;
+        },
+        30000);
+}
+
 void TestBasicPagePlayer::typedFolderPlaysOnceCommitted()
 {
     startAndOpenPanel();
@@ -172,10 +209,12 @@ void TestBasicPagePlayer::orderAndLoggingTakeEffectAndSurviveRestart()
     // writer stops at once.
     QVERIFY(SettingsPanelDriver::pressKeys({"Tab", "space"}));
     closePanelAndWaitForPlaying();
-    // The writer flushes every 500 ms; items change every 1500 ms.
-    QTest::qWait(1000);
+    // The writer flushed every 500 ms while it ran and items change every 1500 ms: after two
+    // changes anything written before the stop is in the file, and after two more each change
+    // would have been written.
+    QVERIFY(waitForItemChanges(2));
     const QString logged = m_player->log();
-    QTest::qWait(5000);
+    QVERIFY(waitForItemChanges(2));
     QCOMPARE(m_player->log(), logged);
 
     QVERIFY(m_player->sendQuit());

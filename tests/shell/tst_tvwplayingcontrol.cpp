@@ -87,6 +87,8 @@ void TestTvwPlayingControl::currentMediaUri_data()
                                 << "/media/c.png";
     QTest::newRow("web address stays") << "https://example.org/x"
                                        << "https://example.org/x";
+    QTest::newRow("built-in logo shows nothing") << "qrc:///images/tessaview_a08.svg"
+                                                 << "";
 }
 
 void TestTvwPlayingControl::currentMediaUri()
@@ -102,7 +104,8 @@ void TestTvwPlayingControl::currentMediaUri()
     control.onCurrentMediaItemChanged(node);
     control.onCurrentMediaItemChanged(node);
     QCOMPARE(control.currentMediaUri(), uri);
-    QCOMPARE(changed.size(), 1);
+    // The text starts empty, so an empty one is no change.
+    QCOMPARE(changed.size(), uri.isEmpty() ? 0 : 1);
 }
 
 void TestTvwPlayingControl::splashHidesOnceForTheFirstItem()

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Universal
 import QtTest
 import Tessaview
+import "../support/Contrast.js" as Contrast
 
 TestCase {
     id: testCase
@@ -44,6 +45,10 @@ TestCase {
                 visible: false
             }
         }
+    }
+
+    function cleanup() {
+        Utils.theme = Universal.Dark
     }
 
     function byName(scene, name) {
@@ -316,7 +321,38 @@ TestCase {
         compare(red.border.width, 1)
         compare(red.border.color, Qt.rgba(1, 1, 1, 1))
         mouseMove(red, 40, 40)
-        compare(red.border.width, 0)
+        compare(red.border.width, 1)
+        verify(!Qt.colorEqual(red.border.color, Qt.rgba(1, 1, 1, 1)))
+    }
+
+    function test_everySwatchStandsOutFromThePage_data() {
+        return [
+            { tag: "dark", theme: Universal.Dark },
+            { tag: "light", theme: Universal.Light },
+        ]
+    }
+
+    // Black on the dark page and white on the light one included: every swatch at rest has an
+    // outline at 3:1 or more against the page around it.
+    function test_everySwatchStandsOutFromThePage(data) {
+        Utils.theme = data.theme
+        const scene = createTemporaryObject(sceneComponent, testCase)
+        scene.picker.show()
+        tryCompare(scene.picker, "opacity", 1)
+        const grid = byName(scene, "controlGrid")
+        mouseMove(scene.picker, 1, 1)
+        // The page colour of the theme: the picker's own background in the player.
+        const page = Utils.getThemeBackgroundColor()
+        const faint = []
+        for (let i = 0; i < grid.count; ++i) {
+            const swatch = cell(scene, i)
+            const outline = Contrast.over(swatch.border.color, page)
+            const ratio = Contrast.ratio(outline, page)
+            if (swatch.border.width < 1 || ratio < 3)
+                faint.push(Contrast.hex(swatch.color) + ": outline " + swatch.border.width
+                           + " px, " + ratio.toFixed(2) + ":1")
+        }
+        verify(faint.length === 0, "Swatches lost on the page:\n  " + faint.join("\n  "))
     }
 
     function test_pressOnPaletteEndsTextEditing_data() {

@@ -192,18 +192,23 @@ TestCase {
         frame.visible = true
         if (data.pointSize)
             frame.font.pointSize = data.pointSize
+        // The boxes are widened for the names and the font after they arrive, and the layout
+        // applies the widths at its next polish: wait for the widths, never read them once.
         for (const part of ["year", "month", "day"]) {
             const box = boxOf(selector, part)
             const field = box.contentItem
-            const room = field.width - field.leftPadding - field.rightPadding
-            verify(field.x + field.width <= box.indicator.x, part + " text ends before the indicator")
+            const room = () => field.width - field.leftPadding - field.rightPadding
+            tryVerify(() => field.x + field.width <= box.indicator.x, 5000,
+                      part + " text ends before the indicator")
             entryMetrics.font = box.font
             for (let i = 0; i < box.count; ++i) {
                 entryMetrics.text = box.textAt(i)
-                verify(entryMetrics.advanceWidth <= room,
-                       part + " entry " + box.textAt(i) + " fits in " + room)
+                const needed = entryMetrics.advanceWidth
+                tryVerify(() => needed <= room(), 5000,
+                          part + " entry " + box.textAt(i) + " fits in " + room())
             }
-            verify(field.contentWidth <= room, part + " shows " + box.displayText + " whole")
+            tryVerify(() => field.contentWidth <= room(), 5000,
+                      part + " shows " + box.displayText + " whole")
         }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import "../config"
 
@@ -120,6 +121,43 @@ PanelScene {
             close()
             openFromAboutPage()
             compare(flickable.contentY, 0)
+            close()
+        }
+
+        function test_longTextShowsItsBarAndFollowsTheKeys() {
+            manager.setLicenseFolder(folder("long"))
+            openFromAboutPage()
+            tryCompare(cover, "stateVisible", false, 8000)
+            const flickable = child("licenseTextAreaFlickable")
+            const bar = child("licenseScrollBar")
+            tryVerify(() => flickable.contentHeight > 2 * flickable.height)
+            // Shown before anything has scrolled.
+            verify(bar.visible)
+            compare(bar.policy, ScrollBar.AlwaysOn)
+            compare(flickable.contentY, 0)
+
+            keyClick(Qt.Key_End, Qt.ControlModifier)
+            tryCompare(flickable, "contentY", flickable.contentHeight - flickable.height)
+            verify(flickable.atYEnd)
+            keyClick(Qt.Key_Home, Qt.ControlModifier)
+            tryCompare(flickable, "contentY", 0)
+            keyClick(Qt.Key_PageDown)
+            tryVerify(() => flickable.contentY > flickable.height / 2)
+            const paged = flickable.contentY
+            keyClick(Qt.Key_Down)
+            tryVerify(() => flickable.contentY > paged)
+            keyClick(Qt.Key_PageUp)
+            keyClick(Qt.Key_PageUp)
+            tryCompare(flickable, "contentY", 0)
+            close()
+        }
+
+        function test_shortTextHasNoBarStandingOut() {
+            openFromAboutPage()
+            tryCompare(cover, "stateVisible", false, 8000)
+            const flickable = child("licenseTextAreaFlickable")
+            verify(flickable.contentHeight <= flickable.height)
+            compare(child("licenseScrollBar").policy, ScrollBar.AsNeeded)
             close()
         }
     }

@@ -289,5 +289,19 @@ Item {
             findChild(box, "PositionAndSizeWindow").close()
             tryVerify(() => findChild(box, "PositionAndSizeWindow") === null)
         }
+
+        function test_windowOpensBesideItsOpener() {
+            const box = createTemporaryObject(boxComponent, root, { target: playerWindow })
+            mouseClick(child(box, "openWindowButton"))
+            const window = child(box, "PositionAndSizeWindow")
+            verify(window.visible)
+            const opener = box.mapToGlobal(0, 0)
+            compare(window.x, opener.x + box.width + 8)
+            compare(window.y, opener.y)
+            // Not over the corner of the screen, where the player's bar is.
+            verify(window.x > 0 && window.y > 0)
+            window.close()
+            tryVerify(() => findChild(box, "PositionAndSizeWindow") === null)
+        }
     }
 }

@@ -83,4 +83,27 @@ TestCase {
         compare(Utils.getColumnLayoutHeight({}), 0)
         compare(Utils.getRowLayoutHeight(null), 0)
     }
+
+    function test_placeBeside_data() {
+        const screen = Qt.rect(1920, 0, 1920, 1080)
+        const size = Qt.size(380, 260)
+        return [
+            { tag: "room on the right", anchor: Qt.rect(2000, 100, 640, 480), screen: screen,
+              size: size, at: Qt.point(2648, 100) },
+            { tag: "no room on the right: left", anchor: Qt.rect(3000, 100, 640, 480),
+              screen: screen, size: size, at: Qt.point(2612, 100) },
+            { tag: "no room either side: over the anchor's right edge",
+              anchor: screen, screen: screen, size: size, at: Qt.point(3460, 0) },
+            { tag: "anchor low on the screen: lifted inside",
+              anchor: Qt.rect(2000, 900, 640, 480), screen: screen, size: size,
+              at: Qt.point(2648, 820) },
+            { tag: "anchor above the screen: pushed down",
+              anchor: Qt.rect(2000, -50, 640, 480), screen: screen, size: size,
+              at: Qt.point(2648, 0) },
+        ]
+    }
+
+    function test_placeBeside(data) {
+        compare(Utils.placeBeside(data.anchor, data.size, data.screen), data.at)
+    }
 }

@@ -2,7 +2,6 @@
 
 #include "TvwConfig.h"
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -64,10 +63,13 @@ public:
 
 private:
     void findRootWindowFirstTime();
-    // True while a starting window has not yet been seen at its stored size; the wait ends
-    // early when the player places the window itself.
-    bool isAwaitingStoredRect(const QRect& rect);
+    // True while the X server has not yet had a starting window at its stored size, for a few
+    // seconds at most; the wait ends early when the player places the window itself.
+    bool isAwaitingStoredRect();
     void endPlacementWait();
+    // True while a window back in the normal state still has the rectangle of the state it
+    // left; the wait ends once it has been seen elsewhere.
+    bool isLeftStateRect(const QRect& rect);
     void saveWindowRect();
     void saveWindowState();
     void onWindowPinningChanged(bool pinning);
@@ -89,7 +91,8 @@ private:
     bool m_following = false;
     bool m_awaitingStoredRect = false;
     QSize m_storedSize;
-    QElapsedTimer m_placementClock;
+    QTimer m_placementTimer;
+    QRect m_leftStateRect;
 };
 
 } // namespace Tvwa

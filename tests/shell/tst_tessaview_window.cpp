@@ -1,8 +1,10 @@
 #include "PlayerProcess.h"
+#include "SlowWindowManager.h"
 #include "WindowManager.h"
 
 #include "TvwConfig.h"
 #include "XcbAtom.h"
+#include "WaitUntilHeld.h"
 #include "XvfbTestMain.h"
 
 #include <QTest>
@@ -87,14 +89,20 @@ private slots:
     void setRectAndMoveToScreenOverSocket();
     void windowMoverBringsWindowUnderPointer();
     void smallWindowPassesSettingsPanelUnchanged();
+    void latePlacementKeepsStoredRectangle();
+    void stateLeftBeforeMoveKeepsNormalRectangle_data();
+    void stateLeftBeforeMoveKeepsNormalRectangle();
     void pinnedWindowComesBackToItsMonitor();
 
 private:
     bool startPlayer(const QRect& rect, bool pinned = false,
                      Qt::WindowState state = Qt::WindowNoState);
     bool restartPlayer();
+    // Puts the slow window manager in openbox's place for the rest of the test.
+    bool useSlowWindowManager();
 
     std::unique_ptr<WindowManager> m_windowManager;
+    std::unique_ptr<SlowWindowManager> m_slowWindowManager;
     std::unique_ptr<PlayerProcess> m_player;
 };
 
@@ -121,6 +129,21 @@ void TestTessaviewWindow::cleanup()
         m_player->waitForExit();
         m_player.reset();
     }
+    if (m_slowWindowManager) {
+        m_slowWindowManager.reset();
+        m_windowManager = std::make_unique<WindowManager>();
+        QVERIFY(m_windowManager->waitForStarted());
+    }
+}
+
+bool TestTessaviewWindow::useSlowWindowManager()
+{
+    m_windowManager.reset();
+    // The server lets go of openbox's hold on the screen only once it has seen it leave.
+    return QTest::qWaitFor([this] {
+        m_slowWindowManager = std::make_unique<SlowWindowManager>(QList<QRect>{Left, Right});
+        return m_slowWindowManager->isRunning();
+    });
 }
 
 bool TestTessaviewWindow::startPlayer(const QRect& rect, bool pinned, Qt::WindowState state)
@@ -313,6 +336,61 @@ void TestTessaviewWindow::smallWindowPassesSettingsPanelUnchanged()
                                 QStringLiteral("300"), QStringLiteral("250")}));
     QTRY_COMPARE_WITH_TIMEOUT(savedRect(), QRect(300, 250, 200, 120), 5000);
     QCOMPARE(m_player->windowGeometry(), QRect(300, 250, 200, 120));
+}
+
+// On a loaded machine the window manager's placement of the new window, at the window's first
+// size, can arrive after the player has applied the stored rectangle and begun following the
+// window; it is not the user's rectangle and is not saved.
+void TestTessaviewWindow::latePlacementKeepsStoredRectangle()
+{
+    QVERIFY(useSlowWindowManager());
+    m_slowWindowManager->hold();
+    const QRect stored(2100, 150, 640, 360);
+    // The player follows its window by the time it answers on its socket.
+    QVERIFY(startPlayer(stored));
+
+    m_slowWindowManager->releaseFirst(m_player->window());
+    QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry().topLeft(),
+                              SlowWindowManager::PlacementOffset, 5000);
+    QVERIFY(m_player->windowGeometry().size() != stored.size());
+    QVERIFY(waitUntilHeld([&] { return savedRect() == stored; }, 2000, 10000));
+
+    m_slowWindowManager->releaseAll();
+    QVERIFY(m_player->waitForSteadyGeometry(stored, 10000));
+    QCOMPARE(savedRect(), stored);
+}
+
+void TestTessaviewWindow::stateLeftBeforeMoveKeepsNormalRectangle_data()
+{
+    QTest::addColumn<Qt::WindowState>("startState");
+    QTest::addColumn<QByteArrayList>("properties");
+
+    QTest::newRow("full screen") << Qt::WindowFullScreen << FullScreen;
+    QTest::newRow("maximised") << Qt::WindowMaximized << Maximised;
+}
+
+// The window manager announces the normal state before it moves the window back: until then
+// the window still has the full-screen or maximised rectangle, which is not the normal one.
+void TestTessaviewWindow::stateLeftBeforeMoveKeepsNormalRectangle()
+{
+    QFETCH(Qt::WindowState, startState);
+    QFETCH(QByteArrayList, properties);
+
+    QVERIFY(useSlowWindowManager());
+    const QRect normal(300, 200, 640, 360);
+    QVERIFY(startPlayer(normal, false, startState));
+    QVERIFY(m_player->waitForSteadyGeometry(Left, 10000));
+    QTRY_VERIFY_WITH_TIMEOUT(m_player->playingStatus() > 0, 20000);
+
+    m_slowWindowManager->hold();
+    requestWindowState(m_player->window(), StateAction::Remove, properties);
+    QTRY_COMPARE_WITH_TIMEOUT(savedState(), Qt::WindowNoState, 5000);
+    QCOMPARE(m_player->windowGeometry(), Left);
+    QCOMPARE(savedRect(), normal);
+
+    m_slowWindowManager->releaseAll();
+    QVERIFY(m_player->waitForSteadyGeometry(normal, 10000));
+    QCOMPARE(savedRect(), normal);
 }
 
 // Last: it takes a monitor away for a while.

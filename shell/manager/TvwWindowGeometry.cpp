@@ -102,11 +102,10 @@ void TvwWindowGeometry::rememberConfiguredGeometry()
 {
     if (!m_config)
         return;
-    const QDateTime now = QDateTime::currentDateTime();
     m_lastRect = m_config->windowRect();
-    m_lastRectTime = now;
+    m_lastRectTime.start();
     m_lastState = m_config->windowState();
-    m_lastStateTime = now;
+    m_lastStateTime.start();
     m_following = true;
     m_storedSize = m_config->windowRect().size();
     m_awaitingStoredRect = true;
@@ -384,7 +383,7 @@ void TvwWindowGeometry::onWindowRectChanged()
         return;
     if (rect != m_lastRect) {
         m_lastRect = rect;
-        m_lastRectTime = QDateTime::currentDateTime();
+        m_lastRectTime.start();
     }
     m_saveRectTimer.start();
 }
@@ -446,7 +445,7 @@ void TvwWindowGeometry::followState()
     const int state = windowState();
     if (state != m_lastState) {
         m_lastState = state;
-        m_lastStateTime = QDateTime::currentDateTime();
+        m_lastStateTime.start();
     }
     m_saveStateTimer.start();
 }
@@ -480,7 +479,7 @@ void TvwWindowGeometry::saveWindowRect()
 {
     m_saveRectTimer.stop();
     const QRect rect = windowRect();
-    if (rect != m_lastRect || m_lastRectTime.msecsTo(QDateTime::currentDateTime()) <= SaveDelayMs) {
+    if (rect != m_lastRect || m_lastRectTime.elapsed() <= SaveDelayMs) {
         m_saveRectTimer.start();
         return;
     }
@@ -494,8 +493,7 @@ void TvwWindowGeometry::saveWindowState()
 {
     m_saveStateTimer.stop();
     const int state = windowState();
-    if (state != m_lastState ||
-        m_lastStateTime.msecsTo(QDateTime::currentDateTime()) <= SaveDelayMs) {
+    if (state != m_lastState || m_lastStateTime.elapsed() <= SaveDelayMs) {
         m_saveStateTimer.start();
         return;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TvwConfig.h"
-#include <QDateTime>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -81,10 +81,10 @@ private:
 
     QPointer<TvwConfig> m_config;
     QRect m_lastRect;
-    QDateTime m_lastRectTime;
+    QElapsedTimer m_lastRectTime;
     QTimer m_saveRectTimer;
     int m_lastState = Qt::WindowNoState;
-    QDateTime m_lastStateTime;
+    QElapsedTimer m_lastStateTime;
     QTimer m_saveStateTimer;
     QTimer m_windowSearchTimer;
     bool m_pinningInProgress = false;

@@ -7,6 +7,8 @@
 #include "WaitUntilHeld.h"
 #include "XvfbTestMain.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -81,6 +83,7 @@ private slots:
     void cleanup();
     void comesBackAtSavedRectangle();
     void moveIsSavedAfterItEnds();
+    void moveIsSavedAcrossClockStepBack();
     void maximiseKeepsNormalRectangle();
     void fullScreenKeepsNormalRectangle();
     void followsWindowManagerStates_data();
@@ -186,6 +189,53 @@ void TestTessaviewWindow::moveIsSavedAfterItEnds()
                                {QStringLiteral("windowmove"), QString::number(m_player->window()),
                                 QStringLiteral("300"), QStringLiteral("250")}));
     QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry().topLeft(), QPoint(300, 250), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(savedRect(), QRect(300, 250, 640, 360), 5000);
+}
+
+// The save waits for a move to settle by elapsed time, which a step of the wall clock back (an
+// NTP correction at boot) must not stretch by hours.
+void TestTessaviewWindow::moveIsSavedAcrossClockStepBack()
+{
+    const QStringList libraries =
+        QDir(QStringLiteral("/usr/lib")).entryList({QStringLiteral("*-linux-gnu*")}, QDir::Dirs);
+    QString faketime;
+    for (const QString& folder : libraries) {
+        const QString path = QStringLiteral("/usr/lib/%1/faketime/libfaketime.so.1").arg(folder);
+        if (QFile::exists(path))
+            faketime = path;
+    }
+    QVERIFY2(!faketime.isEmpty(), "libfaketime (Debian package faketime) is missing");
+    const QString offsetFile = QDir::home().filePath(QStringLiteral("clock-offset"));
+    const auto setOffset = [&](const QByteArray& offset) {
+        QFile file(offsetFile);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+               file.write(offset + '\n') > 0;
+    };
+    QVERIFY(setOffset("+0"));
+
+    const QRect start(100, 100, 640, 360);
+    QVERIFY(PlayerProcess::writeSettings(MainWindow, [&](TvwConfig& config) {
+        config.setWindowRect(start);
+        config.setWindowState(Qt::WindowNoState);
+    }));
+    m_player = std::make_unique<PlayerProcess>();
+    m_player->start({QStringLiteral("--withoutSplashScreen")},
+                    {QStringLiteral("LD_PRELOAD=") + faketime,
+                     QStringLiteral("FAKETIME_TIMESTAMP_FILE=") + offsetFile,
+                     QStringLiteral("FAKETIME_NO_CACHE=1"),
+                     QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC=1")});
+    QVERIFY(m_player->waitUntilServing());
+    QVERIFY(m_player->waitForWindow());
+    QVERIFY(m_player->waitForSteadyGeometry(start, 10000));
+    QTRY_VERIFY_WITH_TIMEOUT(m_player->playingStatus() > 0, 20000);
+
+    // The step comes while the save still waits for the move to settle.
+    QVERIFY(
+        PlayerProcess::runTool(QStringLiteral("xdotool"),
+                               {QStringLiteral("windowmove"), QString::number(m_player->window()),
+                                QStringLiteral("300"), QStringLiteral("250")}));
+    QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry().topLeft(), QPoint(300, 250), 5000);
+    QVERIFY(setOffset("-3h"));
     QTRY_COMPARE_WITH_TIMEOUT(savedRect(), QRect(300, 250, 640, 360), 5000);
 }
 

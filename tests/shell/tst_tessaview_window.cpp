@@ -82,6 +82,8 @@ private slots:
     void init();
     void cleanup();
     void comesBackAtSavedRectangle();
+    void rectangleBeyondScreensIsBroughtIn_data();
+    void rectangleBeyondScreensIsBroughtIn();
     void moveIsSavedAfterItEnds();
     void moveIsSavedAcrossClockStepBack();
     void maximiseKeepsNormalRectangle();
@@ -178,6 +180,32 @@ void TestTessaviewWindow::comesBackAtSavedRectangle()
     const QRect rect(2100, 150, 640, 360);
     QVERIFY(startPlayer(rect));
     QVERIFY(m_player->waitForSteadyGeometry(rect, 10000));
+}
+
+void TestTessaviewWindow::rectangleBeyondScreensIsBroughtIn_data()
+{
+    QTest::addColumn<QRect>("stored");
+    QTest::addColumn<QRect>("placed");
+
+    QTest::newRow("far larger than the screens")
+        << QRect(0, 0, 100000, 100000) << QRect(0, 0, 3840, 1080);
+    QTest::newRow("far right of the screens")
+        << QRect(100000, 200, 640, 360) << QRect(3200, 200, 640, 360);
+    QTest::newRow("above and left of the screens")
+        << QRect(-5000, -3000, 640, 360) << QRect(0, 0, 640, 360);
+}
+
+// A stored rectangle the screens cannot show, as a damaged or hand-edited row may hold, is
+// brought onto them, and the log says so.
+void TestTessaviewWindow::rectangleBeyondScreensIsBroughtIn()
+{
+    QFETCH(QRect, stored);
+    QFETCH(QRect, placed);
+
+    QVERIFY(startPlayer(stored));
+    QVERIFY(m_player->waitForSteadyGeometry(placed, 10000));
+    QTRY_VERIFY_WITH_TIMEOUT(m_player->playingStatus() > 0, 20000);
+    QVERIFY(m_player->log().contains(QStringLiteral("lies beyond the screens")));
 }
 
 void TestTessaviewWindow::moveIsSavedAfterItEnds()

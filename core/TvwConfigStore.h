@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantMap>
@@ -31,6 +32,9 @@ private:
     void upgrade();
     bool insertMissingRow(const QString& key, QSqlDatabase db, QString* message);
     [[nodiscard]] bool saveColumns(QVariantMap record, QString* message, bool insertIfMissing);
+    // True when the row holds another value in column than was last read or written here.
+    bool takesNewValue(const QVariantMap& row, const QString& column);
+    void rememberWritten(const QVariantMap& record);
 
     TvwConfig& m_config;
     QDateTime m_lastFileTime;
@@ -41,6 +45,9 @@ private:
     bool m_loadFailed = false;
     // The playback sections in memory are the main window's; saving keeps the row's own.
     bool m_playbackFromMain = false;
+    // The row's own columns as last read or written, so that a load takes only what another
+    // process changed and leaves a change not saved yet alone.
+    QHash<QString, QByteArray> m_knownColumns;
 };
 
 } // namespace Tvwa

@@ -1,4 +1,5 @@
 #include "SubWindowFixture.h"
+#include "TvwSubWindowItem.h"
 #include "TvwSubWindowItemModel.h"
 #include "TvwSubWindowStore.h"
 #include "TvwWindowManager.h"
@@ -71,6 +72,8 @@ private slots:
     void saveNameOfUnknownRowFails();
     void saveRectWritesOnlyWindowValue();
     void deleteRemovesRowAndListEntry();
+    void deleteAfterStopWithoutMonitor_data();
+    void deleteAfterStopWithoutMonitor();
     void changeByAnotherProcessReachesModel();
     void runningSubWindowKeepsUnsavedGeometry_data();
     void runningSubWindowKeepsUnsavedGeometry();
@@ -337,6 +340,34 @@ void TestTvwWindowManager::deleteRemovesRowAndListEntry()
     QVERIFY(!m_fixture->column(Hall, QStringLiteral("Id")).isValid());
     QVERIFY(m_fixture->column(Lobby, QStringLiteral("Id")).isValid());
     QVERIFY(!manager->deleteSubWindowItem(Hall));
+}
+
+void TestTvwWindowManager::deleteAfterStopWithoutMonitor_data()
+{
+    QTest::addColumn<bool>("running");
+
+    QTest::newRow("running") << true;
+    QTest::newRow("not running") << false;
+}
+
+// Before the panel was shown no monitor polls and none could stop the process: a running sub
+// window keeps its row, one that is not running loses it.
+void TestTvwWindowManager::deleteAfterStopWithoutMonitor()
+{
+    QFETCH(bool, running);
+
+    auto manager = newManager();
+    TvwSubWindowItemModel model;
+    auto* item = new TvwSubWindowItem;
+    item->setId(Lobby);
+    item->setRunning(running);
+    model.insertItem(item, false);
+    manager->setSubWindowItemModel(&model);
+
+    manager->deleteSubWindowItemAfterStopping(Lobby);
+    QCOMPARE(model.itemCount(), running ? 1 : 0);
+    QCOMPARE(m_fixture->column(Lobby, QStringLiteral("Id")).isValid(), running);
+    manager->setSubWindowItemModel(nullptr);
 }
 
 void TestTvwWindowManager::changeByAnotherProcessReachesModel()

@@ -147,11 +147,14 @@ void TvwConfigStore::applyRow(const QVariantMap& row, QSqlDatabase db, bool forc
     const bool rowChanged = updateTime != m_config.updateTime();
     if (rowChanged) {
         m_config.setUpdateTime(updateTime);
-        m_config.setName(row.value(AppConfigColumn::Name).toString());
-        if (sub)
+        if (takesNewValue(row, AppConfigColumn::Name))
+            m_config.setName(row.value(AppConfigColumn::Name).toString());
+        if (takesNewValue(row, AppConfigColumn::AutoStart) && sub)
             m_config.setAutoStart(row.value(AppConfigColumn::AutoStart).toBool());
-        TvwWindowsSection::apply(m_config, row.value(AppConfigColumn::Windows).toByteArray());
-        TvwBasicSection::apply(m_config, row.value(AppConfigColumn::Basic).toByteArray());
+        if (takesNewValue(row, AppConfigColumn::Windows))
+            TvwWindowsSection::apply(m_config, row.value(AppConfigColumn::Windows).toByteArray());
+        if (takesNewValue(row, AppConfigColumn::Basic))
+            TvwBasicSection::apply(m_config, row.value(AppConfigColumn::Basic).toByteArray());
     }
     // Switching the reference off brings the row's own playback settings back.
     const bool ownPlayback = !(sub && m_config.referMainSettings());
@@ -162,6 +165,22 @@ void TvwConfigStore::applyRow(const QVariantMap& row, QSqlDatabase db, bool forc
 
     m_loadedVersion = row.value(AppConfigColumn::Version).toString();
     upgrade();
+}
+
+bool TvwConfigStore::takesNewValue(const QVariantMap& row, const QString& column)
+{
+    const QByteArray value = row.value(column).toByteArray();
+    const auto known = m_knownColumns.constFind(column);
+    if (known != m_knownColumns.cend() && known.value() == value)
+        return false;
+    m_knownColumns.insert(column, value);
+    return true;
+}
+
+void TvwConfigStore::rememberWritten(const QVariantMap& record)
+{
+    for (auto it = record.cbegin(); it != record.cend(); ++it)
+        m_knownColumns.insert(it.key(), it.value().toByteArray());
 }
 
 void TvwConfigStore::applyMainPlaybackSections(QSqlDatabase db, bool force)
@@ -303,8 +322,12 @@ bool TvwConfigStore::saveColumns(QVariantMap record, QString* message, bool inse
     record.insert(AppConfigColumn::Id,
                   m_config.id().isEmpty() ? TvwWindowIds::mainWindowId() : m_config.id());
     record.insert(AppConfigColumn::UpdateTime, TvwConfigRecord::currentTimeText());
-    return TvwConfigRecord::updateRecord(m_config, record, TvwDatabase::database(), message,
-                                         insertIfMissing);
+    if (!TvwConfigRecord::updateRecord(m_config, record, TvwDatabase::database(), message,
+                                       insertIfMissing)) {
+        return false;
+    }
+    rememberWritten(record);
+    return true;
 }
 
 } // namespace Tvwa

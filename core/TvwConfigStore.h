@@ -3,6 +3,7 @@
 #include "TvwConfigSaveRetry.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantMap>
@@ -42,6 +43,9 @@ private:
     void upgrade();
     bool insertMissingRow(const QString& key, QSqlDatabase db, QString* message);
     [[nodiscard]] bool saveColumns(QVariantMap record, QString* message, bool insertIfMissing);
+    // True when the row holds another value in column than was last read or written here.
+    bool takesNewValue(const QVariantMap& row, const QString& column);
+    void rememberWritten(const QVariantMap& record);
 
     TvwConfig& m_config;
     QDateTime m_lastFileTime;
@@ -54,6 +58,9 @@ private:
     bool m_playbackFromMain = false;
     // A child of the configuration, so that it follows it to another thread.
     TvwConfigSaveRetry* const m_retry;
+    // The row's own columns as last read or written, so that a load takes only what another
+    // process changed and leaves a change not saved yet alone.
+    QHash<QString, QByteArray> m_knownColumns;
 };
 
 } // namespace Tvwa

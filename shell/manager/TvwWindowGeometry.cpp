@@ -10,8 +10,13 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
 
 #include <array>
+#include <cstdlib>
+#include <memory>
 
 namespace Tvwa {
 
@@ -19,8 +24,8 @@ namespace {
 
 constexpr int SaveDelayMs = 500;
 constexpr int WindowSearchMs = 100;
-// How long the window manager may take to put a starting window at its stored rectangle.
-constexpr int PlacementWaitMs = 5000;
+// How long a slow start may take to see the starting window at its stored rectangle.
+constexpr int PlacementWaitMs = 10000;
 
 // Runs later on the window, unless it is gone by then.
 template <typename Function>
@@ -37,6 +42,23 @@ QRect positionAndSize(const QWindow* window)
     return window ? QRect(window->position(), window->size()) : QRect();
 }
 
+// The window's size as the X server has it: Qt reports a requested size at once, before the
+// window manager has applied it.
+QSize serverSize(const QWindow* window)
+{
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection || !window->handle())
+        return window->size();
+    const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> reply(
+        xcb_get_geometry_reply(
+            connection, xcb_get_geometry(connection, xcb_window_t(window->winId())), nullptr),
+        &std::free);
+    if (!reply)
+        return window->size();
+    return QSize(reply->width, reply->height) / window->devicePixelRatio();
+}
+
 } // namespace
 
 TvwWindowGeometry::TvwWindowGeometry(QObject* parent)
@@ -45,10 +67,18 @@ TvwWindowGeometry::TvwWindowGeometry(QObject* parent)
     m_saveRectTimer.setInterval(SaveDelayMs);
     m_saveStateTimer.setInterval(SaveDelayMs);
     m_windowSearchTimer.setInterval(WindowSearchMs);
+    m_placementTimer.setSingleShot(true);
+    m_placementTimer.setInterval(PlacementWaitMs);
     connect(&m_saveRectTimer, &QTimer::timeout, this, &TvwWindowGeometry::saveWindowRect);
     connect(&m_saveStateTimer, &QTimer::timeout, this, &TvwWindowGeometry::saveWindowState);
     connect(&m_windowSearchTimer, &QTimer::timeout, this,
             &TvwWindowGeometry::findRootWindowFirstTime);
+    // Once the wait is over, the window is followed from where it stands.
+    connect(&m_placementTimer, &QTimer::timeout, this, [this] {
+        endPlacementWait();
+        if (windowRect() != m_lastRect)
+            onWindowRectChanged();
+    });
     m_windowSearchTimer.start();
 }
 
@@ -72,15 +102,14 @@ void TvwWindowGeometry::rememberConfiguredGeometry()
 {
     if (!m_config)
         return;
-    const QDateTime now = QDateTime::currentDateTime();
     m_lastRect = m_config->windowRect();
-    m_lastRectTime = now;
+    m_lastRectTime.start();
     m_lastState = m_config->windowState();
-    m_lastStateTime = now;
+    m_lastStateTime.start();
     m_following = true;
     m_storedSize = m_config->windowRect().size();
-    m_awaitingStoredRect = windowRect().size() != m_storedSize;
-    m_placementClock.start();
+    m_awaitingStoredRect = true;
+    m_placementTimer.start();
 }
 
 void TvwWindowGeometry::stopFollowing()
@@ -275,7 +304,6 @@ void TvwWindowGeometry::moveWindowTo(const QString& area)
 
 void TvwWindowGeometry::restoreWindow()
 {
-    endPlacementWait();
     QWindow* window = rootWindow();
     if (!m_config || !m_config->windowPinning() || !window)
         return;
@@ -286,6 +314,7 @@ void TvwWindowGeometry::restoreWindow()
     const QRect monitor = WinSystem::monitorRectAndDpiAt(pinned.monitorRect().center(), &dpi);
     if (monitor != pinned.monitorRect() || dpi != pinned.monitorDpi())
         return;
+    endPlacementWait();
     window->setWindowState(Qt::WindowNoState);
     const QRect rect = pinned.windowRect();
     const auto states = Qt::WindowStates::fromInt(pinned.windowState());
@@ -349,12 +378,12 @@ void TvwWindowGeometry::onWindowRectChanged()
     const QRect rect = windowRect();
     // On a slow start the window manager's first placement, still at the window's initial
     // size, can arrive after following began; saving it would replace the user's rectangle.
-    // Qt reports only the latest of several placements, so a move at the stored size counts.
-    if (isAwaitingStoredRect(rect))
+    // The window counts as placed once the server has it at the stored size.
+    if (isAwaitingStoredRect() || isLeftStateRect(rect))
         return;
     if (rect != m_lastRect) {
         m_lastRect = rect;
-        m_lastRectTime = QDateTime::currentDateTime();
+        m_lastRectTime.start();
     }
     m_saveRectTimer.start();
 }
@@ -362,12 +391,23 @@ void TvwWindowGeometry::onWindowRectChanged()
 void TvwWindowGeometry::endPlacementWait()
 {
     m_awaitingStoredRect = false;
+    m_placementTimer.stop();
 }
 
-bool TvwWindowGeometry::isAwaitingStoredRect(const QRect& rect)
+bool TvwWindowGeometry::isLeftStateRect(const QRect& rect)
 {
-    if (m_awaitingStoredRect && rect.size() != m_storedSize &&
-        !m_placementClock.hasExpired(PlacementWaitMs))
+    if (m_leftStateRect.isNull())
+        return false;
+    if (rect == m_leftStateRect)
+        return true;
+    m_leftStateRect = QRect();
+    return false;
+}
+
+bool TvwWindowGeometry::isAwaitingStoredRect()
+{
+    const QWindow* window = rootWindow();
+    if (m_awaitingStoredRect && window && serverSize(window) != m_storedSize)
         return true;
     endPlacementWait();
     return false;
@@ -379,8 +419,15 @@ void TvwWindowGeometry::onWindowStateChangeEvent(Qt::WindowStates previous)
         return;
     QWindow* window = rootWindow();
     const Qt::WindowState state = windowState();
-    if (state == Qt::WindowNoState && !isAwaitingStoredRect(windowRect()))
-        m_config->setWindowRect(windowRect());
+    const QRect rect = windowRect();
+    // The window manager may announce the normal state before it moves the window back: the
+    // window still has the maximised or full-screen rectangle until its move arrives.
+    if (state == Qt::WindowNoState && (previous & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
+        rect != m_config->windowRect()) {
+        m_leftStateRect = rect;
+    }
+    if (state == Qt::WindowNoState && !isAwaitingStoredRect() && !isLeftStateRect(rect))
+        m_config->setWindowRect(rect);
     m_config->setWindowState(state);
     if (window && previous == Qt::WindowMaximized &&
         !window->flags().testFlag(Qt::FramelessWindowHint) &&
@@ -398,7 +445,7 @@ void TvwWindowGeometry::followState()
     const int state = windowState();
     if (state != m_lastState) {
         m_lastState = state;
-        m_lastStateTime = QDateTime::currentDateTime();
+        m_lastStateTime.start();
     }
     m_saveStateTimer.start();
 }
@@ -432,11 +479,11 @@ void TvwWindowGeometry::saveWindowRect()
 {
     m_saveRectTimer.stop();
     const QRect rect = windowRect();
-    if (rect != m_lastRect || m_lastRectTime.msecsTo(QDateTime::currentDateTime()) <= SaveDelayMs) {
+    if (rect != m_lastRect || m_lastRectTime.elapsed() <= SaveDelayMs) {
         m_saveRectTimer.start();
         return;
     }
-    if (m_config && windowState() == Qt::WindowNoState) {
+    if (m_config && windowState() == Qt::WindowNoState && !isLeftStateRect(rect)) {
         m_config->setWindowRect(rect);
         m_config->saveWindowInfo();
     }
@@ -446,8 +493,7 @@ void TvwWindowGeometry::saveWindowState()
 {
     m_saveStateTimer.stop();
     const int state = windowState();
-    if (state != m_lastState ||
-        m_lastStateTime.msecsTo(QDateTime::currentDateTime()) <= SaveDelayMs) {
+    if (state != m_lastState || m_lastStateTime.elapsed() <= SaveDelayMs) {
         m_saveStateTimer.start();
         return;
     }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "TvwConfig.h"
-#include <QDateTime>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
@@ -64,10 +63,13 @@ public:
 
 private:
     void findRootWindowFirstTime();
-    // True while a starting window has not yet been seen at its stored size; the wait ends
-    // early when the player places the window itself.
-    bool isAwaitingStoredRect(const QRect& rect);
+    // True while the X server has not yet had a starting window at its stored size, for a few
+    // seconds at most; the wait ends early when the player places the window itself.
+    bool isAwaitingStoredRect();
     void endPlacementWait();
+    // True while a window back in the normal state still has the rectangle of the state it
+    // left; the wait ends once it has been seen elsewhere.
+    bool isLeftStateRect(const QRect& rect);
     void saveWindowRect();
     void saveWindowState();
     void onWindowPinningChanged(bool pinning);
@@ -79,17 +81,18 @@ private:
 
     QPointer<TvwConfig> m_config;
     QRect m_lastRect;
-    QDateTime m_lastRectTime;
+    QElapsedTimer m_lastRectTime;
     QTimer m_saveRectTimer;
     int m_lastState = Qt::WindowNoState;
-    QDateTime m_lastStateTime;
+    QElapsedTimer m_lastStateTime;
     QTimer m_saveStateTimer;
     QTimer m_windowSearchTimer;
     bool m_pinningInProgress = false;
     bool m_following = false;
     bool m_awaitingStoredRect = false;
     QSize m_storedSize;
-    QElapsedTimer m_placementClock;
+    QTimer m_placementTimer;
+    QRect m_leftStateRect;
 };
 
 } // namespace Tvwa

@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QScreen>
 #include <QTimer>
 
 namespace Tvwa {
@@ -35,6 +36,29 @@ QRect centredOnPrimaryScreen(QRect rect)
     rect.moveTopLeft(QPoint(screen.left() + (screen.width() - rect.width()) / 2,
                             screen.top() + (screen.height() - rect.height()) / 2));
     return rect;
+}
+
+QString rectText(const QRect& rect)
+{
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height());
+}
+
+// The stored rectangle moved and shrunk into the desktop the screens make up: a window far
+// larger than the screens cannot even be drawn.
+QRect withinScreens(const QRect& rect)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen || !rect.isValid())
+        return rect;
+    const QRect desktop = screen->virtualGeometry();
+    QRect within(rect.topLeft(), rect.size().boundedTo(desktop.size()));
+    within.moveLeft(qBound(desktop.left(), within.left(), desktop.right() + 1 - within.width()));
+    within.moveTop(qBound(desktop.top(), within.top(), desktop.bottom() + 1 - within.height()));
+    return within;
 }
 
 } // namespace
@@ -145,6 +169,14 @@ void TvwWindowServices::beforeSceneLoad()
 void TvwWindowServices::afterSceneLoad(bool primaryScreen)
 {
     m_config->unLockSetter();
+    const QRect stored = m_config->windowRect();
+    const QRect within = withinScreens(stored);
+    if (within != stored) {
+        TvwLog::warning(QStringLiteral("The stored window rectangle %1 lies beyond the screens; "
+                                       "the window is placed at %2")
+                            .arg(rectText(stored), rectText(within)));
+        m_config->setWindowRect(within);
+    }
     if (primaryScreen)
         m_config->setWindowRect(centredOnPrimaryScreen(m_config->windowRect()));
     m_config->raiseWindowPositionSignals();

@@ -3,6 +3,7 @@
 #include "WindowManager.h"
 
 #include "TvwConfig.h"
+#include "WaitUntilHeld.h"
 #include "XvfbTestMain.h"
 
 #include <QTest>
@@ -30,6 +31,40 @@ bool pressButton(bool down)
     return PlayerProcess::runTool(
         QStringLiteral("xdotool"),
         {down ? QStringLiteral("mousedown") : QStringLiteral("mouseup"), QStringLiteral("1")});
+}
+
+// Shows the bars with a click away from the play button unless they are shown; true once
+// they have stood still for half a second, as a press counts on a handle only once its bar
+// has finished sliding in. The bars hide again a few seconds after the click, and a click the
+// window took while busy starting shows nothing: both are made again.
+bool showBarsInPlace(const SettingsPanelDriver& bars, const QRect& window)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (bars.topBarHeight() <= 0 &&
+            !SettingsPanelDriver::click(window.topLeft() + QPoint(100, 100))) {
+            return false;
+        }
+        int last = -1;
+        const bool inPlace = waitUntilHeld(
+            [&] {
+                const int height = bars.topBarHeight();
+                const bool still = height > 0 && height == last;
+                last = height;
+                return still;
+            },
+            500, 4000);
+        if (inPlace)
+            return true;
+    }
+    return false;
+}
+
+// Presses at from once the bars stand still and moves the pressed pointer by offset.
+bool pressAndMove(const SettingsPanelDriver& bars, const QRect& window, const QPoint& from,
+                  const QPoint& offset)
+{
+    return showBarsInPlace(bars, window) && moveMouse(from) && pressButton(true) &&
+           moveMouse(from + offset);
 }
 
 } // namespace
@@ -102,6 +137,8 @@ class TestTessaviewDrag : public QObject
 
 private slots:
     void windowStaysPutWhileCursorIsOnTaskBar();
+    void pinnedWindowIsNeitherMovedNorResized_data();
+    void pinnedWindowIsNeitherMovedNorResized();
 };
 
 void TestTessaviewDrag::windowStaysPutWhileCursorIsOnTaskBar()
@@ -125,21 +162,15 @@ void TestTessaviewDrag::windowStaysPutWhileCursorIsOnTaskBar()
     // Until playback runs the start-up logo covers the window and takes the clicks.
     QTRY_COMPARE_WITH_TIMEOUT(player.playingStatus(), PlayingStatus::Playing, 30000);
 
-    // A click away from the play button shows the bars; the top bar's middle is its moving
-    // handle.
+    // The top bar's middle is its moving handle.
     const SettingsPanelDriver bars(player);
-    QVERIFY(SettingsPanelDriver::click(start.topLeft() + QPoint(100, 100)));
-    int barHeight = -1;
-    QTRY_VERIFY_WITH_TIMEOUT((barHeight = bars.topBarHeight()) > 0, 10000);
-    // A press counts on the handle only once the bar has finished sliding in, which a loaded
-    // machine may delay: a press that did not start a drag is released and made again.
+    QVERIFY(showBarsInPlace(bars, start));
+    const int barHeight = bars.topBarHeight();
+    // A press that did not start a drag is released and made again.
     const QPoint handle(start.center().x(), start.top() + barHeight / 2);
     bool dragging = false;
     for (int attempt = 0; attempt < 5 && !dragging; ++attempt) {
-        QTest::qWait(1000);
-        QVERIFY(moveMouse(handle));
-        QVERIFY(pressButton(true));
-        QVERIFY(moveMouse(handle + QPoint(0, 100)));
+        QVERIFY(pressAndMove(bars, start, handle, QPoint(0, 100)));
         dragging = QTest::qWaitFor(
             [&] { return player.windowGeometry().topLeft() == QPoint(200, 400); }, 5000);
         if (!dragging)
@@ -148,12 +179,61 @@ void TestTessaviewDrag::windowStaysPutWhileCursorIsOnTaskBar()
     QCOMPARE(player.windowGeometry().topLeft(), QPoint(200, 400));
 
     QVERIFY(moveMouse(QPoint(handle.x() + 50, PanelRect.top() + 20)));
-    QTest::qWait(1500);
-    QCOMPARE(player.windowGeometry().topLeft(), QPoint(200, 400));
+    QVERIFY(waitUntilHeld([&] { return player.windowGeometry().topLeft() == QPoint(200, 400); },
+                          1500, 5000));
 
     // Off the task bar the window follows again.
     QVERIFY(moveMouse(handle + QPoint(100, 300)));
     QTRY_COMPARE_WITH_TIMEOUT(player.windowGeometry().topLeft(), QPoint(300, 600), 10000);
+    QVERIFY(pressButton(false));
+
+    player.sendQuit();
+    QVERIFY(player.waitForExit());
+}
+
+void TestTessaviewDrag::pinnedWindowIsNeitherMovedNorResized_data()
+{
+    QTest::addColumn<bool>("pinned");
+    QTest::addColumn<bool>("byCorner");
+    QTest::addColumn<QRect>("after");
+
+    const QRect start(200, 300, 640, 360);
+    QTest::newRow("top bar") << false << false << start.translated(100, 100);
+    QTest::newRow("top bar, pinned") << true << false << start;
+    QTest::newRow("corner") << false << true << start.adjusted(0, 0, 100, 100);
+    QTest::newRow("corner, pinned") << true << true << start;
+}
+
+// A pinned window stays where it was pinned: neither its bar nor its corner moves it.
+void TestTessaviewDrag::pinnedWindowIsNeitherMovedNorResized()
+{
+    QFETCH(bool, pinned);
+    QFETCH(bool, byCorner);
+    QFETCH(QRect, after);
+
+    WindowManager windowManager;
+    QVERIFY(windowManager.waitForStarted());
+    PlayerProcess::clearData();
+    const QRect start(200, 300, 640, 360);
+    QVERIFY(PlayerProcess::writeSettings(MainWindow, [&](TvwConfig& config) {
+        config.setWindowRect(start);
+        config.setWindowState(Qt::WindowNoState);
+        config.setWindowPinning(pinned);
+    }));
+    PlayerProcess player;
+    player.start({QStringLiteral("--withoutSplashScreen")});
+    QVERIFY(player.waitUntilServing());
+    QVERIFY(player.waitForWindow());
+    QVERIFY(player.waitForSteadyGeometry(start, 10000));
+    QTRY_COMPARE_WITH_TIMEOUT(player.playingStatus(), PlayingStatus::Playing, 30000);
+
+    const SettingsPanelDriver bars(player);
+    QVERIFY(showBarsInPlace(bars, start));
+    const int barHeight = bars.topBarHeight();
+    const QPoint from = byCorner ? start.bottomRight() - QPoint(barHeight / 4, barHeight / 4)
+                                 : QPoint(start.center().x(), start.top() + barHeight / 2);
+    QVERIFY(pressAndMove(bars, start, from, QPoint(100, 100)));
+    QVERIFY(waitUntilHeld([&] { return player.windowGeometry() == after; }, 1500, 10000));
     QVERIFY(pressButton(false));
 
     player.sendQuit();

@@ -1,10 +1,14 @@
 #include "PlayerProcess.h"
+#include "SlowWindowManager.h"
 #include "WindowManager.h"
 
 #include "TvwConfig.h"
 #include "XcbAtom.h"
+#include "WaitUntilHeld.h"
 #include "XvfbTestMain.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -78,7 +82,10 @@ private slots:
     void init();
     void cleanup();
     void comesBackAtSavedRectangle();
+    void rectangleBeyondScreensIsBroughtIn_data();
+    void rectangleBeyondScreensIsBroughtIn();
     void moveIsSavedAfterItEnds();
+    void moveIsSavedAcrossClockStepBack();
     void maximiseKeepsNormalRectangle();
     void fullScreenKeepsNormalRectangle();
     void followsWindowManagerStates_data();
@@ -87,14 +94,20 @@ private slots:
     void setRectAndMoveToScreenOverSocket();
     void windowMoverBringsWindowUnderPointer();
     void smallWindowPassesSettingsPanelUnchanged();
+    void latePlacementKeepsStoredRectangle();
+    void stateLeftBeforeMoveKeepsNormalRectangle_data();
+    void stateLeftBeforeMoveKeepsNormalRectangle();
     void pinnedWindowComesBackToItsMonitor();
 
 private:
     bool startPlayer(const QRect& rect, bool pinned = false,
                      Qt::WindowState state = Qt::WindowNoState);
     bool restartPlayer();
+    // Puts the slow window manager in openbox's place for the rest of the test.
+    bool useSlowWindowManager();
 
     std::unique_ptr<WindowManager> m_windowManager;
+    std::unique_ptr<SlowWindowManager> m_slowWindowManager;
     std::unique_ptr<PlayerProcess> m_player;
 };
 
@@ -121,6 +134,21 @@ void TestTessaviewWindow::cleanup()
         m_player->waitForExit();
         m_player.reset();
     }
+    if (m_slowWindowManager) {
+        m_slowWindowManager.reset();
+        m_windowManager = std::make_unique<WindowManager>();
+        QVERIFY(m_windowManager->waitForStarted());
+    }
+}
+
+bool TestTessaviewWindow::useSlowWindowManager()
+{
+    m_windowManager.reset();
+    // The server lets go of openbox's hold on the screen only once it has seen it leave.
+    return QTest::qWaitFor([this] {
+        m_slowWindowManager = std::make_unique<SlowWindowManager>(QList<QRect>{Left, Right});
+        return m_slowWindowManager->isRunning();
+    });
 }
 
 bool TestTessaviewWindow::startPlayer(const QRect& rect, bool pinned, Qt::WindowState state)
@@ -154,6 +182,32 @@ void TestTessaviewWindow::comesBackAtSavedRectangle()
     QVERIFY(m_player->waitForSteadyGeometry(rect, 10000));
 }
 
+void TestTessaviewWindow::rectangleBeyondScreensIsBroughtIn_data()
+{
+    QTest::addColumn<QRect>("stored");
+    QTest::addColumn<QRect>("placed");
+
+    QTest::newRow("far larger than the screens")
+        << QRect(0, 0, 100000, 100000) << QRect(0, 0, 3840, 1080);
+    QTest::newRow("far right of the screens")
+        << QRect(100000, 200, 640, 360) << QRect(3200, 200, 640, 360);
+    QTest::newRow("above and left of the screens")
+        << QRect(-5000, -3000, 640, 360) << QRect(0, 0, 640, 360);
+}
+
+// A stored rectangle the screens cannot show, as a damaged or hand-edited row may hold, is
+// brought onto them, and the log says so.
+void TestTessaviewWindow::rectangleBeyondScreensIsBroughtIn()
+{
+    QFETCH(QRect, stored);
+    QFETCH(QRect, placed);
+
+    QVERIFY(startPlayer(stored));
+    QVERIFY(m_player->waitForSteadyGeometry(placed, 10000));
+    QTRY_VERIFY_WITH_TIMEOUT(m_player->playingStatus() > 0, 20000);
+    QVERIFY(m_player->log().contains(QStringLiteral("lies beyond the screens")));
+}
+
 void TestTessaviewWindow::moveIsSavedAfterItEnds()
 {
     QVERIFY(startPlayer(QRect(100, 100, 640, 360)));
@@ -163,6 +217,53 @@ void TestTessaviewWindow::moveIsSavedAfterItEnds()
                                {QStringLiteral("windowmove"), QString::number(m_player->window()),
                                 QStringLiteral("300"), QStringLiteral("250")}));
     QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry().topLeft(), QPoint(300, 250), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(savedRect(), QRect(300, 250, 640, 360), 5000);
+}
+
+// The save waits for a move to settle by elapsed time, which a step of the wall clock back (an
+// NTP correction at boot) must not stretch by hours.
+void TestTessaviewWindow::moveIsSavedAcrossClockStepBack()
+{
+    const QStringList libraries =
+        QDir(QStringLiteral("/usr/lib")).entryList({QStringLiteral("*-linux-gnu*")}, QDir::Dirs);
+    QString faketime;
+    for (const QString& folder : libraries) {
+        const QString path = QStringLiteral("/usr/lib/%1/faketime/libfaketime.so.1").arg(folder);
+        if (QFile::exists(path))
+            faketime = path;
+    }
+    QVERIFY2(!faketime.isEmpty(), "libfaketime (Debian package faketime) is missing");
+    const QString offsetFile = QDir::home().filePath(QStringLiteral("clock-offset"));
+    const auto setOffset = [&](const QByteArray& offset) {
+        QFile file(offsetFile);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+               file.write(offset + '\n') > 0;
+    };
+    QVERIFY(setOffset("+0"));
+
+    const QRect start(100, 100, 640, 360);
+    QVERIFY(PlayerProcess::writeSettings(MainWindow, [&](TvwConfig& config) {
+        config.setWindowRect(start);
+        config.setWindowState(Qt::WindowNoState);
+    }));
+    m_player = std::make_unique<PlayerProcess>();
+    m_player->start({QStringLiteral("--withoutSplashScreen")},
+                    {QStringLiteral("LD_PRELOAD=") + faketime,
+                     QStringLiteral("FAKETIME_TIMESTAMP_FILE=") + offsetFile,
+                     QStringLiteral("FAKETIME_NO_CACHE=1"),
+                     QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC=1")});
+    QVERIFY(m_player->waitUntilServing());
+    QVERIFY(m_player->waitForWindow());
+    QVERIFY(m_player->waitForSteadyGeometry(start, 10000));
+    QTRY_VERIFY_WITH_TIMEOUT(m_player->playingStatus() > 0, 20000);
+
+    // The step comes while the save still waits for the move to settle.
+    QVERIFY(
+        PlayerProcess::runTool(QStringLiteral("xdotool"),
+                               {QStringLiteral("windowmove"), QString::number(m_player->window()),
+                                QStringLiteral("300"), QStringLiteral("250")}));
+    QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry().topLeft(), QPoint(300, 250), 5000);
+    QVERIFY(setOffset("-3h"));
     QTRY_COMPARE_WITH_TIMEOUT(savedRect(), QRect(300, 250, 640, 360), 5000);
 }
 
@@ -313,6 +414,61 @@ void TestTessaviewWindow::smallWindowPassesSettingsPanelUnchanged()
                                 QStringLiteral("300"), QStringLiteral("250")}));
     QTRY_COMPARE_WITH_TIMEOUT(savedRect(), QRect(300, 250, 200, 120), 5000);
     QCOMPARE(m_player->windowGeometry(), QRect(300, 250, 200, 120));
+}
+
+// On a loaded machine the window manager's placement of the new window, at the window's first
+// size, can arrive after the player has applied the stored rectangle and begun following the
+// window; it is not the user's rectangle and is not saved.
+void TestTessaviewWindow::latePlacementKeepsStoredRectangle()
+{
+    QVERIFY(useSlowWindowManager());
+    m_slowWindowManager->hold();
+    const QRect stored(2100, 150, 640, 360);
+    // The player follows its window by the time it answers on its socket.
+    QVERIFY(startPlayer(stored));
+
+    m_slowWindowManager->releaseFirst(m_player->window());
+    QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry().topLeft(),
+                              SlowWindowManager::PlacementOffset, 5000);
+    QVERIFY(m_player->windowGeometry().size() != stored.size());
+    QVERIFY(waitUntilHeld([&] { return savedRect() == stored; }, 2000, 10000));
+
+    m_slowWindowManager->releaseAll();
+    QVERIFY(m_player->waitForSteadyGeometry(stored, 10000));
+    QCOMPARE(savedRect(), stored);
+}
+
+void TestTessaviewWindow::stateLeftBeforeMoveKeepsNormalRectangle_data()
+{
+    QTest::addColumn<Qt::WindowState>("startState");
+    QTest::addColumn<QByteArrayList>("properties");
+
+    QTest::newRow("full screen") << Qt::WindowFullScreen << FullScreen;
+    QTest::newRow("maximised") << Qt::WindowMaximized << Maximised;
+}
+
+// The window manager announces the normal state before it moves the window back: until then
+// the window still has the full-screen or maximised rectangle, which is not the normal one.
+void TestTessaviewWindow::stateLeftBeforeMoveKeepsNormalRectangle()
+{
+    QFETCH(Qt::WindowState, startState);
+    QFETCH(QByteArrayList, properties);
+
+    QVERIFY(useSlowWindowManager());
+    const QRect normal(300, 200, 640, 360);
+    QVERIFY(startPlayer(normal, false, startState));
+    QVERIFY(m_player->waitForSteadyGeometry(Left, 10000));
+    QTRY_VERIFY_WITH_TIMEOUT(m_player->playingStatus() > 0, 20000);
+
+    m_slowWindowManager->hold();
+    requestWindowState(m_player->window(), StateAction::Remove, properties);
+    QTRY_COMPARE_WITH_TIMEOUT(savedState(), Qt::WindowNoState, 5000);
+    QCOMPARE(m_player->windowGeometry(), Left);
+    QCOMPARE(savedRect(), normal);
+
+    m_slowWindowManager->releaseAll();
+    QVERIFY(m_player->waitForSteadyGeometry(normal, 10000));
+    QCOMPARE(savedRect(), normal);
 }
 
 // Last: it takes a monitor away for a while.

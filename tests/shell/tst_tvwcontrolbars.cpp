@@ -6,8 +6,11 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QMouseEvent>
+#include <QQmlApplicationEngine>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 using namespace Tvwa;
 
@@ -34,6 +37,49 @@ struct Bars
     TvwControlBars bars;
 };
 
+// A window with the bars' handles where the player has them, for presses that hit them.
+const QByteArray HandlesQml = R"(
+import QtQuick
+Window {
+    width: 400; height: 300; visible: true
+    Item {
+        objectName: "topBar"; width: 400; height: 40
+        Item { objectName: "topMovingHandle"; x: 40; width: 320; height: 40 }
+    }
+    Item {
+        objectName: "bottomBar"; y: 260; width: 400; height: 40
+        Item { objectName: "bottomRightResizingHandle"; x: 360; width: 40; height: 40 }
+    }
+}
+)";
+
+// Bars over that window, with a configuration of their own.
+struct BarsOverHandles
+{
+    explicit BarsOverHandles(TvwCursorHider* cursor)
+        : bars(&engine, cursor, &geometry)
+    {
+        engine.loadData(HandlesQml);
+        window = qobject_cast<QWindow*>(engine.rootObjects().value(0));
+        bars.setConfig(&config);
+    }
+
+    // True when the bars consumed the left-button event.
+    bool send(QEvent::Type type, const QPointF& at)
+    {
+        QMouseEvent event(type, at, window->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        return bars.filterWindowEvent(window, &event);
+    }
+
+    QQmlApplicationEngine engine;
+    TvwConfig config;
+    TvwWindowGeometry geometry;
+    TvwControlBars bars;
+    QWindow* window = nullptr;
+};
+
 } // namespace
 
 // The bars' timers and the one "cursor hidden" state, without a window.
@@ -47,6 +93,10 @@ private slots:
     void cursorStaysWhenSettingIsOff();
     void settingSwitchedOffShowsCursor();
     void requiredKeysKeepBarsHidden();
+    void handlePressDependsOnPinning_data();
+    void handlePressDependsOnPinning();
+    void barsStayDuringDrag_data();
+    void barsStayDuringDrag();
 
 private:
     TvwCursorHider m_cursor;
@@ -112,6 +162,66 @@ void TestTvwControlBars::requiredKeysKeepBarsHidden()
     QSignalSpy bar(&fixture.bars, &TvwControlBars::showHideTopBottomBar);
     fixture.bars.showBars();
     QCOMPARE(bar.size(), 0);
+}
+
+void TestTvwControlBars::handlePressDependsOnPinning_data()
+{
+    QTest::addColumn<QPointF>("at");
+    QTest::addColumn<bool>("pinned");
+    QTest::addColumn<int>("mode");
+
+    const QPointF topBar(200, 20);
+    const QPointF corner(380, 280);
+    QTest::newRow("top bar") << topBar << false << int(TvwControlBars::MoveByTopBar);
+    QTest::newRow("top bar, pinned") << topBar << true << int(TvwControlBars::ShowBars);
+    QTest::newRow("corner") << corner << false << int(TvwControlBars::ResizeBottomRight);
+    QTest::newRow("corner, pinned") << corner << true << int(TvwControlBars::ShowBars);
+}
+
+// A pinned window can be neither dragged nor resized by hand: a press on a handle only shows
+// the bars and goes on to the scene.
+void TestTvwControlBars::handlePressDependsOnPinning()
+{
+    QFETCH(QPointF, at);
+    QFETCH(bool, pinned);
+    QFETCH(int, mode);
+
+    BarsOverHandles fixture(&m_cursor);
+    QVERIFY(fixture.window);
+    fixture.config.setWindowPinning(pinned);
+
+    QCOMPARE(fixture.send(QEvent::MouseButtonPress, at), !pinned);
+    QCOMPARE(fixture.bars.mode(), mode);
+    fixture.send(QEvent::MouseButtonRelease, at);
+}
+
+void TestTvwControlBars::barsStayDuringDrag_data()
+{
+    QTest::addColumn<QPointF>("at");
+
+    QTest::newRow("top bar") << QPointF(200, 20);
+    QTest::newRow("corner") << QPointF(380, 280);
+}
+
+// The regular hiding comes while the user drags the window by a bar or resizes it by a
+// corner: the bars stay until the release.
+void TestTvwControlBars::barsStayDuringDrag()
+{
+    QFETCH(QPointF, at);
+
+    BarsOverHandles fixture(&m_cursor);
+    QVERIFY(fixture.window);
+    fixture.config.setHideControlBarAtRegularIntervals(true);
+    QSignalSpy shown(&fixture.bars, &TvwControlBars::showHideTopBottomBar);
+
+    QVERIFY(fixture.send(QEvent::MouseButtonPress, at));
+    fixture.bars.hideBars();
+    QCOMPARE(shown.size(), 0);
+
+    fixture.send(QEvent::MouseButtonRelease, at);
+    fixture.bars.hideBars();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.constFirst().constFirst().toBool(), false);
 }
 
 QTEST_MAIN(TestTvwControlBars)

@@ -13,6 +13,16 @@ namespace {
 
 enum Operation { Start, Pause, Stop };
 
+void run(TvwPlayingControl& control, int operation)
+{
+    if (operation == Start)
+        control.startAll();
+    else if (operation == Pause)
+        control.pauseAll();
+    else
+        control.stopAll();
+}
+
 } // namespace
 
 // The manager's own playing state before any screen exists, as the bars and the play
@@ -28,6 +38,8 @@ private slots:
     void currentMediaUri();
     void splashHidesOnceForTheFirstItem();
     void statusIsZeroWithoutScreen();
+    void startHidesCursorWhenSet_data();
+    void startHidesCursorWhenSet();
 };
 
 void TestTvwPlayingControl::transitions_data()
@@ -60,14 +72,8 @@ void TestTvwPlayingControl::transitions()
     QSignalSpy started(&control, &TvwPlayingControl::started);
     QSignalSpy paused(&control, &TvwPlayingControl::paused);
     QSignalSpy stopped(&control, &TvwPlayingControl::stopped);
-    for (const int operation : std::as_const(operations)) {
-        if (operation == Start)
-            control.startAll();
-        else if (operation == Pause)
-            control.pauseAll();
-        else
-            control.stopAll();
-    }
+    for (const int operation : std::as_const(operations))
+        run(control, operation);
     QCOMPARE(control.playingState(), state);
     QCOMPARE(started.size() + paused.size() + stopped.size(), signalCount);
 }
@@ -130,6 +136,38 @@ void TestTvwPlayingControl::statusIsZeroWithoutScreen()
     control.startAll();
     QCOMPARE(control.screenState(), 0);
     QVERIFY(!control.isPaused());
+}
+
+void TestTvwPlayingControl::startHidesCursorWhenSet_data()
+{
+    QTest::addColumn<bool>("hideCursor");
+    QTest::addColumn<QList<int>>("operations");
+
+    QTest::newRow("first start, set") << true << QList<int>{Start};
+    QTest::newRow("first start, not set") << false << QList<int>{Start};
+    QTest::newRow("start after pause, set") << true << QList<int>{Start, Pause, Start};
+    QTest::newRow("start after stop, set") << true << QList<int>{Start, Stop, Start};
+    QTest::newRow("start after stop, not set") << false << QList<int>{Start, Stop, Start};
+}
+
+// A start from the socket or the schedule passes no bars: starting playback hides the cursor
+// itself.
+void TestTvwPlayingControl::startHidesCursorWhenSet()
+{
+    QFETCH(bool, hideCursor);
+    QFETCH(QList<int>, operations);
+
+    TvwConfig config;
+    config.setHideCursor(hideCursor);
+    TvwCursorHider cursor;
+    TvwPlayingControl control(nullptr, &cursor);
+    control.setConfig(&config);
+    for (const int operation : std::as_const(operations)) {
+        // Shown in between, as a pointer move over the window shows it.
+        cursor.show();
+        run(control, operation);
+    }
+    QCOMPARE(cursor.isHidden(), hideCursor);
 }
 
 QTEST_MAIN(TestTvwPlayingControl)

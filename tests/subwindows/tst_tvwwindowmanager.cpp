@@ -1,8 +1,10 @@
 #include "SubWindowFixture.h"
+#include "TvwSubWindowItem.h"
 #include "TvwSubWindowItemModel.h"
 #include "TvwSubWindowStore.h"
 #include "TvwWindowManager.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -70,7 +72,11 @@ private slots:
     void saveNameOfUnknownRowFails();
     void saveRectWritesOnlyWindowValue();
     void deleteRemovesRowAndListEntry();
+    void deleteAfterStopWithoutMonitor_data();
+    void deleteAfterStopWithoutMonitor();
     void changeByAnotherProcessReachesModel();
+    void runningSubWindowKeepsUnsavedGeometry_data();
+    void runningSubWindowKeepsUnsavedGeometry();
     void rowAddedByAnotherProcessReachesModel();
     void quitWithoutMonitorFinishesAtOnce();
     void quitWithMonitorFinishesAfterItsThread();
@@ -336,6 +342,34 @@ void TestTvwWindowManager::deleteRemovesRowAndListEntry()
     QVERIFY(!manager->deleteSubWindowItem(Hall));
 }
 
+void TestTvwWindowManager::deleteAfterStopWithoutMonitor_data()
+{
+    QTest::addColumn<bool>("running");
+
+    QTest::newRow("running") << true;
+    QTest::newRow("not running") << false;
+}
+
+// Before the panel was shown no monitor polls and none could stop the process: a running sub
+// window keeps its row, one that is not running loses it.
+void TestTvwWindowManager::deleteAfterStopWithoutMonitor()
+{
+    QFETCH(bool, running);
+
+    auto manager = newManager();
+    TvwSubWindowItemModel model;
+    auto* item = new TvwSubWindowItem;
+    item->setId(Lobby);
+    item->setRunning(running);
+    model.insertItem(item, false);
+    manager->setSubWindowItemModel(&model);
+
+    manager->deleteSubWindowItemAfterStopping(Lobby);
+    QCOMPARE(model.itemCount(), running ? 1 : 0);
+    QCOMPARE(m_fixture->column(Lobby, QStringLiteral("Id")).isValid(), running);
+    manager->setSubWindowItemModel(nullptr);
+}
+
 void TestTvwWindowManager::changeByAnotherProcessReachesModel()
 {
     auto manager = newManager();
@@ -355,6 +389,49 @@ void TestTvwWindowManager::changeByAnotherProcessReachesModel()
     QCOMPARE(model->itemAt(1)->autoStart(), true);
     QCOMPARE(model->itemAt(1)->windowRect(), QRect(5, 6, 700, 500));
     QCOMPARE(model->itemAt(1)->windowState(), 4);
+}
+
+void TestTvwWindowManager::runningSubWindowKeepsUnsavedGeometry_data()
+{
+    QTest::addColumn<bool>("writesName");
+
+    QTest::newRow("name") << true;
+    QTest::newRow("auto start") << false;
+}
+
+// The main window writes the name or auto start of a running sub window's row; the sub window
+// takes that column and keeps the rectangle and state it has not saved yet.
+void TestTvwWindowManager::runningSubWindowKeepsUnsavedGeometry()
+{
+    QFETCH(bool, writesName);
+
+    TvwConfig subWindow;
+    subWindow.setConfigDirPath(QFileInfo(m_fixture->databasePath()).path());
+    subWindow.setId(Lobby);
+    QVERIFY(subWindow.load());
+    QCOMPARE(subWindow.windowState(), Qt::WindowMaximized);
+    const QRect moved(40, 50, 320, 240);
+    subWindow.setWindowRect(moved);
+    subWindow.setWindowState(Qt::WindowNoState);
+
+    auto manager = newManager();
+    QVERIFY(load(*manager, 2));
+    TvwSubWindowItemModel* model = manager->subWindowItemModel();
+    if (writesName) {
+        QVERIFY(model->setDataById(Lobby, QStringLiteral("Foyer"),
+                                   TvwSubWindowItemModel::WindowNameRole));
+        QVERIFY(manager->saveSubWindowName(Lobby));
+    } else {
+        QVERIFY(model->setDataById(Lobby, false, TvwSubWindowItemModel::AutoStartRole));
+        QVERIFY(manager->saveSubWindowAutoStart(Lobby));
+    }
+
+    // The file's time may not have moved on yet: the next look reads it.
+    QTRY_VERIFY(
+        subWindow.loadRecord(nullptr, false, false) &&
+        (writesName ? subWindow.name() == QStringLiteral("Foyer") : !subWindow.autoStart()));
+    QCOMPARE(subWindow.windowRect(), moved);
+    QCOMPARE(subWindow.windowState(), Qt::WindowNoState);
 }
 
 void TestTvwWindowManager::rowAddedByAnotherProcessReachesModel()

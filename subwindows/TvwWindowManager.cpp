@@ -118,7 +118,10 @@ void TvwWindowManager::loadSubWindowConfigs()
     const QList<TvwSubWindowItem> rows =
         TvwSubWindowStore::enabledSubWindows(db).value_or(QList<TvwSubWindowItem>());
     for (const TvwSubWindowItem& row : rows) {
-        items.insert(row.id(), row);
+        // A listed row keeps its item, so the monitor is given what the list shows: its next
+        // database check then reports where the stored row differs.
+        const TvwSubWindowItem* listed = m_model->itemById(row.id());
+        items.insert(row.id(), listed ? *listed : row);
         emit subWindowConfigUpdated(row);
     }
     setLoading(false);

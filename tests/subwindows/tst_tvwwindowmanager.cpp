@@ -74,6 +74,7 @@ private slots:
     void deleteRemovesRowAndListEntry();
     void deleteAfterStopWithoutMonitor_data();
     void deleteAfterStopWithoutMonitor();
+    void changeByAnotherProcessReachesModel_data();
     void changeByAnotherProcessReachesModel();
     void runningSubWindowKeepsUnsavedGeometry_data();
     void runningSubWindowKeepsUnsavedGeometry();
@@ -370,8 +371,19 @@ void TestTvwWindowManager::deleteAfterStopWithoutMonitor()
     manager->setSubWindowItemModel(nullptr);
 }
 
+void TestTvwWindowManager::changeByAnotherProcessReachesModel_data()
+{
+    QTest::addColumn<bool>("loadsAgain");
+
+    QTest::newRow("while listed") << false;
+    // The check of that save was missed, then the panel was shown again.
+    QTest::newRow("before another load") << true;
+}
+
 void TestTvwWindowManager::changeByAnotherProcessReachesModel()
 {
+    QFETCH(bool, loadsAgain);
+
     auto manager = newManager();
     QVERIFY(load(*manager, 2));
 
@@ -381,9 +393,14 @@ void TestTvwWindowManager::changeByAnotherProcessReachesModel()
                        "Windows='{\"Rect\":{\"x\":5,\"y\":6,\"width\":700,\"height\":500},"
                        "\"State\":4,\"WindowPinning\":true}', "
                        "UpdateTime='2026-02-03 04:05:06.007' WHERE Id='WID000000012'")));
+    const TvwSubWindowItemModel* model = manager->subWindowItemModel();
+    if (loadsAgain) {
+        // The load leaves the listed row alone; the database check brings the stored values.
+        QVERIFY(load(*manager, 2));
+        QCOMPARE(model->itemAt(1)->name(), QStringLiteral("Hall"));
+    }
     manager->onMonitorDatabase();
 
-    const TvwSubWindowItemModel* model = manager->subWindowItemModel();
     QTRY_COMPARE(model->itemAt(1)->name(), QStringLiteral("Foyer"));
     QTRY_COMPARE(model->itemAt(1)->windowPinning(), true);
     QCOMPARE(model->itemAt(1)->autoStart(), true);

@@ -192,9 +192,12 @@ void TestManager::goodCheckResetsTheFailureClock()
     const QString wid = QStringLiteral("WID000000035");
     QVERIFY(m_sandbox->startPlayer(wid) > 0);
     QTRY_VERIFY_WITH_TIMEOUT(KeeperSandbox::answersGetRunning(wid), 5000);
-    // Without its socket file the player misses the checks, while it keeps its claim.
+    // A folder in place of its socket file makes the player miss the checks while it keeps
+    // its claim; once the folder goes, the player listens again by itself.
     const QString socket = TvwIpcAddress::socketPath(TvwIpcAddress::serverName(wid));
-    const QString hidden = socket + QStringLiteral(".hidden");
+    const auto blockSocket = [&socket] {
+        return QFile::remove(socket) && QDir().mkdir(socket);
+    };
     QSignalSpy working(m_manager, &Manager::succeededToFindProcessWorking);
     QSignalSpy failed(m_manager, &Manager::failedToFindProcessWorking);
     QSignalSpy started(m_manager, &Manager::succeededToStartProcess);
@@ -202,19 +205,19 @@ void TestManager::goodCheckResetsTheFailureClock()
     QTRY_VERIFY_WITH_TIMEOUT(!working.isEmpty(), 5000);
 
     // One missed check long ago, then good ones.
-    QVERIFY(QFile::rename(socket, hidden));
+    QVERIFY(blockSocket());
     QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 5000);
     QElapsedTimer sinceMiss;
     sinceMiss.start();
-    QVERIFY(QFile::rename(hidden, socket));
+    QVERIFY(QDir().rmdir(socket));
     const qsizetype workingAfterMiss = working.size();
     QTRY_VERIFY_WITH_TIMEOUT(
         sinceMiss.hasExpired(Manager::RestartAfterMs) && working.size() > workingAfterMiss, 15000);
 
     // Two misses in a row now are a new failure, not the old one's end.
-    QVERIFY(QFile::rename(socket, hidden));
+    QVERIFY(blockSocket());
     QTRY_VERIFY_WITH_TIMEOUT(failed.size() >= 3 || !started.isEmpty(), 10000);
-    QVERIFY(QFile::rename(hidden, socket));
+    QVERIFY(QDir().rmdir(socket));
     const qsizetype workingAfterMisses = working.size();
     QTRY_VERIFY_WITH_TIMEOUT(working.size() > workingAfterMisses, 5000);
     QCOMPARE(started.size(), 0);

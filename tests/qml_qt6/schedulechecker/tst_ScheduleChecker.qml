@@ -80,6 +80,8 @@ Item {
         function initTestCase() {
             manager.setDefaultLocale("en_US")
             appconfig.holidayInSchedule = true
+            // The viewer shows the file that plays: the chosen one, not the default.
+            appconfig.useDefaultScheduleFile = false
             weekPath = writeWeek()
         }
 

@@ -8,6 +8,7 @@
 // Environment variables such as MALLOC_ARENA_MAX pass on to the player.
 
 #include "BenchPlayerHome.h"
+#include "BenchProcess.h"
 #include "TvwConfig.h"
 #include "TvwWindowIds.h"
 #include "XvfbServer.h"
@@ -119,18 +120,8 @@ struct ProcessFigures
 
 ProcessFigures figuresOf(qint64 processId)
 {
-    QFile status(QStringLiteral("/proc/%1/status").arg(processId));
-    ProcessFigures figures;
-    if (!status.open(QIODevice::ReadOnly))
-        return figures;
-    const QList<QByteArray> lines = status.readAll().split('\n');
-    for (const QByteArray& line : lines) {
-        if (line.startsWith("VmRSS:"))
-            figures.residentKiB = line.mid(6).trimmed().split(' ').constFirst().toLongLong();
-        else if (line.startsWith("Threads:"))
-            figures.threads = line.mid(8).trimmed().toInt();
-    }
-    return figures;
+    return {residentKiB(processId),
+            int(processStatusNumber(processId, QByteArrayLiteral("Threads:")))};
 }
 
 void summarise(const QString& name, std::vector<double> values)

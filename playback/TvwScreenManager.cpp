@@ -514,10 +514,14 @@ void TvwScreenManager::writeContentStartLog(const TvwMediaInfo& node) const
     TvwLog::contentStart(message);
 }
 
+// A hidden video item no longer needs its player; the pool keeps two players busy at most.
 void TvwScreenManager::hideItem(const Item& item)
 {
-    if (item)
-        item->setVisible(false);
+    if (!item)
+        return;
+    item->setVisible(false);
+    if (auto* const video = qobject_cast<TvwVideoItem*>(item.data()))
+        video->returnPlayer();
 }
 
 void TvwScreenManager::pauseMediaItem(const Node& mediaInfo)

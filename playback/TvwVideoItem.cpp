@@ -30,23 +30,29 @@ TvwVideoItem::TvwVideoItem(QObject* parent)
             &TvwVideoItem::onColourDescriptionRead);
 }
 
-// The player goes back to the pool stopped while its output is still attached, which is quick,
-// and is then detached from the view that is about to go.
 TvwVideoItem::~TvwVideoItem()
 {
-    const QSharedPointer<CMediaPlayer> player = std::exchange(m_player, {});
-    if (player) {
-        disconnect(player.data(), nullptr, this, nullptr);
-        if (QVideoSink* const sink = player->videoSink())
-            disconnect(sink, nullptr, this, nullptr);
-        emit requestReleaseVideoPlayer(player);
-    }
+    returnPlayer();
     if (QQuickItem* const view = visualItem()) {
-        QMetaObject::invokeMethod(view, "purgeVideoOutput",
-                                  Q_ARG(QVariant, QVariant::fromValue<QObject*>(player.data())));
         QMetaObject::invokeMethod(view, "releaseObject");
         releaseVisualItem();
     }
+}
+
+// The player goes back to the pool stopped while its output is still attached, which is quick,
+// and is then detached from this item's view, before any other item can take it.
+void TvwVideoItem::returnPlayer()
+{
+    const QSharedPointer<CMediaPlayer> player = std::exchange(m_player, {});
+    if (!player)
+        return;
+    disconnect(player.data(), nullptr, this, nullptr);
+    if (QVideoSink* const sink = player->videoSink())
+        disconnect(sink, nullptr, this, nullptr);
+    emit requestReleaseVideoPlayer(player);
+    if (QQuickItem* const view = visualItem())
+        QMetaObject::invokeMethod(view, "purgeVideoOutput",
+                                  Q_ARG(QVariant, QVariant::fromValue<QObject*>(player.data())));
 }
 
 void TvwVideoItem::createPlayer(TvwVideoPlayerPool& pool)

@@ -30,6 +30,8 @@ public:
     void createPlayer(TvwVideoPlayerPool& pool);
     void setPlayer(const QSharedPointer<CMediaPlayer>& player);
     [[nodiscard]] QSharedPointer<CMediaPlayer> player() const { return m_player; }
+    // Once its view is hidden for good: the next item may take the player meanwhile.
+    void returnPlayer();
     QQuickItem* createVisualItem() override;
     [[nodiscard]] QString fragmentShader() const;
     [[nodiscard]] QString colourFormatName() const { return m_colourFormatName; }

@@ -90,6 +90,7 @@ private slots:
     void cleanup();
 
     void switchShowsNoGapWithoutTransition();
+    void playersServeOneItemAfterAnother_data();
     void playersServeOneItemAfterAnother();
 
 private:
@@ -141,10 +142,24 @@ void TestTvwVideoSwitching::switchShowsNoGapWithoutTransition()
     QVERIFY2(sampler.fault().isEmpty(), qPrintable(sampler.fault()));
 }
 
+void TestTvwVideoSwitching::playersServeOneItemAfterAnother_data()
+{
+    QTest::addColumn<int>("transitionType");
+    QTest::addColumn<int>("mostPlayers");
+    // The clip that leaves gives its player back when it is hidden: one shows, one prepares.
+    QTest::newRow("no transition") << int(TvwDefs::TT_None) << 2;
+    // While a fade draws both clips, the next may already prepare.
+    QTest::newRow("fade") << int(TvwDefs::TT_Fade) << 3;
+}
+
 // A player torn down with its item stalls the GUI thread for about a second and can crash in
-// the media backend: the window's players pass from one video item to the next instead.
+// the media backend, and every new player's threads leave memory behind: the window's players
+// pass from one video item to the next instead.
 void TestTvwVideoSwitching::playersServeOneItemAfterAnother()
 {
+    QFETCH(int, transitionType);
+    QFETCH(int, mostPlayers);
+    config()->setTransTypeNumber(transitionType);
     startClipLoop();
     QList<QPointer<CMediaPlayer>> players;
     connect(scene()->screen(), &TvwScreenManager::mediaItemStarted, this, [&] {
@@ -156,7 +171,7 @@ void TestTvwVideoSwitching::playersServeOneItemAfterAnother()
     // Six clip starts, two rounds of the loop.
     waitForStarts(7);
 
-    QVERIFY2(players.size() <= 3, qPrintable(QString::number(players.size())));
+    QVERIFY2(players.size() <= mostPlayers, qPrintable(QString::number(players.size())));
     QVERIFY(!players.contains(nullptr));
 }
 

@@ -336,12 +336,19 @@ void TvwContentManager::switchToNextReady()
         return;
     }
     m_switchWhenReady = false;
+    // A player may report one end twice, or an end may meet the timer: a second request before
+    // the screen answers would make it switch twice and lose track of what plays.
+    if (m_switchRequestedNode == m_nextReadyNode)
+        return;
+    m_switchRequestedNode = m_nextReadyNode;
     m_switchRequestedAt = now();
     emit requestChangeCurrentMediaItem(m_nextReadyNode, false);
 }
 
 void TvwContentManager::onCurrentMediaItemChanged(const Node& mediaInfo)
 {
+    if (mediaInfo && mediaInfo == m_switchRequestedNode)
+        m_switchRequestedNode.reset();
     if (!mediaInfo || mediaInfo != m_nextReadyNode)
         return;
     m_currentNode = m_nextReadyNode;
@@ -400,6 +407,9 @@ void TvwContentManager::onMediaItemErrorOccured(const Node& mediaInfo, TvwDefs::
                           .arg(mediaInfo->nativePath()),
                       TvwCommon::Warning);
     stopTimers();
+    // The screen could not make it current: it may be asked again.
+    if (mediaInfo == m_switchRequestedNode)
+        m_switchRequestedNode.reset();
     if (type == TvwDefs::MC_Current && mediaInfo == m_currentNode) {
         // A failed item moves on whatever decides its time.
         switchToNextReady();

@@ -115,6 +115,8 @@ private:
     Node m_preloadingNode;
     Node m_nextCreatedNode;
     Node m_nextReadyNode;
+    // Asked of the screen to become current, until it has.
+    Node m_switchRequestedNode;
 
     // The current node is done (its video ended while its end decides, or it failed): the next
     // node replaces it as soon as it is ready.

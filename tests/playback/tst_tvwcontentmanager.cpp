@@ -34,6 +34,7 @@ private slots:
     void timesItems();
     void switchesVideoAtItsEndOnceNextIsReady();
     void switchesVideoThatEndsBeforeNextIsReady();
+    void switchesOnceOnRepeatedVideoEnd();
     void followsDurationRuleChangedDuringPlay_data();
     void followsDurationRuleChangedDuringPlay();
     void appliesSettingsChangedDuringPlayAtNextItem();
@@ -59,6 +60,7 @@ private:
     void addFiles(const QString& folder, const QStringList& names);
     void playLogoUntilReady(const QString& label);
     void startAndPlay(const QString& label);
+    void playVideoUntilNextReady();
     [[nodiscard]] bool hasEvent(const QString& event) const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -219,16 +221,21 @@ void TestTvwContentManager::timesItems()
     QCOMPARE(m_timers->lastInterval("nextItem"), changeDelay);
 }
 
-void TestTvwContentManager::switchesVideoAtItsEndOnceNextIsReady()
+// Plays an 8000 ms video whose end decides, until the still after it is ready.
+void TestTvwContentManager::playVideoUntilNextReady()
 {
     addFiles(contentPath(), {"v.mp4", "z.jpg"});
     m_config->setVideoUseOwnDuration(true);
     m_screen->setVideoDuration(8000);
     startAndPlay("v.mp4");
-
     m_timers->advance(4000);
     QTRY_VERIFY_WITH_TIMEOUT(hasEvent("next z.jpg"), WaitLimit);
     m_screen->settle();
+}
+
+void TestTvwContentManager::switchesVideoAtItsEndOnceNextIsReady()
+{
+    playVideoUntilNextReady();
     m_timers->advance(0);
     m_screen->settle();
     QVERIFY(!hasEvent("current z.jpg"));
@@ -251,6 +258,18 @@ void TestTvwContentManager::switchesVideoThatEndsBeforeNextIsReady()
     m_timers->advance(4000);
     QTRY_VERIFY_WITH_TIMEOUT(hasEvent("started z.jpg"), WaitLimit);
     QVERIFY(!hasEvent("current (none)"));
+}
+
+// A player may report one end twice (its own pause before the end, then the stream's end): the
+// screen is asked for the next item once.
+void TestTvwContentManager::switchesOnceOnRepeatedVideoEnd()
+{
+    playVideoUntilNextReady();
+    m_screen->endCurrentVideo();
+    m_screen->endCurrentVideo();
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent("started z.jpg"), WaitLimit);
+    m_screen->settle();
+    QCOMPARE(m_screen->events().count("current z.jpg"), 1);
 }
 
 void TestTvwContentManager::followsDurationRuleChangedDuringPlay_data()

@@ -247,10 +247,25 @@ QQuickItem* TvwAbstractMediaItem::createViewThrough(const char* createFunction)
     QMetaObject::invokeMethod(root, createFunction, Q_RETURN_ARG(QVariant, result),
                               Q_ARG(QVariant, itemName()));
     auto* const view = qobject_cast<QQuickItem*>(result.value<QObject*>());
-    if (view) {
-        QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
-        view->setProperty("itemObject", QVariant::fromValue<QObject*>(this));
-    }
+    if (view)
+        adoptView(view);
+    return view;
+}
+
+void TvwAbstractMediaItem::adoptView(QQuickItem* view)
+{
+    QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
+    view->setObjectName(itemName());
+    view->setProperty("itemObject", QVariant::fromValue<QObject*>(this));
+}
+
+QQuickItem* TvwAbstractMediaItem::handOverVisualItem()
+{
+    QQuickItem* const view = m_visualItem;
+    if (!view)
+        return nullptr;
+    setVisualItem(nullptr);
+    view->setProperty("itemObject", QVariant());
     return view;
 }
 
@@ -270,13 +285,11 @@ bool TvwAbstractMediaItem::invokeOnView(const char* function)
 
 void TvwAbstractMediaItem::releaseVisualItem()
 {
-    QQuickItem* const view = m_visualItem;
+    QQuickItem* const view = handOverVisualItem();
     if (!view)
         return;
-    setVisualItem(nullptr);
     // The view may be inside one of its own handlers that called into this item: it goes once
     // control is back in the event loop, out of sight until then.
-    view->setProperty("itemObject", QVariant());
     view->setVisible(false);
     view->setParentItem(nullptr);
     view->deleteLater();

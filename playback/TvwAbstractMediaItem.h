@@ -103,6 +103,10 @@ protected:
     [[nodiscard]] QQuickItem* rootContent() const;
     // Calls rootContent's create function with the item's name and binds the view to the item.
     [[nodiscard]] QQuickItem* createViewThrough(const char* createFunction);
+    // Binds a view made earlier, for another item of the same kind, to this item.
+    void adoptView(QQuickItem* view);
+    // Lets go of the view without destroying it, for another item to adopt; returns it.
+    QQuickItem* handOverVisualItem();
     // The head transition, started unless it already ran to its end.
     void startHeadTransition();
     void pauseHeadTransition();

@@ -593,9 +593,10 @@ void TvwScreenManager::onMediaItemReachedToEnd(const Node& mediaInfo)
         emit mediaItemMediaEnded(mediaInfo);
 }
 
-void TvwScreenManager::releaseVideoPlayer(const QSharedPointer<CMediaPlayer>& player)
+void TvwScreenManager::releaseVideoPlayer(const QSharedPointer<CMediaPlayer>& player,
+                                          QQuickItem* view)
 {
-    m_videoPlayers.release(player);
+    m_videoPlayers.release({player, view});
 }
 
 // Look-ups for QML

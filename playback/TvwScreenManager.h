@@ -94,7 +94,7 @@ private slots:
     void onMediaItemErrorOccured(Tvwa::TvwAbstractMediaItem* item);
     void onHeadTransitionFinished(Tvwa::TvwAbstractMediaItem* item);
     void onMediaItemReachedToEnd(const QSharedPointer<Tvwa::TvwMediaInfo>& mediaInfo);
-    void releaseVideoPlayer(const QSharedPointer<CMediaPlayer>& player);
+    void releaseVideoPlayer(const QSharedPointer<CMediaPlayer>& player, QQuickItem* view);
 
 private:
     void connectContent(TvwContentManager* content);

@@ -33,14 +33,10 @@ TvwVideoItem::TvwVideoItem(QObject* parent)
 TvwVideoItem::~TvwVideoItem()
 {
     returnPlayer();
-    if (QQuickItem* const view = visualItem()) {
-        QMetaObject::invokeMethod(view, "releaseObject");
-        releaseVisualItem();
-    }
 }
 
-// The player goes back to the pool stopped while its output is still attached, which is quick,
-// and is then detached from this item's view, before any other item can take it.
+// The player goes back with the view it draws into: the two stay together for the window's
+// life, so the media backend never swaps its video sink.
 void TvwVideoItem::returnPlayer()
 {
     const QSharedPointer<CMediaPlayer> player = std::exchange(m_player, {});
@@ -49,30 +45,23 @@ void TvwVideoItem::returnPlayer()
     disconnect(player.data(), nullptr, this, nullptr);
     if (QVideoSink* const sink = player->videoSink())
         disconnect(sink, nullptr, this, nullptr);
-    emit requestReleaseVideoPlayer(player);
-    if (QQuickItem* const view = visualItem())
-        QMetaObject::invokeMethod(view, "purgeVideoOutput",
-                                  Q_ARG(QVariant, QVariant::fromValue<QObject*>(player.data())));
+    m_pooledView.clear();
+    emit requestReleaseVideoPlayer(player, handOverVisualItem());
 }
 
 void TvwVideoItem::createPlayer(TvwVideoPlayerPool& pool)
 {
     if (!engine() || !engine()->rootContext())
         return;
-    const QSharedPointer<CMediaPlayer> player = pool.acquire();
+    const TvwVideoPlayerPool::Lease lease = pool.acquire();
+    const QSharedPointer<CMediaPlayer>& player = lease.player;
     player->setObjectName(itemName() + QStringLiteral("_player"));
     if (TvwConfig* const configuration = config()) {
         m_muted = configuration->muted();
         player->setAudioMuted(m_muted);
     }
-    setPlayer(player);
-}
-
-void TvwVideoItem::setPlayer(const QSharedPointer<CMediaPlayer>& player)
-{
     m_player = player;
-    if (!player)
-        return;
+    m_pooledView = lease.view;
     connect(player.data(), &QMediaPlayer::playbackStateChanged, this,
             &TvwVideoItem::onPlayingStateChanged);
     connect(player.data(), &QMediaPlayer::mediaStatusChanged, this,
@@ -85,21 +74,24 @@ QQuickItem* TvwVideoItem::createVisualItem()
 {
     if (!mediaInfo() || !m_player)
         return nullptr;
-    QQuickItem* const view = createViewThrough("createVideoItem");
+    QQuickItem* view = m_pooledView.data();
+    if (view) {
+        adoptView(view);
+    } else {
+        view = createViewThrough("createVideoItem");
+        if (view)
+            QMetaObject::invokeMethod(
+                view, "setVideoOutput",
+                Q_ARG(QVariant, QVariant::fromValue<QObject*>(m_player.data())));
+    }
     if (view) {
         view->setZ(-3);
-        QMetaObject::invokeMethod(view, "setVideoOutput",
-                                  Q_ARG(QVariant, QVariant::fromValue<QObject*>(m_player.data())));
         applyValuesToVisualItem(view);
         if (QVideoSink* const sink = m_player->videoSink())
             connect(sink, &QVideoSink::videoFrameChanged, this, &TvwVideoItem::onFrameArrived);
     }
     setVisualItem(view);
-    const QUrl source(mediaInfo()->path(), QUrl::TolerantMode);
-    // A pooled player given the file it played before would report no new load.
-    if (m_player->source() == source)
-        m_player->setSource(QUrl());
-    m_player->setSource(source);
+    m_player->setSource(QUrl(mediaInfo()->path(), QUrl::TolerantMode));
     return view;
 }
 

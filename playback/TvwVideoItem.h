@@ -5,6 +5,7 @@
 #include <QFutureWatcher>
 #include <QMap>
 #include <QMediaPlayer>
+#include <QPointer>
 
 class CMediaPlayer;
 
@@ -28,7 +29,6 @@ public:
 
     // Before createVisualItem.
     void createPlayer(TvwVideoPlayerPool& pool);
-    void setPlayer(const QSharedPointer<CMediaPlayer>& player);
     [[nodiscard]] QSharedPointer<CMediaPlayer> player() const { return m_player; }
     // Once its view is hidden for good: the next item may take the player meanwhile.
     void returnPlayer();
@@ -37,7 +37,9 @@ public:
     [[nodiscard]] QString colourFormatName() const { return m_colourFormatName; }
 
 signals:
-    void requestReleaseVideoPlayer(const QSharedPointer<CMediaPlayer>& videoPlayer);
+    // The view is the one the player draws into, or null.
+    void requestReleaseVideoPlayer(const QSharedPointer<CMediaPlayer>& videoPlayer,
+                                   QQuickItem* view);
     void mediaDurationChanged(qlonglong duration);
     void videoStarted();
 
@@ -70,6 +72,8 @@ private:
     QString m_colourFormatName;
     bool m_muted = false;
     QSharedPointer<CMediaPlayer> m_player;
+    // The view that came from the pool with the player, until this item adopts it.
+    QPointer<QQuickItem> m_pooledView;
     qint64 m_mediaDuration = -1;
     // GStreamer may hang when asked to play before the media has loaded.
     bool m_playWhenLoaded = false;

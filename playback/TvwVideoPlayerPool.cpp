@@ -2,25 +2,38 @@
 
 #include "CMediaPlayer.h"
 
+#include <QQuickItem>
+
+#include <algorithm>
+
 namespace Tvwa {
 
-QSharedPointer<CMediaPlayer> TvwVideoPlayerPool::acquire()
+TvwVideoPlayerPool::Lease TvwVideoPlayerPool::acquire()
 {
     if (!m_idle.isEmpty())
         return m_idle.takeLast();
     QSharedPointer<CMediaPlayer> player(new CMediaPlayer);
     m_players.append(player);
-    return player;
+    return {player, nullptr};
 }
 
-void TvwVideoPlayerPool::release(const QSharedPointer<CMediaPlayer>& player)
+void TvwVideoPlayerPool::release(const Lease& lease)
 {
-    if (!player || !m_players.contains(player) || m_idle.contains(player))
+    if (!lease.player || !m_players.contains(lease.player) || isIdle(lease.player.data()))
         return;
-    // Stopping with the output still attached is quick; dropping the output is left to the
-    // next item, which points it at its own view.
-    player->stop();
-    m_idle.append(player);
+    if (lease.view)
+        lease.view->setVisible(false);
+    // Without media the pipeline is down, so no frame of this clip reaches the view once the
+    // next item has it, and that item's file loads anew even when it is the same one.
+    lease.player->stop();
+    lease.player->setSource({});
+    m_idle.append(lease);
+}
+
+bool TvwVideoPlayerPool::isIdle(const CMediaPlayer* player) const
+{
+    return std::any_of(m_idle.cbegin(), m_idle.cend(),
+                       [player](const Lease& idle) { return idle.player == player; });
 }
 
 } // namespace Tvwa

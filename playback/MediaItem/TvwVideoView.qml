@@ -12,7 +12,6 @@ Rectangle {
     property double gamma: 1.0
     property bool contrastAdjustmentBt2020: false
     property string mediaSource: ""
-    property bool assigned: false
     readonly property string itemType: "video"
     property var videoOutput: videoOutput
     property int fillMode: VideoOutput.PreserveAspectCrop
@@ -25,13 +24,6 @@ Rectangle {
 
     function setVideoOutput(player) {
         player.videoOutput = videoOutput
-    }
-    function purgeVideoOutput(player) {
-        if (player)
-            player.videoOutput = null
-    }
-    function releaseObject() {
-        assigned = false
     }
     function destroyItem() {
         itemRoot.destroy()

@@ -23,6 +23,7 @@ namespace {
 
 constexpr int SampleIntervalMs = 5;
 constexpr int ColourTolerance = 60;
+const QStringList ClipNames = {"1 blue.mp4", "2 green.webm", "3 yellow.webm"};
 
 bool isNear(const QColor& pixel, const QColor& wanted)
 {
@@ -32,7 +33,9 @@ bool isNear(const QColor& pixel, const QColor& wanted)
 }
 
 // Reads the centre pixel of the window from the X server every few milliseconds, which is
-// what a viewer sees, and keeps the first one after a clip has shown that shows none of them.
+// what a viewer sees, and keeps the first one after a clip has shown that shows none of them,
+// and the first clip that follows another out of the loop's order (a frame left over from an
+// earlier clip).
 class CentreSampler : public QObject
 {
 public:
@@ -60,14 +63,29 @@ private:
             return;
         ++m_samples;
         const QColor colour = pixel.pixelColor(0, 0);
-        const bool isClip = std::any_of(m_clips.cbegin(), m_clips.cend(),
-                                        [&](const QColor& clip) { return isNear(colour, clip); });
+        const auto clip = std::find_if(m_clips.cbegin(), m_clips.cend(),
+                                       [&](const QColor& clip) { return isNear(colour, clip); });
+        const bool isClip = clip != m_clips.cend();
         // What was there before the first clip may stay until it is drawn.
-        m_clipSeen = m_clipSeen || isClip;
-        if (m_clipSeen && !isClip && m_fault.isEmpty())
-            m_fault = QStringLiteral("%1 at the centre after %2 samples")
+        if (m_clipSeen && !isClip)
+            noteFault(QStringLiteral("%1 at the centre after %2 samples")
                           .arg(colour.name())
-                          .arg(m_samples);
+                          .arg(m_samples));
+        if (!isClip)
+            return;
+        const qsizetype index = clip - m_clips.cbegin();
+        if (m_clipSeen && index != m_shown && index != (m_shown + 1) % m_clips.size())
+            noteFault(QStringLiteral("%1 after %2 at the centre after %3 samples")
+                          .arg(colour.name(), m_clips.at(m_shown).name())
+                          .arg(m_samples));
+        m_clipSeen = true;
+        m_shown = index;
+    }
+
+    void noteFault(const QString& fault)
+    {
+        if (m_fault.isEmpty())
+            m_fault = fault;
     }
 
     QQuickWindow* const m_window;
@@ -75,6 +93,7 @@ private:
     QTimer m_timer;
     int m_samples = 0;
     bool m_clipSeen = false;
+    qsizetype m_shown = 0;
     QString m_fault;
 };
 
@@ -89,13 +108,14 @@ private slots:
     void init();
     void cleanup();
 
+    void switchShowsNoGapWithoutTransition_data();
     void switchShowsNoGapWithoutTransition();
     void playersServeOneItemAfterAnother_data();
     void playersServeOneItemAfterAnother();
 
 private:
-    // Three clips of their own colour, each shown for its own length, with no transition.
-    void startClipLoop();
+    // Clips of their own colour (blue, green, yellow), each shown for its own length.
+    void startClipLoop(int clipCount = 3);
 };
 
 void TestTvwVideoSwitching::initTestCase()
@@ -115,29 +135,40 @@ void TestTvwVideoSwitching::cleanup()
     tearDownTest();
 }
 
-void TestTvwVideoSwitching::startClipLoop()
+void TestTvwVideoSwitching::startClipLoop(int clipCount)
 {
     const QString clips = QStringLiteral(TVW_TEST_DATA_DIR "/video/");
-    QVERIFY(QFile::copy(clips + "blue-h264.mp4", contentPath("1 blue.mp4")));
-    QVERIFY(QFile::copy(clips + "green-vp9.webm", contentPath("2 green.webm")));
-    QVERIFY(QFile::copy(clips + "yellow-vp9.webm", contentPath("3 yellow.webm")));
+    const QStringList sources = {"blue-h264.mp4", "green-vp9.webm", "yellow-vp9.webm"};
+    for (int i = 0; i < clipCount; ++i)
+        QVERIFY(QFile::copy(clips + sources.at(i), contentPath(ClipNames.at(i))));
     startScene();
 }
 
+void TestTvwVideoSwitching::switchShowsNoGapWithoutTransition_data()
+{
+    QTest::addColumn<int>("clipCount");
+    QTest::newRow("three clips") << 3;
+    // Each of the two players comes back to the file it played before.
+    QTest::newRow("two clips") << 2;
+}
+
 // From the first clip on, every read of the centre shows a clip: the next clip's first frame
-// is there before the last frame of the one before goes, the loop's wrap included.
+// is there before the last frame of the one before goes, the loop's wrap included, and no
+// frame of an earlier clip comes back.
 void TestTvwVideoSwitching::switchShowsNoGapWithoutTransition()
 {
-    startClipLoop();
+    QFETCH(int, clipCount);
+    startClipLoop(clipCount);
     // The logo, then the first clip.
     waitForStarts(2);
-    CentreSampler sampler(scene()->window(),
-                          {QColor(0, 0, 255), QColor(0, 255, 0), QColor(255, 255, 0)});
+    const QList<QColor> colours = {QColor(0, 0, 255), QColor(0, 255, 0), QColor(255, 255, 0)};
+    CentreSampler sampler(scene()->window(), colours.first(clipCount));
     waitForStarts(6);
 
-    QCOMPARE(
-        scene()->startLabels().mid(1),
-        QStringList({"1 blue.mp4", "2 green.webm", "3 yellow.webm", "1 blue.mp4", "2 green.webm"}));
+    QStringList expected;
+    for (int i = 0; i < 5; ++i)
+        expected << ClipNames.at(i % clipCount);
+    QCOMPARE(scene()->startLabels().mid(1), expected);
     QVERIFY(sampler.sawClip());
     QVERIFY2(sampler.fault().isEmpty(), qPrintable(sampler.fault()));
 }

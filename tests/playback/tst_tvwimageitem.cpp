@@ -22,6 +22,10 @@ using namespace Tvwa;
 namespace {
 
 constexpr int DisplayTime = 8000;
+// The next still is prepared half-way through the display time and drawn hidden soon after.
+// Short enough that a failing row, which Qt Test waits for three times over, stays within the
+// function's time limit.
+constexpr int HiddenDrawWait = 20000;
 constexpr int ImageReady = 1;
 
 bool writeLargeStill(const QString& path, const QColor& colour)
@@ -195,7 +199,7 @@ void TestTvwImageItem::uploadsPreparedPictureBeforeSwitch()
     QVERIFY(picture);
 
     const TextureWatch watch(scene()->window(), picture);
-    QTRY_VERIFY_WITH_TIMEOUT((scene()->window()->update(), watch.uploaded()), WaitLimit);
+    QTRY_VERIFY_WITH_TIMEOUT((scene()->window()->update(), watch.uploaded()), HiddenDrawWait);
     QTRY_COMPARE(view->opacity(), 0.0);
     QCOMPARE(scene()->startLabels().constLast(), QStringLiteral("1 red.png"));
 }
@@ -229,7 +233,7 @@ void TestTvwImageItem::preparedPictureLeavesScreenUnchanged()
     QCOMPARE(scene()->startLabels().constLast(), QStringLiteral("1 red.png"));
     HiddenDrawWatch watch(scene(), rootContent());
 
-    QTRY_VERIFY_WITH_TIMEOUT(!watch.drawn().isNull(), WaitLimit);
+    QTRY_VERIFY_WITH_TIMEOUT(!watch.drawn().isNull(), HiddenDrawWait);
     QTRY_COMPARE(watch.view()->opacity(), 0.0);
     const QImage shown = scene()->window()->grabWindow();
     QCOMPARE(scene()->startLabels().constLast(), QStringLiteral("1 red.png"));

@@ -1,6 +1,7 @@
 // The screen manager playing stills on an X server (set DISPLAY):
 //  1. display-time accuracy: the gaps between content starts as the window shows them (the
-//     first swapped frame that shows the started still), against the display time of 1 s;
+//     first swapped frame that shows the started still), against the display time of 1 s, and
+//     the delay from each start to that frame;
 //  2. CPU (share of one core) and resident memory while one still is shown;
 //  3. resident memory before and after many switches of stills.
 // Arguments: [switches for 1 (200)] [seconds for 2 (60)] [switches for 3 (5000)]; 0 skips one.
@@ -84,6 +85,17 @@ double percentile(std::vector<double> values, double share)
     return values[std::min(values.size() - 1, size_t(share * double(values.size())))];
 }
 
+void reportDelays(const std::vector<qint64>& delays)
+{
+    if (delays.empty())
+        return;
+    const std::vector<double> values(delays.cbegin(), delays.cend());
+    out << "start to first frame showing the still, " << values.size() << " switches: median "
+        << percentile(values, 0.5) << " ms, p99 " << percentile(values, 0.99) << " ms, max "
+        << percentile(values, 1.0) << " ms\n";
+    out.flush();
+}
+
 void report(const char* what, const std::vector<qint64>& times, size_t from)
 {
     std::vector<double> errors;
@@ -107,17 +119,24 @@ void displayAccuracy(TvwConfig& config, const QString& folder, int switches)
     config.setDuration(1000);
     ScreenScene scene(folder);
     std::vector<qint64> shown;
+    std::vector<qint64> delays;
     std::optional<QColor> awaited;
+    qint64 startedAt = 0;
     QObject::connect(scene.screen(), &TvwScreenManager::mediaItemStarted, &scene,
                      [&](const TvwMediaInfo::Pointer& node) {
                          const QString name = scene.label(node);
-                         if (name.endsWith(QLatin1String(".png")))
-                             awaited = StillColours[name.left(name.indexOf(u'.')).toInt() % 3];
+                         if (!name.endsWith(QLatin1String(".png")))
+                             return;
+                         awaited = StillColours[name.left(name.indexOf(u'.')).toInt() % 3];
+                         startedAt = scene.elapsed();
                      });
     QObject::connect(scene.window(), &QQuickWindow::frameSwapped, &scene, [&] {
         const qint64 swapped = scene.elapsed();
         if (awaited && shownCentre(scene.window()) == *awaited) {
             shown.push_back(swapped);
+            // Only switches from one still to another count, as for the gaps.
+            if (shown.size() > 1)
+                delays.push_back(swapped - startedAt);
             awaited.reset();
         }
     });
@@ -127,6 +146,7 @@ void displayAccuracy(TvwConfig& config, const QString& folder, int switches)
     for (const ScreenScene::Start& start : scene.starts())
         started.push_back(start.msec);
     report("shown", shown, 1);
+    reportDelays(delays);
     // The screen manager's own start signals, for telling its delays from the drawing's.
     report("started", started, 2);
 }

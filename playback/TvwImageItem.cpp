@@ -5,12 +5,36 @@
 #include "TvwImageUrl.h"
 
 #include <QDebug>
+#include <QQuickWindow>
 
 namespace Tvwa {
 
 namespace {
 
 constexpr int ImageReady = 1;
+// Drawn at this opacity a view changes no pixel: it adds less than half a step of 8-bit colour.
+// The scene graph leaves out subtrees below 0.001 altogether.
+constexpr qreal UnseenOpacity = 1.0 / 512;
+
+// A view hidden by opacity 0 is left out of drawing, so its picture's texture would be uploaded
+// only in the frame that first shows it, which makes that frame late for a large picture. Drawn
+// unseen in one frame, the texture is uploaded now and stays.
+void drawUnseenOnce(QQuickItem* view)
+{
+    QQuickWindow* const window = view->window();
+    if (!window || !view->isVisible() || view->opacity() != 0)
+        return;
+    view->setOpacity(UnseenOpacity);
+    // Once a synchronisation has taken the view in, the frame rendered from it draws the view;
+    // hidden again from the next one on, unless it was shown meanwhile.
+    QObject::connect(
+        window, &QQuickWindow::afterSynchronizing, view,
+        [view] {
+            if (view->opacity() == UnseenOpacity)
+                view->setOpacity(0);
+        },
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+}
 
 } // namespace
 
@@ -101,6 +125,12 @@ void TvwImageItem::stop()
 void TvwImageItem::onContentStatusChanged(int status)
 {
     setContentReady(status == ImageReady);
+}
+
+void TvwImageItem::onPictureLoaded()
+{
+    if (QQuickItem* const view = visualItem())
+        drawUnseenOnce(view);
 }
 
 void TvwImageItem::onLoadErrorOccurred()

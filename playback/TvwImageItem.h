@@ -23,6 +23,8 @@ public slots:
     void pause() override;
     void stop() override;
     void onContentStatusChanged(int status);
+    // The view has its picture; a view still hidden gets it uploaded for drawing before it shows.
+    void onPictureLoaded();
     void onLoadErrorOccurred();
 
 protected slots:

@@ -55,6 +55,8 @@ Rectangle {
                        && (sourceSize.width === 0 || sourceSize.height === 0)) {
                 console.log("TvwImageView's Error - " + source)
                 itemRoot.itemObject.onLoadErrorOccurred()
+            } else if (status === Image.Ready) {
+                itemRoot.itemObject.onPictureLoaded()
             }
         }
     }

@@ -488,8 +488,9 @@ void TestTvwScreenSwitching::pauseHoldsPicture()
     QTRY_COMPARE_WITH_TIMEOUT(scene()->startLabels().constLast(), QStringLiteral("1 red.png"),
                               WaitLimit);
     QVERIFY2(resumed.elapsed() < 2500, qPrintable(QString::number(resumed.elapsed())));
-    QTest::qWait(500);
-    QCOMPARE(centreColour(grabShown(scene()->window())), QColor(Qt::red));
+    // Once its fade is over, which on a loaded machine can take longer than the fade's time.
+    QTRY_COMPARE_WITH_TIMEOUT(centreColour(grabShown(scene()->window())), QColor(Qt::red),
+                              WaitLimit);
 }
 
 void TestTvwScreenSwitching::motionEffectVisible_data()

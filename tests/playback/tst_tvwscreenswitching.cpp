@@ -338,8 +338,11 @@ void TestTvwScreenSwitching::switchesWithoutGap()
     FrameChecker checker(scene(), loop, colours);
     waitForStarts(2 + switches);
 
-    QCOMPARE(scene()->startLabels().at(1 + loop.size()), loop.constFirst());
     QVERIFY2(checker.fault().isEmpty(), qPrintable(checker.fault()));
+    // A loop that stopped short has failed above; it has fewer starts than are read here.
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(scene()->startLabels().at(1 + loop.size()), loop.constFirst());
     QVERIFY(checker.sawTransition());
 }
 

@@ -220,7 +220,7 @@ void TvwContentManager::start()
         m_pausedTotal += now() - m_pauseStart;
         if (m_preloadTimer && m_preloadRemaining > 0)
             startPreloadTimer(m_preloadRemaining);
-        else if (m_nextItemTimer && m_nextItemRemaining > 0)
+        else if (m_nextItemRemaining >= 0)
             startNextItemTimer(m_nextItemRemaining);
         return;
     }
@@ -310,8 +310,19 @@ void TvwContentManager::onNextMediaItemChanged(const Node& mediaInfo, bool immed
     m_nextReadyNode = m_nextCreatedNode;
     m_nextCreatedNode.reset();
 
-    if (immediatry || !m_currentNode || m_switchWhenReady) {
+    const bool paused = m_state.testFlag(TvwDefs::PS_Paused);
+    if (immediatry || !m_currentNode || (m_switchWhenReady && !paused)) {
         switchToNextReady();
+        return;
+    }
+    if (paused) {
+        // Ready during a pause: the resume arms the switch with what is left of the time.
+        const qint64 played = m_pauseStart - m_startTime - m_pausedTotal;
+        m_nextItemRemaining =
+            m_switchWhenReady
+                ? 0
+                : clampedInterval(TvwDisplayTime::changeDelay(*m_currentNode, *m_settings, played));
+        m_preloadRemaining = -1;
         return;
     }
     const qint64 elapsed = now() - m_startTime - m_pausedTotal;

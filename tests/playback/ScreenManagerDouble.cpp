@@ -123,10 +123,15 @@ void ScreenManagerDouble::createMediaItem(const Node& node, bool noSignal, bool,
     }
     if (node->type() == TvwMediaInfo::Video)
         node->setMediaDuration(m_videoDuration);
-    if (!noSignal) {
-        record("created", node);
-        emit mediaItemCreated(node, immediatry);
+    if (noSignal)
+        return;
+    if (m_holdCreations) {
+        m_heldCreation = node;
+        m_heldImmediatry = immediatry;
+        return;
     }
+    record("created", node);
+    emit mediaItemCreated(node, immediatry);
 }
 
 void ScreenManagerDouble::changeNextMediaItem(const Node& node, bool noSignal, bool immediatry)
@@ -178,6 +183,15 @@ void ScreenManagerDouble::releaseStart()
     if (const Node node = std::exchange(m_heldStart, {})) {
         record("started", node);
         emit mediaItemStarted(node);
+    }
+}
+
+void ScreenManagerDouble::releaseCreation()
+{
+    m_holdCreations = false;
+    if (const Node node = std::exchange(m_heldCreation, {})) {
+        record("created", node);
+        emit mediaItemCreated(node, m_heldImmediatry);
     }
 }
 

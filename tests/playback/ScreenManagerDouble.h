@@ -51,6 +51,9 @@ public:
     // reports it late.
     void holdStarts() { m_holdStarts = true; }
     void releaseStart();
+    // While held, a created item is reported only by releaseCreation, as a slow item is.
+    void holdCreations() { m_holdCreations = true; }
+    void releaseCreation();
     void endCurrentVideo();
     void failCurrentItem();
     void failNextItem();
@@ -87,6 +90,9 @@ private:
     qint64 m_videoDuration = 0;
     bool m_holdStarts = false;
     Node m_heldStart;
+    bool m_holdCreations = false;
+    Node m_heldCreation;
+    bool m_heldImmediatry = false;
     Tvwa::TvwDefs::PlayingStates m_contentState;
     Node m_new;
     Node m_next;

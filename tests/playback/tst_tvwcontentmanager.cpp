@@ -41,6 +41,8 @@ private slots:
     void movesOnFromFailingCurrentVideo_data();
     void movesOnFromFailingCurrentVideo();
     void excludesPausesFromChangeDelay();
+    void holdsPauseWhileNextItemIsPrepared_data();
+    void holdsPauseWhileNextItemIsPrepared();
     void creditsLateStartUpToSwitchLatency_data();
     void creditsLateStartUpToSwitchLatency();
     void keepsRequestsMadeWhileResuming_data();
@@ -394,6 +396,48 @@ void TestTvwContentManager::excludesPausesFromChangeDelay()
     m_screen->settle();
     // 10000 ms less the 7000 ms played; the 4000 ms paused do not count.
     QCOMPARE(m_timers->lastInterval("nextItem"), 3000);
+}
+
+void TestTvwContentManager::holdsPauseWhileNextItemIsPrepared_data()
+{
+    QTest::addColumn<int>("playedAfterPreload");
+    QTest::addColumn<int>("leftAtResume");
+    QTest::newRow("time left") << 1000 << 4000;
+    QTest::newRow("time up before the pause") << 7000 << 0;
+}
+
+// A pause that comes while the next item is being prepared holds: the item that is ready
+// during the pause waits for the resume, and then for what is left of the display time.
+void TestTvwContentManager::holdsPauseWhileNextItemIsPrepared()
+{
+    QFETCH(int, playedAfterPreload);
+    QFETCH(int, leftAtResume);
+    addFiles(contentPath(), {"a.jpg", "z.jpg"});
+    startAndPlay("a.jpg");
+    m_screen->holdCreations();
+    m_timers->advance(5000);
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent("create z.jpg"), WaitLimit);
+    m_timers->advance(playedAfterPreload);
+    emit m_screen->pauseContent();
+    QTRY_COMPARE_WITH_TIMEOUT(m_screen->contentState(), TvwDefs::PlayingStates(TvwDefs::PS_Paused),
+                              WaitLimit);
+
+    m_screen->releaseCreation();
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent("next z.jpg"), WaitLimit);
+    m_screen->settle();
+    QVERIFY(!m_timers->isActive("nextItem"));
+    m_timers->advance(20000);
+    m_screen->settle();
+    QVERIFY(!hasEvent("current z.jpg"));
+    QCOMPARE(m_screen->contentState(), TvwDefs::PlayingStates(TvwDefs::PS_Paused));
+
+    emit m_screen->startContent();
+    QTRY_VERIFY_WITH_TIMEOUT(m_timers->isActive("nextItem") || hasEvent("started z.jpg"),
+                             WaitLimit);
+    // 10000 ms less what was played before the pause.
+    QCOMPARE(m_timers->lastInterval("nextItem"), leftAtResume);
+    m_timers->advance(leftAtResume);
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent("started z.jpg"), WaitLimit);
 }
 
 void TestTvwContentManager::creditsLateStartUpToSwitchLatency_data()

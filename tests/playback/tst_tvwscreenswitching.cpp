@@ -22,6 +22,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 #include <vector>
 
 using namespace Tvwa;
@@ -141,9 +143,56 @@ bool isBetweenItems(const QImage& image, const Colours& colours)
     return false;
 }
 
+// How many content starts the scene had when the picture the X server holds was drawn. The
+// render thread draws from the scene as it stood at the last synchronisation (the GUI thread
+// waits meanwhile, so the scene can be read there), and the picture stands from the swap on:
+// one taken just after a start may still be of the scene before it, such as a fade that the
+// start cut short.
+class ShownStarts
+{
+public:
+    explicit ShownStarts(const ScreenScene* scene)
+    {
+        QQuickWindow* const window = scene->window();
+        m_connections = {
+            QObject::connect(
+                window, &QQuickWindow::afterSynchronizing, window,
+                [counts = m_counts, scene] { counts->synced = int(scene->starts().size()); },
+                Qt::DirectConnection),
+            QObject::connect(
+                window, &QQuickWindow::frameSwapped, window,
+                [counts = m_counts] { counts->shown = counts->synced.load(); },
+                Qt::DirectConnection)};
+        // The picture shown before is of no known scene: a new frame tells.
+        window->update();
+    }
+    ~ShownStarts()
+    {
+        for (const QMetaObject::Connection& connection : m_connections)
+            QObject::disconnect(connection);
+    }
+    ShownStarts(const ShownStarts&) = delete;
+    ShownStarts& operator=(const ShownStarts&) = delete;
+
+    // -1 until the first frame is swapped.
+    [[nodiscard]] int count() const { return m_counts->shown; }
+
+private:
+    struct Counts
+    {
+        std::atomic<int> synced{-1};
+        std::atomic<int> shown{-1};
+    };
+    // Shared with the handlers, which the render thread may be running while this goes.
+    const std::shared_ptr<Counts> m_counts = std::make_shared<Counts>();
+    QList<QMetaObject::Connection> m_connections;
+};
+
 // Takes a picture of the window every 50 ms while the test waits and checks it at once, so a
-// long run keeps no pictures. Frames count from the second content item on (the logo's
-// transition is over by then); the first unsound one is saved for a look and described.
+// long run keeps no pictures. A picture is judged by each start from the one it was drawn
+// after to the latest: a later frame may already be on its way to the screen. Pictures drawn
+// before the second content item started are skipped (the logo's fade is no part of the
+// loop); the first unsound one is saved for a look and described.
 class FrameChecker : public QObject
 {
 public:
@@ -151,6 +200,7 @@ public:
         : m_scene(scene)
         , m_loop(std::move(loop))
         , m_colours(std::move(colours))
+        , m_shown(scene)
     {
         m_timer.setInterval(GrabIntervalMs);
         connect(&m_timer, &QTimer::timeout, this, &FrameChecker::check);
@@ -168,23 +218,33 @@ private:
     void check()
     {
         const qint64 now = m_scene->elapsed();
+        const int drawnAfter = m_shown.count();
         const QList<ScreenScene::Start> starts = m_scene->starts();
-        if (starts.size() < 3 || !m_fault.isEmpty())
+        if (drawnAfter < 3 || !m_fault.isEmpty())
             return;
         const QImage image = grabShown(m_scene->window());
         ++m_checked;
         m_sawTransition = m_sawTransition || isBetweenItems(image, m_colours);
+        for (qsizetype i = drawnAfter - 1; i < starts.size() - 1; ++i) {
+            if (unsoundSample(image, starts.at(i), now, m_loop, m_colours).isEmpty())
+                return;
+        }
         const QString fault = unsoundSample(image, starts.constLast(), now, m_loop, m_colours);
         if (fault.isEmpty())
             return;
         const QString saved = QDir::temp().filePath("tst_tvwscreenswitching-unsound.png");
         image.save(saved);
-        m_fault = fault + ", frame saved as " + saved;
+        m_fault = QStringLiteral("%1, drawn after start %2 of %3, frame saved as %4")
+                      .arg(fault)
+                      .arg(drawnAfter)
+                      .arg(starts.size())
+                      .arg(saved);
     }
 
     ScreenScene* const m_scene;
     const QStringList m_loop;
     const Colours m_colours;
+    const ShownStarts m_shown;
     QTimer m_timer;
     QString m_fault;
     int m_checked = 0;
@@ -234,11 +294,14 @@ void TestTvwScreenSwitching::switchesWithoutGap_data()
 {
     QTest::addColumn<int>("transitionType");
     QTest::addColumn<int>("directions");
+    QTest::addColumn<int>("transitionMs");
     QTest::addColumn<bool>("videos");
     QTest::addColumn<int>("switches");
-    QTest::newRow("stills, fade") << 2 << 2 << false << 24;
-    QTest::newRow("stills, wipe") << 3 << 1 << false << 24;
-    QTest::newRow("video to video, fade") << 2 << 2 << true << 7;
+    QTest::newRow("stills, fade") << 2 << 2 << 300 << false << 24;
+    QTest::newRow("stills, wipe") << 3 << 1 << 300 << false << 24;
+    // Every switch cuts the running fade short.
+    QTest::newRow("stills, fade longer than shown") << 2 << 2 << 900 << false << 24;
+    QTest::newRow("video to video, fade") << 2 << 2 << 300 << true << 7;
 }
 
 // Pictures taken every 50 ms over many switches, the loop's wrap included: no frame shows
@@ -247,10 +310,12 @@ void TestTvwScreenSwitching::switchesWithoutGap()
 {
     QFETCH(int, transitionType);
     QFETCH(int, directions);
+    QFETCH(int, transitionMs);
     QFETCH(bool, videos);
     QFETCH(int, switches);
     config()->setTransTypeNumber(transitionType);
     config()->setTransDirections(directions);
+    config()->setTransDuration(transitionMs);
     QStringList loop;
     Colours colours;
     if (videos) {
@@ -273,8 +338,11 @@ void TestTvwScreenSwitching::switchesWithoutGap()
     FrameChecker checker(scene(), loop, colours);
     waitForStarts(2 + switches);
 
-    QCOMPARE(scene()->startLabels().at(1 + loop.size()), loop.constFirst());
     QVERIFY2(checker.fault().isEmpty(), qPrintable(checker.fault()));
+    // A loop that stopped short has failed above; it has fewer starts than are read here.
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(scene()->startLabels().at(1 + loop.size()), loop.constFirst());
     QVERIFY(checker.sawTransition());
 }
 
@@ -423,8 +491,9 @@ void TestTvwScreenSwitching::pauseHoldsPicture()
     QTRY_COMPARE_WITH_TIMEOUT(scene()->startLabels().constLast(), QStringLiteral("1 red.png"),
                               WaitLimit);
     QVERIFY2(resumed.elapsed() < 2500, qPrintable(QString::number(resumed.elapsed())));
-    QTest::qWait(500);
-    QCOMPARE(centreColour(grabShown(scene()->window())), QColor(Qt::red));
+    // Once its fade is over, which on a loaded machine can take longer than the fade's time.
+    QTRY_COMPARE_WITH_TIMEOUT(centreColour(grabShown(scene()->window())), QColor(Qt::red),
+                              WaitLimit);
 }
 
 void TestTvwScreenSwitching::motionEffectVisible_data()

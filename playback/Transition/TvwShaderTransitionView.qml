@@ -21,6 +21,7 @@ Item {
     property real fromValue: 0
     property real toValue: 0
     property string transitionType: "common"
+    readonly property bool masked: transitionType === "scale"
     readonly property var animation: transitionType === "common" ? commonAnimation
                                                                  : scaleAnimation
     readonly property bool running: animation.running
@@ -87,6 +88,7 @@ Item {
     }
 
     // White around a black shape: the shader tells inside from outside by the red channel.
+    // Only the mask kinds draw it: for the others it would be one more full-view layer.
     Rectangle {
         id: maskSourceItemRect
         x: 0
@@ -94,14 +96,16 @@ Item {
         width: itemRoot.viewWidth
         height: itemRoot.viewHeight
         clip: true
+        visible: itemRoot.masked
 
         Image {
             id: maskSourceItem
             objectName: "maskSourceItem"
             anchors.fill: parent
             sourceSize: Qt.size(maskSourceItemRect.width, maskSourceItemRect.height)
-            source: itemRoot.maskName.length > 0 ? "qrc:/images/mask/" + itemRoot.maskName
-                                                 : "qrc:/images/mask/blank.png"
+            source: !itemRoot.masked ? ""
+                    : itemRoot.maskName.length > 0 ? "qrc:/images/mask/" + itemRoot.maskName
+                    : "qrc:/images/mask/blank.png"
             fillMode: Image.PreserveAspectFit
             mipmap: true
             scale: itemRoot.maskInitialScale
@@ -110,7 +114,8 @@ Item {
 
     ShaderEffectSource {
         id: maskImage
-        sourceItem: maskSourceItemRect
+        objectName: "maskImage"
+        sourceItem: itemRoot.masked ? maskSourceItemRect : null
         hideSource: true
     }
 

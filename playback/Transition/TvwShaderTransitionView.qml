@@ -22,6 +22,8 @@ Item {
     property real toValue: 0
     property string transitionType: "common"
     readonly property bool masked: transitionType === "scale"
+    property real progress: 0
+    readonly property int progressSteps: Math.max(1, Math.round(duration * 30 / 1000))
     readonly property var animation: transitionType === "common" ? commonAnimation
                                                                  : scaleAnimation
     readonly property bool running: animation.running
@@ -131,7 +133,10 @@ Item {
         property variant masterSource: masterImage
         property variant slaveSource: slaveImage
         property variant maskSource: maskImage
-        property real progValue: 0
+        // Steps of the progress, at most 30 a second: with software rendering every drawn
+        // frame of the view costs tens of milliseconds of CPU.
+        property real progValue: Math.round(itemRoot.progress * itemRoot.progressSteps)
+                                 / itemRoot.progressSteps
         property real angleDegree: itemRoot.angle
         property color efColor: itemRoot.effectColor
         property size destSize: Qt.size(width, height)
@@ -145,7 +150,7 @@ Item {
     NumberAnimation {
         id: commonAnimation
 
-        readonly property bool completed: shaderEffect.progValue === 1
+        readonly property bool completed: itemRoot.progress === 1
         property double startedAt: 0
 
         function unpause() {
@@ -153,8 +158,8 @@ Item {
             restart()
         }
 
-        target: shaderEffect
-        property: "progValue"
+        target: itemRoot
+        property: "progress"
         from: 0
         to: 1
         duration: itemRoot.duration

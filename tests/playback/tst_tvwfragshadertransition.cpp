@@ -129,6 +129,7 @@ private slots:
     void runsToFinish_data();
     void runsToFinish();
     void finishedViewLeavesTheScene();
+    void progressAdvancesInSteps();
     void startResumesPausedView();
     void stopMidwayReportsStop();
     void shaderOutsideTheSetStillRuns();
@@ -601,6 +602,28 @@ void TestTvwFragShaderTransition::finishedViewLeavesTheScene()
     QVERIFY(transition->start());
     QCOMPARE(view->parentItem(), m_scene->rootContent());
     QVERIFY(finished.wait(5000));
+}
+
+// The shader's input changes at most 30 times a second (9 steps over the 300 ms here): frames
+// between the steps change nothing and are not drawn.
+void TestTvwFragShaderTransition::progressAdvancesInSteps()
+{
+    auto transition = makeTransition(TvwDefs::TT_Fade, 0);
+    QObject* view = transition->createItem();
+    QVERIFY(view);
+    QObject* effect = view->findChild<QObject*>(QStringLiteral("shaderEffect"));
+    QSignalSpy finished(transition.get(), &TvwAbstractTransitionItem::finished);
+    QVERIFY(transition->start());
+    QSet<double> seen;
+    while (finished.isEmpty() && seen.size() < 100) {
+        seen.insert(effect->property("progValue").toDouble());
+        QTest::qWait(2);
+    }
+    QVERIFY(!finished.isEmpty() || finished.wait(5000));
+    for (const double value : std::as_const(seen))
+        QVERIFY2(qFuzzyCompare(1 + value * 9, 1 + qRound(value * 9)),
+                 qPrintable(QString::number(value)));
+    QCOMPARE(effect->property("progValue").toDouble(), 1.0);
 }
 
 void TestTvwFragShaderTransition::startResumesPausedView()

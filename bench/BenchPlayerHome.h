@@ -6,6 +6,9 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QSqlDatabase>
 #include <QStandardPaths>
 #include <QString>
 
@@ -36,9 +39,20 @@ inline QString dataDir()
            QStringLiteral("/morlande.com/Tessaview");
 }
 
-// Changes the main window's settings row as the settings panel would, before a start.
+// Closes every database connection of this process, so that the player alone writes to the
+// settings file (or a removed file is not written to).
+inline void closeDatabaseConnections()
+{
+    const QStringList connections = QSqlDatabase::connectionNames();
+    for (const QString& name : connections)
+        QSqlDatabase::database(name, false).close();
+}
+
+// Changes the main window's settings row as the settings panel would, before a start, and
+// closes the connection after.
 inline bool changeMainWindowSettings(const std::function<void(Tvwa::TvwConfig&)>& change)
 {
+    const auto close = qScopeGuard(closeDatabaseConnections);
     QDir().mkpath(dataDir());
     Tvwa::TvwConfig config;
     config.setConfigDirPath(dataDir());
@@ -54,4 +68,19 @@ inline bool changeMainWindowSettings(const std::function<void(Tvwa::TvwConfig&)>
         return false;
     }
     return true;
+}
+
+// Starts the player program with its developer lines on standard error (standard output is
+// dropped), with the variables given added to this process's environment.
+inline bool startVerbosePlayer(QProcess& player, const QString& program,
+                               const QList<QPair<QString, QString>>& variables)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const auto& [name, value] : variables)
+        environment.insert(name, value);
+    player.setProcessEnvironment(environment);
+    player.setProcessChannelMode(QProcess::SeparateChannels);
+    player.setStandardOutputFile(QProcess::nullDevice());
+    player.start(program, {QStringLiteral("--withoutSplashScreen"), QStringLiteral("--noSilent")});
+    return player.waitForStarted();
 }

@@ -33,12 +33,6 @@ constexpr int PollMs = 100;
 // A player that grows past this is stopped before it takes the machine's memory from others.
 constexpr qint64 MaxTreeKiB = 6 * 1024 * 1024;
 
-QTextStream& out()
-{
-    static QTextStream stream(stdout);
-    return stream;
-}
-
 // isolated-run puts HOME inside TMPDIR; anywhere else the run would clear the user's own
 // settings.
 bool isSandboxed()

@@ -20,7 +20,6 @@
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
-#include <QSqlDatabase>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -38,19 +37,11 @@ const QRect WindowRect(0, 0, 800, 450);
 const QPoint Probe(80, 45);
 const QString FirstImage = QStringLiteral(TVW_SAMPLES "/01-welcome.jpg");
 
-QTextStream& out()
-{
-    static QTextStream stream(stdout);
-    return stream;
-}
-
 // A first run: no settings and no caches, then the samples as the content folder.
 bool freshSettings()
 {
     // A connection still open would go on writing to the removed file.
-    const QStringList connections = QSqlDatabase::connectionNames();
-    for (const QString& name : connections)
-        QSqlDatabase::database(name, false).close();
+    closeDatabaseConnections();
     QDir(dataDir()).removeRecursively();
     QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
         .removeRecursively();
@@ -92,11 +83,7 @@ double timeToFirstImage(const QString& program, const QStringList& arguments)
         }
         QThread::msleep(10);
     }
-    process.terminate();
-    if (!process.waitForFinished(20000)) {
-        process.kill();
-        process.waitForFinished();
-    }
+    endProcess(process, 20000);
     return result;
 }
 

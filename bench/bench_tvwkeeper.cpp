@@ -30,17 +30,6 @@ QString windowId(int i)
     return QStringLiteral("WID%1").arg(11 + i, 9, 10, QLatin1Char('0'));
 }
 
-// User plus system CPU time of a process in clock ticks.
-qint64 cpuTicks(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray text = stat.readAll();
-    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    return fields.at(11).toLongLong() + fields.at(12).toLongLong();
-}
-
 bool waitFor(const std::function<bool()>& condition, int timeoutMs)
 {
     return QTest::qWaitFor(condition, timeoutMs);
@@ -87,8 +76,7 @@ int main(int argc, char* argv[])
     }
 
     const qint64 pid = keeper->processId();
-    const long ticksPerSecond = sysconf(_SC_CLK_TCK);
-    const qint64 startTicks = cpuTicks(pid);
+    const qint64 startCpuMs = cpuMs(pid);
     QElapsedTimer wall;
     wall.start();
     qint64 rssMax = 0;
@@ -101,8 +89,7 @@ int main(int argc, char* argv[])
         rssSum += rss;
         ++samples;
     }
-    const double cpuPercent = 100.0 * double(cpuTicks(pid) - startTicks) / double(ticksPerSecond) /
-                              (double(wall.elapsed()) / 1000.0);
+    const double cpuPercent = 100.0 * double(cpuMs(pid) - startCpuMs) / double(wall.elapsed());
     std::printf(
         "watching %d windows for %d s: CPU %.2f %% of one core, RSS mean %lld KiB, max %lld KiB\n",
         WindowCount, seconds, cpuPercent, rssSum / std::max(samples, 1), rssMax);

@@ -22,7 +22,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QSqlDatabase>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -40,12 +39,6 @@ constexpr int ClipSeconds = 3;
 constexpr int SampleIntervalMs = 4;
 // Without a new clip on screen for this long the player counts as stuck.
 constexpr qint64 StallLimitMs = 20000;
-
-QTextStream& out()
-{
-    static QTextStream stream(stdout);
-    return stream;
-}
 
 bool makeClip(const QString& path, const QString& colour, const QStringList& codec)
 {
@@ -75,20 +68,15 @@ bool makeClips(const QString& folder)
            makeClip(folder + QStringLiteral("/3 blue.mp4"), QStringLiteral("blue"), h264);
 }
 
-// Closes the connection after, so that the player alone writes to the file.
 bool writeSettings(const QString& clips, int transitionType)
 {
-    const bool saved = changeMainWindowSettings([&](TvwConfig& config) {
+    return changeMainWindowSettings([&](TvwConfig& config) {
         config.setDataDirPath(clips);
         config.setWindowRect(WindowRect);
         config.setVideoUseOwnDuration(true);
         config.setTransTypeNumber(transitionType);
         config.setLogContentStart(true);
     });
-    const QStringList connections = QSqlDatabase::connectionNames();
-    for (const QString& name : connections)
-        QSqlDatabase::database(name, false).close();
-    return saved;
 }
 
 enum class Shade { Black, Red, Green, Blue, Other };
@@ -181,14 +169,9 @@ int run(int switches, int transitionType, const QString& program, const QString&
     if (!writeSettings(clips, transitionType))
         return 1;
     QProcess player;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_MESSAGE_PATTERN"),
-                       QStringLiteral("%{time process} %{message}"));
-    player.setProcessEnvironment(environment);
-    player.setProcessChannelMode(QProcess::SeparateChannels);
-    player.setStandardOutputFile(QProcess::nullDevice());
-    player.start(program, {QStringLiteral("--withoutSplashScreen"), QStringLiteral("--noSilent")});
-    if (!player.waitForStarted())
+    if (!startVerbosePlayer(
+            player, program,
+            {{QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{time process} %{message}")}}))
         return 1;
     out() << "player " << player.processId() << ", " << switches << " switches, transition type "
           << transitionType << ", MALLOC_ARENA_MAX="
@@ -272,11 +255,7 @@ int run(int switches, int transitionType, const QString& program, const QString&
                                                              : QStringLiteral("normal"))
               << " code " << player.exitCode() << '\n';
     } else {
-        player.terminate();
-        if (!player.waitForFinished(30000)) {
-            player.kill();
-            player.waitForFinished();
-        }
+        endProcess(player, 30000);
     }
     out() << "switches " << seen << ", with black at the centre " << blackSwitches
           << ", longest black " << longestBlack << " ms\n";

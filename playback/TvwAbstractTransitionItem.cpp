@@ -109,9 +109,13 @@ void TvwAbstractTransitionItem::initialize()
 {
     if (!m_configuration)
         m_configuration = TvwConfig::global();
+    // A finished view leaves the scene as well, which releases its layers (textures of the
+    // view's size); the view itself stays to report its completion, and start puts it back.
     connect(this, &TvwAbstractTransitionItem::finished, this, [this] {
-        if (auto* view = qobject_cast<QQuickItem*>(m_item))
+        if (auto* view = qobject_cast<QQuickItem*>(m_item)) {
             view->setVisible(false);
+            view->setParentItem(nullptr);
+        }
     });
 }
 
@@ -324,6 +328,7 @@ bool TvwAbstractTransitionItem::start()
     auto* view = qobject_cast<QQuickItem*>(m_item);
     if (!view)
         return false;
+    view->setParentItem(m_parentItem);
     view->setVisible(true);
     return invokeOnItem(view->property("paused").toBool() ? "unpause" : "start");
 }

@@ -21,6 +21,9 @@ Item {
     property real fromValue: 0
     property real toValue: 0
     property string transitionType: "common"
+    readonly property bool masked: transitionType === "scale"
+    property real progress: 0
+    readonly property int progressSteps: Math.max(1, Math.round(duration * 30 / 1000))
     readonly property var animation: transitionType === "common" ? commonAnimation
                                                                  : scaleAnimation
     readonly property bool running: animation.running
@@ -87,6 +90,7 @@ Item {
     }
 
     // White around a black shape: the shader tells inside from outside by the red channel.
+    // Only the mask kinds draw it: for the others it would be one more full-view layer.
     Rectangle {
         id: maskSourceItemRect
         x: 0
@@ -94,14 +98,16 @@ Item {
         width: itemRoot.viewWidth
         height: itemRoot.viewHeight
         clip: true
+        visible: itemRoot.masked
 
         Image {
             id: maskSourceItem
             objectName: "maskSourceItem"
             anchors.fill: parent
             sourceSize: Qt.size(maskSourceItemRect.width, maskSourceItemRect.height)
-            source: itemRoot.maskName.length > 0 ? "qrc:/images/mask/" + itemRoot.maskName
-                                                 : "qrc:/images/mask/blank.png"
+            source: !itemRoot.masked ? ""
+                    : itemRoot.maskName.length > 0 ? "qrc:/images/mask/" + itemRoot.maskName
+                    : "qrc:/images/mask/blank.png"
             fillMode: Image.PreserveAspectFit
             mipmap: true
             scale: itemRoot.maskInitialScale
@@ -110,7 +116,8 @@ Item {
 
     ShaderEffectSource {
         id: maskImage
-        sourceItem: maskSourceItemRect
+        objectName: "maskImage"
+        sourceItem: itemRoot.masked ? maskSourceItemRect : null
         hideSource: true
     }
 
@@ -126,7 +133,10 @@ Item {
         property variant masterSource: masterImage
         property variant slaveSource: slaveImage
         property variant maskSource: maskImage
-        property real progValue: 0
+        // Steps of the progress, at most 30 a second: with software rendering every drawn
+        // frame of the view costs tens of milliseconds of CPU.
+        property real progValue: Math.round(itemRoot.progress * itemRoot.progressSteps)
+                                 / itemRoot.progressSteps
         property real angleDegree: itemRoot.angle
         property color efColor: itemRoot.effectColor
         property size destSize: Qt.size(width, height)
@@ -140,7 +150,7 @@ Item {
     NumberAnimation {
         id: commonAnimation
 
-        readonly property bool completed: shaderEffect.progValue === 1
+        readonly property bool completed: itemRoot.progress === 1
         property double startedAt: 0
 
         function unpause() {
@@ -148,8 +158,8 @@ Item {
             restart()
         }
 
-        target: shaderEffect
-        property: "progValue"
+        target: itemRoot
+        property: "progress"
         from: 0
         to: 1
         duration: itemRoot.duration

@@ -115,6 +115,8 @@ private slots:
     void shaderUrl();
     void maskValues_data();
     void maskValues();
+    void maskLayerOnlyForMaskKinds_data();
+    void maskLayerOnlyForMaskKinds();
     void randomPlaysConcreteTypeInBlack();
 
     void drawsStartAndEnd_data();
@@ -126,6 +128,8 @@ private slots:
 
     void runsToFinish_data();
     void runsToFinish();
+    void finishedViewLeavesTheScene();
+    void progressAdvancesInSteps();
     void startResumesPausedView();
     void stopMidwayReportsStop();
     void shaderOutsideTheSetStillRuns();
@@ -314,6 +318,37 @@ void TestTvwFragShaderTransition::maskValues()
     QCOMPARE(view->property("fromValue").toDouble(), fromValue);
     QCOMPARE(view->property("toValue").toDouble(), toValue);
     QCOMPARE(view->property("easingType").toInt(), easingType);
+}
+
+void TestTvwFragShaderTransition::maskLayerOnlyForMaskKinds_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("directions");
+    QTest::addColumn<bool>("masked");
+
+    QTest::newRow("fade") << 2 << 0 << false;
+    QTest::newRow("wipe") << 3 << 2 << false;
+    QTest::newRow("page curl") << 10 << 128 << false;
+    QTest::newRow("star") << 7 << 32 << true;
+    QTest::newRow("circle") << 8 << 64 << true;
+}
+
+// A layer of the mask, as large as the view, for a shader that never reads it would cost a
+// render and its memory at each switch.
+void TestTvwFragShaderTransition::maskLayerOnlyForMaskKinds()
+{
+    QFETCH(int, type);
+    QFETCH(int, directions);
+    QFETCH(bool, masked);
+
+    auto transition = makeTransition(type, directions);
+    QObject* view = transition->createItem();
+    QVERIFY(view);
+    QObject* layer = view->findChild<QObject*>(QStringLiteral("maskImage"));
+    QObject* shape = view->findChild<QObject*>(QStringLiteral("maskSourceItem"));
+    QVERIFY(layer && shape);
+    QCOMPARE(layer->property("sourceItem").value<QQuickItem*>() != nullptr, masked);
+    QCOMPARE(shape->property("source").toUrl().isEmpty(), !masked);
 }
 
 void TestTvwFragShaderTransition::randomPlaysConcreteTypeInBlack()
@@ -545,6 +580,50 @@ void TestTvwFragShaderTransition::runsToFinish()
     QCOMPARE(sink.results.first().first, 300.0);
     // Wall-clock time; on an X server without vertical sync the animation may run faster.
     QVERIFY(sink.results.first().second > 0);
+}
+
+// Out of the scene, its layers (textures as large as the view) are released; the view stays
+// to report its completion, and a new start brings it back.
+void TestTvwFragShaderTransition::finishedViewLeavesTheScene()
+{
+    auto transition = makeTransition(TvwDefs::TT_Fade, 0);
+    auto* view = qobject_cast<QQuickItem*>(transition->createItem());
+    QVERIFY(view);
+    QSignalSpy finished(transition.get(), &TvwAbstractTransitionItem::finished);
+    QVERIFY(transition->start());
+    QCOMPARE(view->window(), m_scene->rootContent()->window());
+
+    QVERIFY(finished.wait(5000));
+    QVERIFY(!view->window());
+    QVERIFY(transition->isCompleted());
+    const QString failure = mismatch(m_scene->grab(), samplePoints(false), "BBbb");
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+
+    QVERIFY(transition->start());
+    QCOMPARE(view->parentItem(), m_scene->rootContent());
+    QVERIFY(finished.wait(5000));
+}
+
+// The shader's input changes at most 30 times a second (9 steps over the 300 ms here): frames
+// between the steps change nothing and are not drawn.
+void TestTvwFragShaderTransition::progressAdvancesInSteps()
+{
+    auto transition = makeTransition(TvwDefs::TT_Fade, 0);
+    QObject* view = transition->createItem();
+    QVERIFY(view);
+    QObject* effect = view->findChild<QObject*>(QStringLiteral("shaderEffect"));
+    QSignalSpy finished(transition.get(), &TvwAbstractTransitionItem::finished);
+    QVERIFY(transition->start());
+    QSet<double> seen;
+    while (finished.isEmpty() && seen.size() < 100) {
+        seen.insert(effect->property("progValue").toDouble());
+        QTest::qWait(2);
+    }
+    QVERIFY(!finished.isEmpty() || finished.wait(5000));
+    for (const double value : std::as_const(seen))
+        QVERIFY2(qFuzzyCompare(1 + value * 9, 1 + qRound(value * 9)),
+                 qPrintable(QString::number(value)));
+    QCOMPARE(effect->property("progValue").toDouble(), 1.0);
 }
 
 void TestTvwFragShaderTransition::startResumesPausedView()

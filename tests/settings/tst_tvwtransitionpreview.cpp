@@ -167,8 +167,11 @@ void TestTvwTransitionPreview::playsEachType()
     m_preview->startPreviewTransition(item("sampleA"), item("sampleB"), button);
     QCOMPARE(transitionViews(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(!button->isEnabled(), 5000);
-    QTest::qWait(DurationMs / 2);
-    const QImage middle = grab(m_window);
+    // The first picture that has moved on from the start while the transition still plays: on
+    // a loaded machine the animation runs behind the clock.
+    QImage middle = start;
+    QTRY_VERIFY_WITH_TIMEOUT(button->isEnabled() || (middle = grab(m_window)) != start,
+                             DurationMs * 5);
     waitUntilPlayed();
     const QImage end = grab(m_window);
 

@@ -22,6 +22,12 @@ Q_IMPORT_QML_PLUGIN(TessaviewPlugin)
 
 using namespace Tvwa;
 
+namespace {
+
+constexpr int PlayingCheckMs = 2000;
+
+} // namespace
+
 class TestBehaviorPreview : public QObject
 {
     Q_OBJECT
@@ -143,7 +149,7 @@ void TestBehaviorPreview::clickPreview()
 
 void TestBehaviorPreview::waitUntilPlayed()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(item("startPreviewTransition")->isEnabled(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(item("startPreviewTransition")->isEnabled(), PlayingCheckMs * 5);
     QTRY_VERIFY_WITH_TIMEOUT(transitionViews().isEmpty(), 5000);
 }
 
@@ -172,12 +178,14 @@ void TestBehaviorPreview::playsTheChosenTransition()
 
     choose("transitionTypeComboBox", typeRow);
     choose("transitionDirectionComboBox", directionRow);
+    // Long enough to be seen playing when the test is scheduled late on a loaded machine.
+    m_config->setTransDuration(PlayingCheckMs);
     clickPreview();
 
     const QList<QQuickItem*> views = transitionViews();
     QCOMPARE(views.size(), 1);
     QCOMPARE(views.constFirst()->property("shaderSource").toUrl().toString(), shader);
-    QCOMPARE(views.constFirst()->property("duration").toInt(), 300);
+    QCOMPARE(views.constFirst()->property("duration").toInt(), PlayingCheckMs);
     // The lower sample comes in over the other.
     QCOMPARE(item("sample_B")->z(), 7.0);
     QCOMPARE(item("sample_A")->z(), 6.0);

@@ -35,9 +35,6 @@ public:
     // Empties the player, hides its view and keeps both for the next item.
     void release(const Lease& lease);
 
-    [[nodiscard]] qsizetype size() const { return m_players.size(); }
-    [[nodiscard]] qsizetype idleCount() const { return m_idle.size(); }
-
 private:
     [[nodiscard]] bool isIdle(const CMediaPlayer* player) const;
 

@@ -86,6 +86,13 @@ AppMain::AppMain(bool showWindowRequested, QWidget* parent)
 
 AppMain::~AppMain() = default;
 
+void AppMain::postSettingsWarnings()
+{
+    const QStringList warnings = Config::warnings();
+    for (const QString& warning : warnings)
+        setMessageTextEdit(warning, TvwPmDefs::WarningMessage);
+}
+
 void AppMain::initWindow()
 {
     m_dataDir = TvwCom::appDataPath();
@@ -171,6 +178,7 @@ void AppMain::initContents()
     resize(480, 320);
 
     const bool databaseValid = m_model->checkSettingsDatabase();
+    postSettingsWarnings();
     m_model->loadTargets();
     m_model->startManager();
     if (!databaseValid)
@@ -422,10 +430,12 @@ void AppMain::quitApp()
         // Without the rows the watch list is unknown: keep the one stored.
         if (m_model->targetsLoaded())
             Config::setTargetInfo(m_model->monitoredTargets());
-        if (!Config::save())
+        if (!Config::save()) {
             setMessageTextEdit(
                 tr("Unable to save the settings to %1.").arg(Config::settingsFilePath()),
                 TvwPmDefs::ErrorMessage);
+            postSettingsWarnings();
+        }
     }
     WinKeepAwake::instance().release();
     emit requestToQuitManager();

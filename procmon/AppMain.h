@@ -98,6 +98,7 @@ private:
     void setWindowIcons();
     void refreshToolBarIcons();
     void onSystemQuitRequest();
+    void postSettingsWarnings();
 
     const bool m_showWindowRequested;
     QString m_dataDir;

@@ -12,6 +12,8 @@
 
 #include <csignal>
 
+#include <sys/stat.h>
+
 using namespace Tvwa;
 
 namespace {
@@ -71,6 +73,10 @@ private slots:
     void killedPlayerIsStartedAgain();
     void missingPlayerIsReportedAndRetried();
     void unreadableDatabaseKeepsTheWatchList();
+    void damagedSettingsFileIsExplainedInTheLog_data();
+    void damagedSettingsFileIsExplainedInTheLog();
+    void fifoInPlaceOfAFileIsRefused_data();
+    void fifoInPlaceOfAFileIsRefused();
     void secondStartShowsTheRunningWindow();
     void localeOption_data();
     void localeOption();
@@ -197,6 +203,100 @@ void TestTvwKeeper::unreadableDatabaseKeepsTheWatchList()
     QCOMPARE(KeeperSandbox::maskedLog(),
              QString::fromUtf8(fileBytes(
                  QStringLiteral(TVW_TEST_DATA_DIR "/procmon/ProcMonLog_unreadable.txt"))));
+}
+
+void TestTvwKeeper::damagedSettingsFileIsExplainedInTheLog_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QStringList>("logLines");
+    const QByteArray head = "[General]\nStartMonitoringAtStartup=true\n[TargetInfo]\n";
+    const QString path = KeeperSandbox::configPath();
+    QTest::newRow("bytes that are not text")
+        << head + "1\\WId=WID000000011\n\xff\n"
+        << QStringList{QStringLiteral("[Warning] The settings file %1 cannot be read in full (it "
+                                      "is not text): what can be read is used, and the file is "
+                                      "kept as it is, not written back.")
+                           .arg(path),
+                       QStringLiteral("[Warning] Unable to save the settings to %1.").arg(path),
+                       QStringLiteral("[Warning] Not writing the settings file %1: it could not "
+                                      "be read in full and is kept as it is.")
+                           .arg(path)};
+    QTest::newRow("entry cut short inside its id")
+        << head + "1\\WId=WID000000011\n2\\WId=WID0000\n"
+        << QStringList{QStringLiteral("[Warning] Skipped the watched window \"WID0000\" of %1: it "
+                                      "is no window id.")
+                           .arg(path)};
+}
+
+void TestTvwKeeper::damagedSettingsFileIsExplainedInTheLog()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(QStringList, logLines);
+    QVERIFY(m_sandbox->writeDatabase(Windows));
+    QFile file(KeeperSandbox::configPath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(settings);
+    file.close();
+
+    QProcess* keeper = m_sandbox->startKeeper();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        KeeperSandbox::maskedLog().contains(QStringLiteral("[Information] Initializing...")),
+        10000);
+    QVERIFY(KeeperSandbox::quitKeeper(keeper));
+    const QString log = KeeperSandbox::maskedLog();
+    const QStringList lines = log.split(QStringLiteral("\r\n"));
+    for (const QString& line : std::as_const(logLines))
+        QVERIFY2(lines.contains(QStringLiteral("<time> ") + line), qPrintable(log));
+}
+
+void TestTvwKeeper::fifoInPlaceOfAFileIsRefused_data()
+{
+    QTest::addColumn<QString>("fifo");
+    QTest::addColumn<QString>("logLine");
+    QTest::addColumn<bool>("windowsToWatch");
+    QTest::newRow("settings file")
+        << KeeperSandbox::configPath()
+        << QStringLiteral("[Warning] The settings file %1 cannot be read in full (it is not a "
+                          "regular file): what can be read is used, and the file is kept as it "
+                          "is, not written back.")
+               .arg(KeeperSandbox::configPath())
+        << true;
+    const QString database =
+        QDir(KeeperSandbox::dataDir()).filePath(QStringLiteral("AppConfig.db"));
+    QTest::newRow("player's settings database")
+        << database
+        << QStringLiteral("[Warning] The settings of Tessaview (%1) is not a regular file.")
+               .arg(database)
+        << false;
+}
+
+// Reading a FIFO waits for a writer that never comes; the monitor must go on without it.
+void TestTvwKeeper::fifoInPlaceOfAFileIsRefused()
+{
+    QFETCH(QString, fifo);
+    QFETCH(QString, logLine);
+    QFETCH(bool, windowsToWatch);
+    QVERIFY(m_sandbox->writeDatabase(Windows));
+    QVERIFY(m_sandbox->writeConfig({}));
+    QVERIFY(QFile::remove(fifo));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+
+    QProcess* keeper = m_sandbox->startKeeper({QStringLiteral("-sw")});
+    QTRY_VERIFY_WITH_TIMEOUT(KeeperSandbox::maskedLog().contains(logLine), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!visibleWindowNamed(Title).isEmpty(), 10000);
+    if (windowsToWatch) {
+        // The tool bar's first button, "Include All", watches every window of the player.
+        QVERIFY(
+            XvfbServer::run(QStringLiteral("xdotool"),
+                            {QStringLiteral("mousemove"), QStringLiteral("--window"),
+                             visibleWindowNamed(Title), QStringLiteral("20"), QStringLiteral("20"),
+                             QStringLiteral("click"), QStringLiteral("1")}));
+        QTRY_COMPARE_WITH_TIMEOUT(m_sandbox->playerStarts().size(), 2, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(KeeperSandbox::answersGetRunning(MainWindow), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(KeeperSandbox::answersGetRunning(Lobby), 10000);
+    }
+    QVERIFY(KeeperSandbox::quitKeeper(keeper));
+    QVERIFY(!QFileInfo(fifo).isFile());
 }
 
 void TestTvwKeeper::secondStartShowsTheRunningWindow()

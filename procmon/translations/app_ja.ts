@@ -192,6 +192,10 @@
         <source>Failed to stop the process with %1.</source>
         <translation>%1 でプロセスを停止できませんでした。</translation>
     </message>
+    <message>
+        <source>Process start failed: the process ended while starting (%1).</source>
+        <translation>プロセスの起動に失敗しました。起動中にプロセスが終了しました (%1)。</translation>
+    </message>
 </context>
 <context>
     <name>ProcessInfoModel</name>

@@ -46,6 +46,21 @@ bool isRunning(QProcess* process)
     return process->state() == QProcess::Running;
 }
 
+// Sets an environment variable for the programs the test starts while it lives.
+class ScopedEnvironment
+{
+public:
+    ScopedEnvironment(const char* name, const QByteArray& value)
+        : m_name(name)
+    {
+        qputenv(m_name, value);
+    }
+    ~ScopedEnvironment() { qunsetenv(m_name); }
+
+private:
+    const char* const m_name;
+};
+
 // Lines of the log, without their times, from the last one that ends with last.
 QStringList logLinesFromLast(const QString& last)
 {
@@ -71,6 +86,7 @@ private slots:
     void init();
     void cleanup();
     void killedPlayerIsStartedAgain();
+    void playerEndingWhileStartingIsStartedAgain();
     void missingPlayerIsReportedAndRetried();
     void unreadableDatabaseKeepsTheWatchList();
     void damagedSettingsFileIsExplainedInTheLog_data();
@@ -164,6 +180,37 @@ void TestTvwKeeper::killedPlayerIsStartedAgain()
              (QStringList{"<time> [Warning] Tessaview (WID000000011) is down.",
                           "<time> [Information] Starting up Tessaview (WID000000011)...",
                           "<time> [Notice] Tessaview (WID000000011) is working."}));
+}
+
+void TestTvwKeeper::playerEndingWhileStartingIsStartedAgain()
+{
+    // Each player answers 2 s after its start, so that the second one can end before.
+    const ScopedEnvironment slowServer("TVW_STANDIN_SERVE_AFTER_MS", "2000");
+    QVERIFY(m_sandbox->writeDatabase(Windows));
+    QVERIFY(m_sandbox->writeConfig({Lobby}));
+    QProcess* keeper = m_sandbox->startKeeper();
+    QTRY_COMPARE_WITH_TIMEOUT(m_sandbox->playerStarts().size(), 1, 10000);
+    // Working, as the monitor's own check has seen it: its wait for the start is over.
+    QTRY_VERIFY_WITH_TIMEOUT(KeeperSandbox::maskedLog().contains(
+                                 QStringLiteral("[Notice] Tessaview (WID000000011) is working.")),
+                             15000);
+
+    QCOMPARE(::kill(pid_t(m_sandbox->playerStarts().first().pid), SIGKILL), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sandbox->playerStarts().size(), 2, 10000);
+    QCOMPARE(::kill(pid_t(m_sandbox->playerStarts().last().pid), SIGKILL), 0);
+    QElapsedTimer sinceSecondKill;
+    sinceSecondKill.start();
+
+    QTRY_COMPARE_WITH_TIMEOUT(m_sandbox->playerStarts().size(), 3, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(KeeperSandbox::answersGetRunning(Lobby), 10000);
+    qInfo() << "New player" << sinceSecondKill.elapsed() << "ms after the second kill";
+    QVERIFY(KeeperSandbox::quitKeeper(keeper));
+    const QStringList afterKill = logLinesFromLast(QStringLiteral(
+        "[Warning] Process start failed: the process ended while starting (WID000000011)."));
+    QVERIFY2(!afterKill.isEmpty(), qPrintable(KeeperSandbox::maskedLog()));
+    QVERIFY(afterKill.contains(
+        QStringLiteral("<time> [Information] Starting up Tessaview (WID000000011)...")));
+    QVERIFY(!KeeperSandbox::maskedLog().contains(QStringLiteral("due to timeout")));
 }
 
 void TestTvwKeeper::missingPlayerIsReportedAndRetried()

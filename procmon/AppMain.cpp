@@ -27,6 +27,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QSplitter>
+#include <QSystemTrayIcon>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -85,6 +86,13 @@ AppMain::AppMain(bool showWindowRequested, QWidget* parent)
 }
 
 AppMain::~AppMain() = default;
+
+bool AppMain::opensAtStart() const
+{
+    // Without a tray the window is the only way in.
+    return Config::showWindowAtStartup() || m_showWindowRequested ||
+           !QSystemTrayIcon::isSystemTrayAvailable();
+}
 
 void AppMain::postSettingsWarnings()
 {
@@ -198,9 +206,8 @@ void AppMain::createActions()
     m_statusAction = m_notifyMenu->addAction(tr("Monitoring Now"));
     m_statusAction->setEnabled(false);
     m_notifyMenu->addSeparator();
-    m_showHideAction = m_notifyMenu->addAction(
-        Config::showWindowAtStartup() || m_showWindowRequested ? tr("Hide Window")
-                                                               : tr("Show Window"));
+    m_showHideAction =
+        m_notifyMenu->addAction(opensAtStart() ? tr("Hide Window") : tr("Show Window"));
     connect(m_showHideAction, &QAction::triggered, this, &AppMain::toggleMainWindowVisibility);
     m_startStopAction = m_notifyMenu->addAction(tr("Stop Monitoring"));
     connect(m_startStopAction, &QAction::triggered, this, &AppMain::toggleStartAndStop);

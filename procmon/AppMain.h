@@ -37,6 +37,9 @@ public:
     explicit AppMain(bool showWindowRequested, QWidget* parent = nullptr);
     ~AppMain() override;
 
+    // Whether the window is shown at start: asked for, set so, or there is no tray to live in.
+    [[nodiscard]] bool opensAtStart() const;
+
 signals:
     void stateChanged(AppMain::States state);
     void requestToQuitManager();

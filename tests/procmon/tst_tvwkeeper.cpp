@@ -2,6 +2,7 @@
 #include "FileBytes.h"
 #include "SignIn.h"
 #include "TvwProcessClaim.h"
+#include "XcbAtom.h"
 #include "XvfbServer.h"
 
 #include <QDir>
@@ -44,6 +45,22 @@ QString visibleWindowNamed(const QString& name)
 bool isRunning(QProcess* process)
 {
     return process->state() == QProcess::Running;
+}
+
+// Whether a tray holds the system-tray selection of the screen, which is what Qt asks.
+bool trayIsAvailable()
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    bool owned = false;
+    if (!xcb_connection_has_error(connection)) {
+        const xcb_atom_t selection = xcbAtomNamed(connection, "_NET_SYSTEM_TRAY_S0");
+        xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(
+            connection, xcb_get_selection_owner(connection, selection), nullptr);
+        owned = reply && reply->owner != XCB_NONE;
+        std::free(reply);
+    }
+    xcb_disconnect(connection);
+    return owned;
 }
 
 // Sets an environment variable for the programs the test starts while it lives.
@@ -93,6 +110,8 @@ private slots:
     void damagedSettingsFileIsExplainedInTheLog();
     void fifoInPlaceOfAFileIsRefused_data();
     void fifoInPlaceOfAFileIsRefused();
+    void plainStartShowsTheWindowOnlyWithoutTray_data();
+    void plainStartShowsTheWindowOnlyWithoutTray();
     void secondStartShowsTheRunningWindow();
     void localeOption_data();
     void localeOption();
@@ -103,10 +122,13 @@ private slots:
 private:
     QProcess* startHelper(const QString& program, const QStringList& arguments);
     QString trayIconWindow();
+    // A tray for this test alone, up once Qt would see it.
+    void startTray();
 
     std::unique_ptr<XvfbServer> m_server;
     QList<QProcess*> m_helpers;
     std::unique_ptr<KeeperSandbox> m_sandbox;
+    std::unique_ptr<QProcess> m_tray;
 };
 
 void TestTvwKeeper::initTestCase()
@@ -136,6 +158,24 @@ void TestTvwKeeper::init()
 void TestTvwKeeper::cleanup()
 {
     m_sandbox.reset();
+    if (m_tray) {
+        m_tray->terminate();
+        m_tray->waitForFinished(5000);
+        m_tray.reset();
+        QTRY_VERIFY_WITH_TIMEOUT(!trayIsAvailable(), 5000);
+    }
+}
+
+void TestTvwKeeper::startTray()
+{
+    m_tray = std::make_unique<QProcess>();
+    m_tray->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_tray->start(QStringLiteral("trayer"),
+                  {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
+                   QStringLiteral("right"), QStringLiteral("--widthtype"),
+                   QStringLiteral("request")});
+    QVERIFY(m_tray->waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(trayIsAvailable(), 10000);
 }
 
 QProcess* TestTvwKeeper::startHelper(const QString& program, const QStringList& arguments)
@@ -346,8 +386,43 @@ void TestTvwKeeper::fifoInPlaceOfAFileIsRefused()
     QVERIFY(!QFileInfo(fifo).isFile());
 }
 
+void TestTvwKeeper::plainStartShowsTheWindowOnlyWithoutTray_data()
+{
+    QTest::addColumn<bool>("withTray");
+    QTest::newRow("no tray: the window is the way in") << false;
+    QTest::newRow("tray: the monitor lives in it, hidden") << true;
+}
+
+void TestTvwKeeper::plainStartShowsTheWindowOnlyWithoutTray()
+{
+    QFETCH(bool, withTray);
+    if (withTray) {
+        startTray();
+        if (QTest::currentTestFailed())
+            return;
+    } else {
+        QVERIFY(!trayIsAvailable());
+    }
+    QVERIFY(m_sandbox->writeDatabase(Windows));
+    QVERIFY(m_sandbox->writeConfig({}));
+    QProcess* keeper = m_sandbox->startKeeper();
+    if (withTray) {
+        QTRY_VERIFY_WITH_TIMEOUT(!trayIconWindow().isEmpty(), 10000);
+        QVERIFY(visibleWindowNamed(Title).isEmpty());
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(!visibleWindowNamed(Title).isEmpty(), 10000);
+    }
+    QCOMPARE(m_sandbox->runKeeper({}), 254);
+    QVERIFY(isRunning(keeper));
+    QVERIFY(KeeperSandbox::quitKeeper(keeper));
+}
+
 void TestTvwKeeper::secondStartShowsTheRunningWindow()
 {
+    // In the tray the window starts hidden.
+    startTray();
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(m_sandbox->writeDatabase(Windows));
     QVERIFY(m_sandbox->writeConfig({}));
     QProcess* keeper = m_sandbox->startKeeper();

@@ -118,8 +118,13 @@ int moveWindowsToCursorMonitor(int, char**)
 {
     std::cout << "Start moving Tessaview to a current monitor..." << std::endl;
     Display* display = XOpenDisplay(nullptr);
-    if (!display)
-        return 0;
+    if (!display) {
+        const std::string name = XDisplayName(nullptr);
+        std::cerr << (name.empty() ? std::string("DISPLAY is not set")
+                                   : "Cannot open the X display \"" + name + '"')
+                  << ": no window can be moved." << std::endl;
+        return 1;
+    }
     XSetErrorHandler(ignoreErrors);
     const Atoms atoms{XInternAtom(display, "_NET_CLIENT_LIST", False),
                       XInternAtom(display, "_NET_WM_PID", False),

@@ -27,6 +27,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QSplitter>
+#include <QSystemTrayIcon>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -85,6 +86,20 @@ AppMain::AppMain(bool showWindowRequested, QWidget* parent)
 }
 
 AppMain::~AppMain() = default;
+
+bool AppMain::opensAtStart() const
+{
+    // Without a tray the window is the only way in.
+    return Config::showWindowAtStartup() || m_showWindowRequested ||
+           !QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void AppMain::postSettingsWarnings()
+{
+    const QStringList warnings = Config::warnings();
+    for (const QString& warning : warnings)
+        setMessageTextEdit(warning, TvwPmDefs::WarningMessage);
+}
 
 void AppMain::initWindow()
 {
@@ -171,6 +186,7 @@ void AppMain::initContents()
     resize(480, 320);
 
     const bool databaseValid = m_model->checkSettingsDatabase();
+    postSettingsWarnings();
     m_model->loadTargets();
     m_model->startManager();
     if (!databaseValid)
@@ -190,9 +206,8 @@ void AppMain::createActions()
     m_statusAction = m_notifyMenu->addAction(tr("Monitoring Now"));
     m_statusAction->setEnabled(false);
     m_notifyMenu->addSeparator();
-    m_showHideAction = m_notifyMenu->addAction(
-        Config::showWindowAtStartup() || m_showWindowRequested ? tr("Hide Window")
-                                                               : tr("Show Window"));
+    m_showHideAction =
+        m_notifyMenu->addAction(opensAtStart() ? tr("Hide Window") : tr("Show Window"));
     connect(m_showHideAction, &QAction::triggered, this, &AppMain::toggleMainWindowVisibility);
     m_startStopAction = m_notifyMenu->addAction(tr("Stop Monitoring"));
     connect(m_startStopAction, &QAction::triggered, this, &AppMain::toggleStartAndStop);
@@ -422,10 +437,12 @@ void AppMain::quitApp()
         // Without the rows the watch list is unknown: keep the one stored.
         if (m_model->targetsLoaded())
             Config::setTargetInfo(m_model->monitoredTargets());
-        if (!Config::save())
+        if (!Config::save()) {
             setMessageTextEdit(
                 tr("Unable to save the settings to %1.").arg(Config::settingsFilePath()),
                 TvwPmDefs::ErrorMessage);
+            postSettingsWarnings();
+        }
     }
     WinKeepAwake::instance().release();
     emit requestToQuitManager();

@@ -37,6 +37,9 @@ public:
     explicit AppMain(bool showWindowRequested, QWidget* parent = nullptr);
     ~AppMain() override;
 
+    // Whether the window is shown at start: asked for, set so, or there is no tray to live in.
+    [[nodiscard]] bool opensAtStart() const;
+
 signals:
     void stateChanged(AppMain::States state);
     void requestToQuitManager();
@@ -98,6 +101,7 @@ private:
     void setWindowIcons();
     void refreshToolBarIcons();
     void onSystemQuitRequest();
+    void postSettingsWarnings();
 
     const bool m_showWindowRequested;
     QString m_dataDir;

@@ -1,91 +1,111 @@
 #include "CommandSlot.h"
 
+#include "TvwFileLock.h"
 #include "TvwUserScope.h"
 
-#include <QSharedMemory>
+#include <QLoggingCategory>
 #include <QThread>
 
+#include <cerrno>
 #include <cstring>
+
+#include <unistd.h>
 
 using namespace Tvwa;
 
 namespace {
 
+Q_LOGGING_CATEGORY(lcCommandSlot, "tessaview.keeper.command")
+
 constexpr int LockAttempts = 31;
 constexpr int LockRetryMs = 100;
+// The byte after the slot, held by the monitor while it listens.
+constexpr off_t ListeningByte = CommandSlot::Size;
 
-QString slotKey()
+// Writes the word and its NUL byte at offset 0; the caller holds the slot's lock.
+bool writeWord(int fd, const QString& word)
 {
-    return TvwUserScope::sharedMemoryKey(
-        QStringLiteral("com.morlande.Tessaview.TvwKeeper.command"));
-}
-
-// Writes the word and its NUL byte at offset 0; the caller holds the lock.
-void writeWord(QSharedMemory& memory, const QString& word)
-{
-    const QByteArray bytes = word.toUtf8();
-    auto* data = static_cast<char*>(memory.data());
-    std::memcpy(data, bytes.constData(), size_t(bytes.size()));
-    data[bytes.size()] = '\0';
+    const QByteArray bytes = word.toUtf8() + '\0';
+    return ::pwrite(fd, bytes.constData(), size_t(bytes.size()), 0) == bytes.size();
 }
 
 } // namespace
 
 CommandSlot::CommandSlot() = default;
-CommandSlot::~CommandSlot() = default;
+
+CommandSlot::~CommandSlot()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+QString CommandSlot::filePath()
+{
+    return TvwUserScope::claimFilePath(QStringLiteral("com.morlande.Tessaview.TvwKeeper.command"));
+}
 
 QString CommandSlot::poll()
 {
-    if (!m_memory) {
-        create();
+    if (m_fd < 0) {
+        open();
         return {};
     }
-    if (!m_memory->isAttached() && !m_memory->attach(QSharedMemory::ReadWrite)) {
-        m_memory.reset();
+    if (!TvwFileLock::tryLock(m_fd, 0, Size))
         return {};
-    }
-    if (!m_memory->lock())
-        return {};
-    const auto* data = static_cast<const char*>(m_memory->constData());
-    const qsizetype size = qMin<qsizetype>(m_memory->size(), Size);
-    const QString word = QString::fromUtf8(data, qsizetype(strnlen(data, size_t(size))));
+    char data[Size];
+    const ssize_t length = ::pread(m_fd, data, Size, 0);
+    const QString word =
+        length > 0 ? QString::fromUtf8(data, qsizetype(strnlen(data, size_t(length)))) : QString();
     if (word.compare(Ready, Qt::CaseInsensitive) != 0)
-        writeWord(*m_memory, Ready);
-    m_memory->unlock();
+        writeWord(m_fd, Ready);
+    TvwFileLock::unlock(m_fd, 0, Size);
     return word;
 }
 
-void CommandSlot::create()
+void CommandSlot::open()
 {
-    m_memory = std::make_unique<QSharedMemory>(slotKey());
-    bool created = m_memory->create(Size, QSharedMemory::ReadWrite);
-    if (!created) {
-        // A segment left by a monitor that crashed goes away once nobody is attached.
-        if (m_memory->attach(QSharedMemory::ReadWrite))
-            m_memory->detach();
-        created = m_memory->create(Size, QSharedMemory::ReadWrite);
+    const QString path = filePath();
+    if (path.isEmpty())
+        return;
+    const int fd = TvwFileLock::open(path, true);
+    if (fd < 0) {
+        qCWarning(lcCommandSlot) << "Cannot open the command slot" << path
+                                 << TvwFileLock::errorText(errno);
+        return;
     }
-    if (created && m_memory->lock()) {
-        writeWord(*m_memory, Ready);
-        m_memory->unlock();
+    if (!TvwFileLock::tryLock(fd, ListeningByte, 1) || !TvwFileLock::tryLock(fd, 0, Size)) {
+        qCWarning(lcCommandSlot) << "Cannot lock the command slot" << path
+                                 << TvwFileLock::errorText(errno);
+        ::close(fd);
+        return;
     }
+    // A request left from an earlier monitor is not ours to carry out.
+    writeWord(fd, Ready);
+    TvwFileLock::unlock(fd, 0, Size);
+    m_fd = fd;
 }
 
 bool CommandSlot::requestShow()
 {
-    QSharedMemory memory(slotKey());
-    if (!memory.attach(QSharedMemory::ReadWrite))
+    const QString path = filePath();
+    if (path.isEmpty())
         return false;
-    bool locked = false;
-    for (int attempt = 0; attempt < LockAttempts && !locked; ++attempt) {
-        locked = memory.lock();
-        if (!locked)
-            QThread::msleep(LockRetryMs);
+    const int fd = TvwFileLock::open(path, false);
+    if (fd < 0)
+        return false;
+    bool written = false;
+    if (TvwFileLock::heldByOther(fd, ListeningByte, 1) >= 0) {
+        bool locked = false;
+        for (int attempt = 0; attempt < LockAttempts && !locked; ++attempt) {
+            locked = TvwFileLock::tryLock(fd, 0, Size);
+            if (!locked)
+                QThread::msleep(LockRetryMs);
+        }
+        if (locked) {
+            written = writeWord(fd, Show);
+            TvwFileLock::unlock(fd, 0, Size);
+        }
     }
-    if (locked) {
-        writeWord(memory, Show);
-        memory.unlock();
-    }
-    memory.detach();
-    return locked;
+    ::close(fd);
+    return written;
 }

@@ -2,12 +2,11 @@
 
 #include <QString>
 
-#include <memory>
-
-class QSharedMemory;
-
-// The 1024-byte shared segment through which a second start of the monitor asks the
-// running one to show its window: a command word and a NUL byte, "Ready" when idle.
+// The 1024-byte command slot through which a second start of the monitor asks the running
+// one to show its window: a command word and a NUL byte at the start of a file in this
+// user's private folder, "Ready" when idle. Whoever reads or writes the word holds a lock on
+// the slot's bytes; the running monitor also holds the byte after them for as long as it
+// listens, so that a request never lands in a slot nobody reads.
 class CommandSlot
 {
 public:
@@ -18,16 +17,23 @@ public:
     CommandSlot();
     ~CommandSlot();
 
-    // The running monitor's poll: creates the slot on the first call (and after a lost
-    // attachment), later takes the pending word and leaves "Ready" behind. Returns the word
-    // taken; empty when none could be read.
+    CommandSlot(const CommandSlot&) = delete;
+    CommandSlot& operator=(const CommandSlot&) = delete;
+
+    // The running monitor's poll: opens the slot on the first call (and after a failed
+    // open), later takes the pending word and leaves "Ready" behind. Returns the word taken;
+    // empty when none could be read.
     QString poll();
 
-    // A second instance's request; false when the slot could not be reached or locked.
+    // A second instance's request; false when no monitor listens on the slot or it could not
+    // be locked.
     static bool requestShow();
 
-private:
-    void create();
+    // Path of the slot's file; empty when this user's private folder is not usable.
+    [[nodiscard]] static QString filePath();
 
-    std::unique_ptr<QSharedMemory> m_memory;
+private:
+    void open();
+
+    int m_fd = -1;
 };

@@ -2,12 +2,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -22,7 +24,7 @@ const QString TargetInfoKey = QStringLiteral("TargetInfo");
 const QString WindowIdKey = QStringLiteral("WId");
 const QString AutoStartKey = QStringLiteral("AutoStart");
 
-// Why the file cannot be taken as read in full, or empty when it can: what we do not
+// Why the regular file cannot be taken as read in full, or empty when it can: what we do not
 // understand of it would be lost when it is written back.
 QString unreadablePart(const QString& path)
 {
@@ -37,7 +39,7 @@ QString unreadablePart(const QString& path)
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = decoder(bytes);
     if (decoder.hasError() || text.contains(QChar(u'\0')))
-        return QStringLiteral("it is not text");
+        return Config::tr("it is not text");
     return {};
 }
 
@@ -92,38 +94,51 @@ QString Config::settingsFilePath()
 bool Config::load()
 {
     Config* config = instance();
-    QSettings settings(config->m_settingsFilePath, QSettings::IniFormat);
-    QString unreadable = unreadablePart(config->m_settingsFilePath);
-    if (unreadable.isEmpty() && settings.status() != QSettings::NoError)
-        unreadable = QStringLiteral("it is not in the settings format");
+    config->m_warnings.clear();
+    const QString& path = config->m_settingsFilePath;
+    const QFileInfo file(path);
+    // Opening a FIFO or a device could block the GUI thread for good: only a regular file is
+    // read, anything else is kept like a damaged one.
+    std::unique_ptr<QSettings> settings;
+    QString unreadable;
+    if (file.exists() && !file.isFile()) {
+        unreadable = tr("it is not a regular file");
+    } else {
+        settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
+        unreadable = unreadablePart(path);
+        if (unreadable.isEmpty() && settings->status() != QSettings::NoError)
+            unreadable = tr("it is not in the settings format");
+    }
     config->m_fileKept = !unreadable.isEmpty();
     if (config->m_fileKept) {
-        qCWarning(lcConfig).noquote()
-            << QStringLiteral("The settings file %1 cannot be read in full (%2): what can be read "
-                              "is used, and the file is kept as it is, not written back")
-                   .arg(config->m_settingsFilePath, unreadable);
+        config->warn(tr("The settings file %1 cannot be read in full (%2): what can be read is "
+                        "used, and the file is kept as it is, not written back.")
+                         .arg(path, unreadable));
     }
-    config->m_showWindowAtStartup = settings.value(ShowWindowKey, false).toBool();
-    config->m_startMonitoringAtStartup = settings.value(StartMonitoringKey, true).toBool();
-    config->m_suppressMessageOnWindowClosed = settings.value(SuppressMessageKey, false).toBool();
-    config->m_preventMonitorPowerOff = settings.value(PreventPowerOffKey, true).toBool();
+    const auto value = [&settings](const QString& key, bool startValue) {
+        return settings ? settings->value(key, startValue).toBool() : startValue;
+    };
+    config->m_showWindowAtStartup = value(ShowWindowKey, false);
+    config->m_startMonitoringAtStartup = value(StartMonitoringKey, true);
+    config->m_suppressMessageOnWindowClosed = value(SuppressMessageKey, false);
+    config->m_preventMonitorPowerOff = value(PreventPowerOffKey, true);
 
     config->m_targets.clear();
-    const QList<int> entries = presentEntries(settings);
+    const QList<int> entries = settings ? presentEntries(*settings) : QList<int>();
     for (const int index : entries) {
         const QString entry = TargetInfoKey + u'/' + QString::number(index) + u'/';
-        const QString windowId = settings.value(entry + WindowIdKey).toString();
+        const QString windowId = settings->value(entry + WindowIdKey).toString();
         if (windowId.isEmpty())
             continue;
         // A file cut short can end inside an id.
         if (!isWindowId(windowId)) {
-            qCWarning(lcConfig) << "Skipped the watched window" << windowId << "of"
-                                << config->m_settingsFilePath << ": it is no window id";
+            config->warn(tr("Skipped the watched window \"%1\" of %2: it is no window id.")
+                             .arg(windowId, path));
             continue;
         }
         ProcessInfo target;
         target.setId(windowId);
-        target.setAutoStart(settings.value(entry + AutoStartKey, false).toBool());
+        target.setAutoStart(settings->value(entry + AutoStartKey, false).toBool());
         config->m_targets.insert(windowId, target);
     }
     return !config->m_fileKept;
@@ -131,10 +146,12 @@ bool Config::load()
 
 bool Config::save()
 {
-    const Config* config = instance();
+    Config* config = instance();
+    config->m_warnings.clear();
     if (config->m_fileKept) {
-        qCWarning(lcConfig) << "Not writing the settings file" << config->m_settingsFilePath
-                            << ": it could not be read in full and is kept as it is";
+        config->warn(tr("Not writing the settings file %1: it could not be read in full and is "
+                        "kept as it is.")
+                         .arg(config->m_settingsFilePath));
         return false;
     }
     QSettings settings(config->m_settingsFilePath, QSettings::IniFormat);
@@ -157,8 +174,19 @@ bool Config::save()
     settings.sync();
     if (settings.status() == QSettings::NoError)
         return true;
-    qCWarning(lcConfig) << "Cannot write the settings file" << config->m_settingsFilePath;
+    config->warn(tr("Cannot write the settings file %1.").arg(config->m_settingsFilePath));
     return false;
+}
+
+QStringList Config::warnings()
+{
+    return instance()->m_warnings;
+}
+
+void Config::warn(const QString& warning)
+{
+    qCWarning(lcConfig).noquote() << warning;
+    m_warnings.append(warning);
 }
 
 bool Config::showWindowAtStartup()

@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 // The monitor's own settings and watch list, kept in the INI file "ProcMon.config" in the
 // data folder. Read once while the window is built, written once when the program quits;
@@ -24,6 +25,9 @@ public:
     static bool load();
     // False when the file could not be written, or was kept.
     [[nodiscard]] static bool save();
+    // Why the last load or save did not take the file as it is, one sentence naming the file
+    // each; empty when it did.
+    [[nodiscard]] static QStringList warnings();
 
     [[nodiscard]] static bool showWindowAtStartup();
     static void setShowWindowAtStartup(bool show);
@@ -38,6 +42,8 @@ public:
 private:
     Config() = default;
 
+    void warn(const QString& warning);
+
     QString m_dataDir;
     QString m_settingsFilePath;
     bool m_showWindowAtStartup = false;
@@ -46,4 +52,5 @@ private:
     bool m_preventMonitorPowerOff = true;
     QMap<QString, ProcessInfo> m_targets;
     bool m_fileKept = false;
+    QStringList m_warnings;
 };

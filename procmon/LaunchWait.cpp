@@ -1,14 +1,16 @@
 #include "LaunchWait.h"
 
 #include "TvwIpcAddress.h"
+#include "TvwProcessProbe.h"
 
 #include <QLocalSocket>
 
 using namespace Tvwa;
 
-LaunchWait::LaunchWait(const QString& windowId, QObject* parent)
+LaunchWait::LaunchWait(const QString& windowId, qint64 processId, QObject* parent)
     : QObject(parent)
     , m_windowId(windowId)
+    , m_processId(processId)
 {
     m_retry.setSingleShot(true);
     m_retry.setInterval(RetryMs);
@@ -39,7 +41,9 @@ void LaunchWait::onAttemptFailed()
 {
     m_socket->deleteLater();
     m_socket = nullptr;
-    if (m_deadline.hasExpired())
+    if (!TvwProcessProbe::isRunning(m_processId))
+        emit exited();
+    else if (m_deadline.hasExpired())
         emit timedOut();
     else
         m_retry.start();

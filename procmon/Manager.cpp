@@ -271,28 +271,34 @@ void Manager::launchProcess(const QString& wid)
     QProcess process;
     process.setProgram(program);
     process.setArguments({QStringLiteral("--withoutSplashScreen"), QStringLiteral("--id"), wid});
-    if (!process.startDetached()) {
+    qint64 processId = 0;
+    if (!process.startDetached(&processId)) {
         setMonitoringProcessing(wid, false);
         emit failedToStartProcess(wid, tr("Failed to start the process with %1.").arg(wid));
         return;
     }
-    postStartingProcess(wid);
+    postStartingProcess(wid, processId);
 }
 
-void Manager::postStartingProcess(const QString& wid)
+void Manager::postStartingProcess(const QString& wid, qint64 processId)
 {
     emit succeededToStartProcess(wid);
-    auto* wait = new LaunchWait(wid, this);
+    auto* wait = new LaunchWait(wid, processId, this);
     connect(wait, &LaunchWait::answered, this, [this, wait] {
         setMonitoringProcessing(wait->windowId(), false);
         wait->deleteLater();
     });
-    connect(wait, &LaunchWait::timedOut, this, [this, wait] {
-        emit failedToStartProcess(
-            wait->windowId(),
-            tr("Process start failed due to timeout (%1).").arg(wait->windowId()));
+    const auto endWithFailure = [this, wait](const QString& message) {
+        emit failedToStartProcess(wait->windowId(), message);
         setMonitoringProcessing(wait->windowId(), false);
         wait->deleteLater();
+    };
+    connect(wait, &LaunchWait::timedOut, this, [wid, endWithFailure] {
+        endWithFailure(tr("Process start failed due to timeout (%1).").arg(wid));
+    });
+    // A player that ended while starting is down like one whose start timed out.
+    connect(wait, &LaunchWait::exited, this, [wid, endWithFailure] {
+        endWithFailure(tr("Process start failed: the process ended while starting (%1).").arg(wid));
     });
     wait->start();
 }

@@ -75,7 +75,7 @@ private slots:
     void monitorProcesses();
     void onFailedToFindProcessWorking(const QString& wid);
     void onSucceededToFindProcessWorking(const QString& wid);
-    void postStartingProcess(const QString& wid);
+    void postStartingProcess(const QString& wid, qint64 processId);
 
 private:
     struct MonitoringTarget

@@ -166,6 +166,12 @@ QSqlDatabase ProcessInfoModel::database() const
     return db;
 }
 
+bool ProcessInfoModel::openDatabase(QSqlDatabase& db) const
+{
+    // SQLite would wait for ever on a FIFO's writer: only a regular file is opened.
+    return QFileInfo(m_databasePath).isFile() && (db.isOpen() || db.open());
+}
+
 bool ProcessInfoModel::checkSettingsDatabase()
 {
     emit sendMessage(tr("Initializing..."), TvwPmDefs::InformationMessage);
@@ -180,8 +186,14 @@ bool ProcessInfoModel::validateSettingsDatabase()
         emit sendMessage(tr("The settings of Tessaview does not exist."), TvwPmDefs::ErrorMessage);
         return false;
     }
+    if (!QFileInfo(m_databasePath).isFile()) {
+        emit sendMessage(
+            tr("The settings of Tessaview (%1) is not a regular file.").arg(m_databasePath),
+            TvwPmDefs::ErrorMessage);
+        return false;
+    }
     QSqlDatabase db = database();
-    if (!db.isOpen() && !db.open()) {
+    if (!openDatabase(db)) {
         emit sendMessage(tr("The settings of Tessaview can not be opened."),
                          TvwPmDefs::ErrorMessage);
         return false;
@@ -213,7 +225,7 @@ bool ProcessInfoModel::validateSettingsDatabase()
 bool ProcessInfoModel::loadTargets()
 {
     QSqlDatabase db = database();
-    if (!db.isOpen() && !db.open()) {
+    if (!openDatabase(db)) {
         beginResetModel();
         m_targets.clear();
         endResetModel();

@@ -88,6 +88,7 @@ private slots:
 
 private:
     [[nodiscard]] QSqlDatabase database() const;
+    [[nodiscard]] bool openDatabase(QSqlDatabase& db) const;
     bool validateSettingsDatabase();
     [[nodiscard]] int findTarget(const QString& wid) const;
     bool setTargetState(const QString& wid, int state);

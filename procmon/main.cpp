@@ -1,6 +1,5 @@
 #include "AppMain.h"
 #include "CommandSlot.h"
-#include "Config.h"
 #include "KeeperArguments.h"
 #include "TvwProcessClaim.h"
 #include "TvwTranslator.h"
@@ -60,7 +59,7 @@ int main(int argc, char* argv[])
     int result = 0;
     {
         AppMain window(arguments.showWindow);
-        if (Config::showWindowAtStartup() || arguments.showWindow)
+        if (window.opensAtStart())
             window.show();
         result = QApplication::exec();
     }

@@ -144,6 +144,37 @@
     </message>
 </context>
 <context>
+    <name>Config</name>
+    <message>
+        <source>it is not text</source>
+        <translation>テキストではありません</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>it is not in the settings format</source>
+        <translation>設定の形式ではありません</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read in full (%2): what can be read is used, and the file is kept as it is, not written back.</source>
+        <translation>設定ファイル %1 をすべて読み込めません (%2)。読み込めた内容を使用し、ファイルは書き戻さずにそのまま残します。</translation>
+    </message>
+    <message>
+        <source>Skipped the watched window &quot;%1&quot; of %2: it is no window id.</source>
+        <translation>%2 の監視ウィンドウ &quot;%1&quot; をスキップしました。ウィンドウ ID ではありません。</translation>
+    </message>
+    <message>
+        <source>Not writing the settings file %1: it could not be read in full and is kept as it is.</source>
+        <translation>設定ファイル %1 は書き込みません。すべて読み込めなかったため、そのまま残します。</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1.</source>
+        <translation>設定ファイル %1 に書き込めません。</translation>
+    </message>
+</context>
+<context>
     <name>Manager</name>
     <message>
         <source>Failed to start the process with %1. This is because the Tessaview executable file is not found.</source>
@@ -160,6 +191,10 @@
     <message>
         <source>Failed to stop the process with %1.</source>
         <translation>%1 でプロセスを停止できませんでした。</translation>
+    </message>
+    <message>
+        <source>Process start failed: the process ended while starting (%1).</source>
+        <translation>プロセスの起動に失敗しました。起動中にプロセスが終了しました (%1)。</translation>
     </message>
 </context>
 <context>
@@ -271,6 +306,10 @@
     <message>
         <source>Tessaview (%1) is unmonitored.</source>
         <translation>Tessaview (%1) は監視されていません。</translation>
+    </message>
+    <message>
+        <source>The settings of Tessaview (%1) is not a regular file.</source>
+        <translation>Tessaview の設定 (%1) は通常のファイルではありません。</translation>
     </message>
 </context>
 <context>

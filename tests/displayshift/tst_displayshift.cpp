@@ -95,7 +95,8 @@ private slots:
     void reachesEveryPlayerOnceAndMovesItToTheCursor();
     void playerConsumesEveryMoverMessage_data();
     void playerConsumesEveryMoverMessage();
-    void withoutDisplayExitsAtOnce();
+    void withoutDisplayFails_data();
+    void withoutDisplayFails();
 
 private:
     std::unique_ptr<XvfbServer> m_server;
@@ -170,10 +171,23 @@ void TestDisplayShift::playerConsumesEveryMoverMessage()
     QVERIFY(!player.has(QStringLiteral("passed-on")));
 }
 
-void TestDisplayShift::withoutDisplayExitsAtOnce()
+void TestDisplayShift::withoutDisplayFails_data()
 {
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QByteArray>("reason");
+    QTest::newRow("DISPLAY unset") << QString() << QByteArray("DISPLAY is not set");
+    QTest::newRow("no server at DISPLAY")
+        << QStringLiteral(":999") << QByteArray("Cannot open the X display \":999\"");
+}
+
+void TestDisplayShift::withoutDisplayFails()
+{
+    QFETCH(QString, display);
+    QFETCH(QByteArray, reason);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
+    if (!display.isEmpty())
+        environment.insert(QStringLiteral("DISPLAY"), display);
     QProcess mover;
     mover.setProcessEnvironment(environment);
 
@@ -181,9 +195,11 @@ void TestDisplayShift::withoutDisplayExitsAtOnce()
 
     QVERIFY(mover.waitForFinished());
     QCOMPARE(mover.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(mover.exitCode(), 0);
+    QCOMPARE(mover.exitCode(), 1);
     QCOMPARE(mover.readAllStandardOutput(),
              QByteArray("Start moving Tessaview to a current monitor...\n"));
+    const QByteArray error = mover.readAllStandardError();
+    QVERIFY2(error.startsWith(reason), error.constData());
 }
 
 QTEST_GUILESS_MAIN(TestDisplayShift)

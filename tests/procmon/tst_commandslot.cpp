@@ -1,10 +1,14 @@
 #include "CommandSlot.h"
-#include "TvwUserScope.h"
+#include "SharedKeyFiles.h"
+#include "TvwFileLock.h"
 
 #include <QSharedMemory>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstring>
+
+#include <unistd.h>
 
 using namespace Tvwa;
 
@@ -17,26 +21,53 @@ private slots:
     void pollTakesTheWordAndLeavesReady_data();
     void pollTakesTheWordAndLeavesReady();
     void requestShowWithoutRunningMonitorFails();
+    void slotIsPrivateToItsUserScope();
+    void slotLeavesCollidingSharedMemoryAlone();
 };
 
 namespace {
 
-QSharedMemory* attachSlot()
-{
-    auto* memory = new QSharedMemory(
-        TvwUserScope::sharedMemoryKey(QStringLiteral("com.morlande.Tessaview.TvwKeeper.command")));
-    if (!memory->attach(QSharedMemory::ReadWrite)) {
-        delete memory;
-        return nullptr;
-    }
-    return memory;
-}
+const QString PlayerKey = QStringLiteral("com.morlande.Tessaview.WID000000001.pid");
+const QString CommandKey = QStringLiteral("com.morlande.Tessaview.TvwKeeper.command");
 
-QByteArray slotText(QSharedMemory& memory)
+// The slot's bytes as another process sees them, read or written under the slot's lock.
+class SlotFile
 {
-    const auto* data = static_cast<const char*>(memory.constData());
-    return QByteArray(data, qsizetype(strnlen(data, size_t(memory.size()))));
-}
+public:
+    SlotFile()
+        : m_fd(TvwFileLock::open(CommandSlot::filePath(), false))
+    {}
+    ~SlotFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    [[nodiscard]] bool isOpen() const { return m_fd >= 0; }
+
+    QByteArray text() const
+    {
+        char data[CommandSlot::Size];
+        const ssize_t length = ::pread(m_fd, data, sizeof data, 0);
+        return length > 0 ? QByteArray(data, qsizetype(strnlen(data, size_t(length))))
+                          : QByteArray();
+    }
+
+    bool write(const QByteArray& bytes) const
+    {
+        if (!TvwFileLock::tryLock(m_fd, 0, CommandSlot::Size))
+            return false;
+        QByteArray slot = bytes;
+        if (slot.size() < CommandSlot::Size)
+            slot.append('\0');
+        const bool written =
+            ::pwrite(m_fd, slot.constData(), size_t(slot.size()), 0) == slot.size();
+        TvwFileLock::unlock(m_fd, 0, CommandSlot::Size);
+        return written;
+    }
+
+private:
+    const int m_fd;
+};
 
 } // namespace
 
@@ -57,29 +88,68 @@ void TestCommandSlot::pollTakesTheWordAndLeavesReady()
     QFETCH(QString, taken);
 
     CommandSlot slot;
-    QCOMPARE(slot.poll(), QString()); // creates the slot
-    std::unique_ptr<QSharedMemory> memory(attachSlot());
-    QVERIFY(memory);
-    QCOMPARE(slotText(*memory), QByteArray("Ready"));
+    QCOMPARE(slot.poll(), QString()); // opens the slot
+    const SlotFile file;
+    QVERIFY(file.isOpen());
+    QCOMPARE(file.text(), QByteArray("Ready"));
 
-    QVERIFY(memory->lock());
-    std::memcpy(memory->data(), written.constData(), size_t(written.size()));
-    if (written.size() < CommandSlot::Size)
-        static_cast<char*>(memory->data())[written.size()] = '\0';
-    memory->unlock();
-
+    QVERIFY(file.write(written));
     QCOMPARE(slot.poll(), taken);
-    QCOMPARE(slotText(*memory), QByteArray("Ready"));
+    QCOMPARE(file.text(), QByteArray("Ready"));
     QCOMPARE(slot.poll(), QStringLiteral("Ready"));
 }
 
 void TestCommandSlot::requestShowWithoutRunningMonitorFails()
 {
     QVERIFY(!CommandSlot::requestShow());
+    {
+        CommandSlot slot;
+        slot.poll();
+        QVERIFY(CommandSlot::requestShow());
+        QCOMPARE(slot.poll(), QStringLiteral("Show"));
+    }
+    // The file stays behind; nobody listens on it any more.
+    QVERIFY(QFile::exists(CommandSlot::filePath()));
+    QVERIFY(!CommandSlot::requestShow());
+}
+
+// Another desktop login of the same user has its own runtime folder and its own monitor.
+void TestCommandSlot::slotIsPrivateToItsUserScope()
+{
     CommandSlot slot;
     slot.poll();
-    QVERIFY(CommandSlot::requestShow());
-    QCOMPARE(slot.poll(), QStringLiteral("Show"));
+    const QByteArray ownRuntime = qgetenv("XDG_RUNTIME_DIR");
+    QTemporaryDir otherRuntime;
+    QVERIFY(otherRuntime.isValid());
+    QVERIFY(QFile::setPermissions(otherRuntime.path(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(otherRuntime.path()));
+    const bool reachedOther = CommandSlot::requestShow();
+    qputenv("XDG_RUNTIME_DIR", ownRuntime);
+
+    QVERIFY(!reachedOther);
+    QCOMPARE(slot.poll(), QStringLiteral("Ready"));
+}
+
+// System V keys of different names can meet; the slot must never write into a segment
+// that another key made, such as a player's id claim.
+void TestCommandSlot::slotLeavesCollidingSharedMemoryAlone()
+{
+    QVERIFY(shareKeyFile(PlayerKey, CommandKey));
+    QSharedMemory player(TvwUserScope::sharedMemoryKey(PlayerKey));
+    QVERIFY2(player.create(8), qPrintable(player.errorString()));
+    std::memcpy(player.data(), "\x2a\0\0\0\0\0\0\0", 8);
+
+    {
+        CommandSlot slot;
+        slot.poll();
+        QVERIFY(CommandSlot::requestShow());
+        QCOMPARE(slot.poll(), QStringLiteral("Show"));
+    }
+    const QByteArray stored(static_cast<const char*>(player.constData()), 8);
+    player.detach();
+    removeKeyFiles({PlayerKey, CommandKey});
+    QCOMPARE(stored, QByteArray("\x2a\0\0\0\0\0\0\0", 8));
 }
 
 QTEST_GUILESS_MAIN(TestCommandSlot)

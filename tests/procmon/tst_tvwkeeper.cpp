@@ -2,6 +2,7 @@
 #include "FileBytes.h"
 #include "SignIn.h"
 #include "TvwProcessClaim.h"
+#include "XcbAtom.h"
 #include "XvfbServer.h"
 
 #include <QDir>
@@ -11,6 +12,8 @@
 #include <QTest>
 
 #include <csignal>
+
+#include <sys/stat.h>
 
 using namespace Tvwa;
 
@@ -44,6 +47,37 @@ bool isRunning(QProcess* process)
     return process->state() == QProcess::Running;
 }
 
+// Whether a tray holds the system-tray selection of the screen, which is what Qt asks.
+bool trayIsAvailable()
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    bool owned = false;
+    if (!xcb_connection_has_error(connection)) {
+        const xcb_atom_t selection = xcbAtomNamed(connection, "_NET_SYSTEM_TRAY_S0");
+        xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(
+            connection, xcb_get_selection_owner(connection, selection), nullptr);
+        owned = reply && reply->owner != XCB_NONE;
+        std::free(reply);
+    }
+    xcb_disconnect(connection);
+    return owned;
+}
+
+// Sets an environment variable for the programs the test starts while it lives.
+class ScopedEnvironment
+{
+public:
+    ScopedEnvironment(const char* name, const QByteArray& value)
+        : m_name(name)
+    {
+        qputenv(m_name, value);
+    }
+    ~ScopedEnvironment() { qunsetenv(m_name); }
+
+private:
+    const char* const m_name;
+};
+
 // Lines of the log, without their times, from the last one that ends with last.
 QStringList logLinesFromLast(const QString& last)
 {
@@ -69,8 +103,15 @@ private slots:
     void init();
     void cleanup();
     void killedPlayerIsStartedAgain();
+    void playerEndingWhileStartingIsStartedAgain();
     void missingPlayerIsReportedAndRetried();
     void unreadableDatabaseKeepsTheWatchList();
+    void damagedSettingsFileIsExplainedInTheLog_data();
+    void damagedSettingsFileIsExplainedInTheLog();
+    void fifoInPlaceOfAFileIsRefused_data();
+    void fifoInPlaceOfAFileIsRefused();
+    void plainStartShowsTheWindowOnlyWithoutTray_data();
+    void plainStartShowsTheWindowOnlyWithoutTray();
     void secondStartShowsTheRunningWindow();
     void localeOption_data();
     void localeOption();
@@ -81,10 +122,13 @@ private slots:
 private:
     QProcess* startHelper(const QString& program, const QStringList& arguments);
     QString trayIconWindow();
+    // A tray for this test alone, up once Qt would see it.
+    void startTray();
 
     std::unique_ptr<XvfbServer> m_server;
     QList<QProcess*> m_helpers;
     std::unique_ptr<KeeperSandbox> m_sandbox;
+    std::unique_ptr<QProcess> m_tray;
 };
 
 void TestTvwKeeper::initTestCase()
@@ -114,6 +158,24 @@ void TestTvwKeeper::init()
 void TestTvwKeeper::cleanup()
 {
     m_sandbox.reset();
+    if (m_tray) {
+        m_tray->terminate();
+        m_tray->waitForFinished(5000);
+        m_tray.reset();
+        QTRY_VERIFY_WITH_TIMEOUT(!trayIsAvailable(), 5000);
+    }
+}
+
+void TestTvwKeeper::startTray()
+{
+    m_tray = std::make_unique<QProcess>();
+    m_tray->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_tray->start(QStringLiteral("trayer"),
+                  {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
+                   QStringLiteral("right"), QStringLiteral("--widthtype"),
+                   QStringLiteral("request")});
+    QVERIFY(m_tray->waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(trayIsAvailable(), 10000);
 }
 
 QProcess* TestTvwKeeper::startHelper(const QString& program, const QStringList& arguments)
@@ -160,6 +222,37 @@ void TestTvwKeeper::killedPlayerIsStartedAgain()
                           "<time> [Notice] Tessaview (WID000000011) is working."}));
 }
 
+void TestTvwKeeper::playerEndingWhileStartingIsStartedAgain()
+{
+    // Each player answers 2 s after its start, so that the second one can end before.
+    const ScopedEnvironment slowServer("TVW_STANDIN_SERVE_AFTER_MS", "2000");
+    QVERIFY(m_sandbox->writeDatabase(Windows));
+    QVERIFY(m_sandbox->writeConfig({Lobby}));
+    QProcess* keeper = m_sandbox->startKeeper();
+    QTRY_COMPARE_WITH_TIMEOUT(m_sandbox->playerStarts().size(), 1, 10000);
+    // Working, as the monitor's own check has seen it: its wait for the start is over.
+    QTRY_VERIFY_WITH_TIMEOUT(KeeperSandbox::maskedLog().contains(
+                                 QStringLiteral("[Notice] Tessaview (WID000000011) is working.")),
+                             15000);
+
+    QCOMPARE(::kill(pid_t(m_sandbox->playerStarts().first().pid), SIGKILL), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sandbox->playerStarts().size(), 2, 10000);
+    QCOMPARE(::kill(pid_t(m_sandbox->playerStarts().last().pid), SIGKILL), 0);
+    QElapsedTimer sinceSecondKill;
+    sinceSecondKill.start();
+
+    QTRY_COMPARE_WITH_TIMEOUT(m_sandbox->playerStarts().size(), 3, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(KeeperSandbox::answersGetRunning(Lobby), 10000);
+    qInfo() << "New player" << sinceSecondKill.elapsed() << "ms after the second kill";
+    QVERIFY(KeeperSandbox::quitKeeper(keeper));
+    const QStringList afterKill = logLinesFromLast(QStringLiteral(
+        "[Warning] Process start failed: the process ended while starting (WID000000011)."));
+    QVERIFY2(!afterKill.isEmpty(), qPrintable(KeeperSandbox::maskedLog()));
+    QVERIFY(afterKill.contains(
+        QStringLiteral("<time> [Information] Starting up Tessaview (WID000000011)...")));
+    QVERIFY(!KeeperSandbox::maskedLog().contains(QStringLiteral("due to timeout")));
+}
+
 void TestTvwKeeper::missingPlayerIsReportedAndRetried()
 {
     m_sandbox.reset();
@@ -199,8 +292,137 @@ void TestTvwKeeper::unreadableDatabaseKeepsTheWatchList()
                  QStringLiteral(TVW_TEST_DATA_DIR "/procmon/ProcMonLog_unreadable.txt"))));
 }
 
+void TestTvwKeeper::damagedSettingsFileIsExplainedInTheLog_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QStringList>("logLines");
+    const QByteArray head = "[General]\nStartMonitoringAtStartup=true\n[TargetInfo]\n";
+    const QString path = KeeperSandbox::configPath();
+    QTest::newRow("bytes that are not text")
+        << head + "1\\WId=WID000000011\n\xff\n"
+        << QStringList{QStringLiteral("[Warning] The settings file %1 cannot be read in full (it "
+                                      "is not text): what can be read is used, and the file is "
+                                      "kept as it is, not written back.")
+                           .arg(path),
+                       QStringLiteral("[Warning] Unable to save the settings to %1.").arg(path),
+                       QStringLiteral("[Warning] Not writing the settings file %1: it could not "
+                                      "be read in full and is kept as it is.")
+                           .arg(path)};
+    QTest::newRow("entry cut short inside its id")
+        << head + "1\\WId=WID000000011\n2\\WId=WID0000\n"
+        << QStringList{QStringLiteral("[Warning] Skipped the watched window \"WID0000\" of %1: it "
+                                      "is no window id.")
+                           .arg(path)};
+}
+
+void TestTvwKeeper::damagedSettingsFileIsExplainedInTheLog()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(QStringList, logLines);
+    QVERIFY(m_sandbox->writeDatabase(Windows));
+    QFile file(KeeperSandbox::configPath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(settings);
+    file.close();
+
+    QProcess* keeper = m_sandbox->startKeeper();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        KeeperSandbox::maskedLog().contains(QStringLiteral("[Information] Initializing...")),
+        10000);
+    QVERIFY(KeeperSandbox::quitKeeper(keeper));
+    const QString log = KeeperSandbox::maskedLog();
+    const QStringList lines = log.split(QStringLiteral("\r\n"));
+    for (const QString& line : std::as_const(logLines))
+        QVERIFY2(lines.contains(QStringLiteral("<time> ") + line), qPrintable(log));
+}
+
+void TestTvwKeeper::fifoInPlaceOfAFileIsRefused_data()
+{
+    QTest::addColumn<QString>("fifo");
+    QTest::addColumn<QString>("logLine");
+    QTest::addColumn<bool>("windowsToWatch");
+    QTest::newRow("settings file")
+        << KeeperSandbox::configPath()
+        << QStringLiteral("[Warning] The settings file %1 cannot be read in full (it is not a "
+                          "regular file): what can be read is used, and the file is kept as it "
+                          "is, not written back.")
+               .arg(KeeperSandbox::configPath())
+        << true;
+    const QString database =
+        QDir(KeeperSandbox::dataDir()).filePath(QStringLiteral("AppConfig.db"));
+    QTest::newRow("player's settings database")
+        << database
+        << QStringLiteral("[Warning] The settings of Tessaview (%1) is not a regular file.")
+               .arg(database)
+        << false;
+}
+
+// Reading a FIFO waits for a writer that never comes; the monitor must go on without it.
+void TestTvwKeeper::fifoInPlaceOfAFileIsRefused()
+{
+    QFETCH(QString, fifo);
+    QFETCH(QString, logLine);
+    QFETCH(bool, windowsToWatch);
+    QVERIFY(m_sandbox->writeDatabase(Windows));
+    QVERIFY(m_sandbox->writeConfig({}));
+    QVERIFY(QFile::remove(fifo));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+
+    QProcess* keeper = m_sandbox->startKeeper({QStringLiteral("-sw")});
+    QTRY_VERIFY_WITH_TIMEOUT(KeeperSandbox::maskedLog().contains(logLine), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!visibleWindowNamed(Title).isEmpty(), 10000);
+    if (windowsToWatch) {
+        // The tool bar's first button, "Include All", watches every window of the player.
+        QVERIFY(
+            XvfbServer::run(QStringLiteral("xdotool"),
+                            {QStringLiteral("mousemove"), QStringLiteral("--window"),
+                             visibleWindowNamed(Title), QStringLiteral("20"), QStringLiteral("20"),
+                             QStringLiteral("click"), QStringLiteral("1")}));
+        QTRY_COMPARE_WITH_TIMEOUT(m_sandbox->playerStarts().size(), 2, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(KeeperSandbox::answersGetRunning(MainWindow), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(KeeperSandbox::answersGetRunning(Lobby), 10000);
+    }
+    QVERIFY(KeeperSandbox::quitKeeper(keeper));
+    QVERIFY(!QFileInfo(fifo).isFile());
+}
+
+void TestTvwKeeper::plainStartShowsTheWindowOnlyWithoutTray_data()
+{
+    QTest::addColumn<bool>("withTray");
+    QTest::newRow("no tray: the window is the way in") << false;
+    QTest::newRow("tray: the monitor lives in it, hidden") << true;
+}
+
+void TestTvwKeeper::plainStartShowsTheWindowOnlyWithoutTray()
+{
+    QFETCH(bool, withTray);
+    if (withTray) {
+        startTray();
+        if (QTest::currentTestFailed())
+            return;
+    } else {
+        QVERIFY(!trayIsAvailable());
+    }
+    QVERIFY(m_sandbox->writeDatabase(Windows));
+    QVERIFY(m_sandbox->writeConfig({}));
+    QProcess* keeper = m_sandbox->startKeeper();
+    if (withTray) {
+        QTRY_VERIFY_WITH_TIMEOUT(!trayIconWindow().isEmpty(), 10000);
+        QVERIFY(visibleWindowNamed(Title).isEmpty());
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(!visibleWindowNamed(Title).isEmpty(), 10000);
+    }
+    QCOMPARE(m_sandbox->runKeeper({}), 254);
+    QVERIFY(isRunning(keeper));
+    QVERIFY(KeeperSandbox::quitKeeper(keeper));
+}
+
 void TestTvwKeeper::secondStartShowsTheRunningWindow()
 {
+    // In the tray the window starts hidden.
+    startTray();
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(m_sandbox->writeDatabase(Windows));
     QVERIFY(m_sandbox->writeConfig({}));
     QProcess* keeper = m_sandbox->startKeeper();

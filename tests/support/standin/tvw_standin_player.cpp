@@ -10,6 +10,8 @@
 // window that hangs while it shuts down.
 // TVW_STANDIN_STALL_MS makes the GUI thread busy for that many milliseconds at a time,
 // over and over: a player that is alive but slow to answer.
+// TVW_STANDIN_SERVE_AFTER_MS holds its server back for that many milliseconds after the
+// start, as a player still loading its window.
 #include "TvwConfig.h"
 #include "TvwIpcManager.h"
 #include "TvwProcessClaim.h"
@@ -99,7 +101,8 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIntValue("TVW_STANDIN_KEEP_RUNNING") != 1)
         QObject::connect(&manager, &TvwIpcManager::reqQuitApp, &manager, &TvwIpcManager::quit);
     QObject::connect(&manager, &TvwIpcManager::finished, &app, &QCoreApplication::quit);
-    manager.startServer();
+    QTimer::singleShot(qEnvironmentVariableIntValue("TVW_STANDIN_SERVE_AFTER_MS"), &manager,
+                       &TvwIpcManager::startServer);
     stallWhenAsked(app);
     return app.exec();
 }

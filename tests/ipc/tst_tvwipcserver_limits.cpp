@@ -161,7 +161,7 @@ void TestTvwIpcServerLimits::stalledGuiThreadIsNotSentRequestTexts()
     IpcPeerProcess server(m_id);
     QVERIFY(server.startAndWaitUntilServing());
     const qint64 peakBefore = server.memoryKiB("VmHWM");
-    server.command("stall 15000");
+    server.command("hold");
     QVERIFY(server.waitForLine("stalling"));
 
     // 600 requests of the largest size the protocol allows: 75 MiB as the UTF-16 texts a
@@ -169,7 +169,6 @@ void TestTvwIpcServerLimits::stalledGuiThreadIsNotSentRequestTexts()
     const QString name = QStringLiteral("(X)[SET_NAME]").leftJustified(65536, u'n');
     for (int n = 0; n < 600; ++n)
         QCOMPARE(request(name), reply("(%1)[RES_NAME]REJ"));
-    QVERIFY2(!server.output().contains("resumed"), "the stall ended before the requests did");
     const qint64 grownKiB = server.memoryKiB("VmHWM") - peakBefore;
     QVERIFY2(grownKiB < 24 * 1024, qPrintable(QStringLiteral("grew by %1 KiB").arg(grownKiB)));
 }
@@ -178,13 +177,12 @@ void TestTvwIpcServerLimits::stalledGuiThreadIsSentABoundedQueue()
 {
     IpcPeerProcess server(m_id);
     QVERIFY(server.startAndWaitUntilServing());
-    server.command("stall 4000");
+    server.command("hold");
     QVERIFY(server.waitForLine("stalling"));
 
     QStringList replies;
     for (int n = 0; n < 100; ++n)
         replies << request(QStringLiteral("(X)[SET_RECT]1,2,30,40"));
-    QVERIFY2(!server.output().contains("resumed"), "the stall ended before the requests did");
     QCOMPARE(replies.count(reply("(%1)[RES_RECT]ACT")), 64);
     QCOMPARE(replies.count(reply("(%1)[RES_RECT]REJ")), 36);
     QCOMPARE(replies.indexOf(reply("(%1)[RES_RECT]REJ")), 64);
@@ -192,10 +190,11 @@ void TestTvwIpcServerLimits::stalledGuiThreadIsSentABoundedQueue()
 
     // Every accepted request is carried out once the GUI thread is back, and there is room
     // again.
+    server.command("release");
     QVERIFY(server.waitForLine("resumed"));
-    QTRY_COMPARE(server.output().count("rect\n"), 64);
+    QTRY_COMPARE_WITH_TIMEOUT(server.output().count("rect\n"), 64, 30000);
     QCOMPARE(request(QStringLiteral("(X)[SET_RECT]1,2,30,40")), reply("(%1)[RES_RECT]ACT"));
-    QTRY_COMPARE(server.output().count("rect\n"), 65);
+    QTRY_COMPARE_WITH_TIMEOUT(server.output().count("rect\n"), 65, 30000);
 }
 
 void TestTvwIpcServerLimits::unfinishedRequestsOfManyPeersAreBounded()
@@ -216,27 +215,27 @@ void TestTvwIpcServerLimits::unfinishedRequestsOfManyPeersAreBounded()
         QVERIFY2(grownKiB < 24 * 1024, qPrintable(QStringLiteral("grew by %1 KiB").arg(grownKiB)));
 
     peers.clear();
-    QTRY_VERIFY(IpcPeerProcess::answersRunning(m_id));
+    QTRY_VERIFY_WITH_TIMEOUT(IpcPeerProcess::answersRunning(m_id), 30000);
 }
 
 void TestTvwIpcServerLimits::playingStatusDoesNotHoldOtherPeers_data()
 {
-    QTest::addColumn<QByteArray>("stall");
+    QTest::addColumn<bool>("answersInTime");
     QTest::addColumn<QString>("statusReply");
     QTest::newRow("GUI thread answers within the limit")
-        << QByteArray("stall 2000") << QStringLiteral("(%1)[RET_PLAYINGSTATUS]7");
+        << true << QStringLiteral("(%1)[RET_PLAYINGSTATUS]7");
     QTest::newRow("GUI thread answers after the limit")
-        << QByteArray("stall 7000") << QStringLiteral("(%1)[UNDEFINED]REJ");
+        << false << QStringLiteral("(%1)[UNDEFINED]REJ");
 }
 
 void TestTvwIpcServerLimits::playingStatusDoesNotHoldOtherPeers()
 {
-    QFETCH(QByteArray, stall);
+    QFETCH(bool, answersInTime);
     QFETCH(QString, statusReply);
     IpcPeerProcess server(m_id);
     QVERIFY(server.startAndWaitUntilServing());
     server.command("status 7");
-    server.command(stall);
+    server.command("hold");
     QVERIFY(server.waitForLine("stalling"));
 
     std::vector<std::unique_ptr<IpcTestPeer>> askers;
@@ -245,13 +244,16 @@ void TestTvwIpcServerLimits::playingStatusDoesNotHoldOtherPeers()
         askers.back()->write(IpcTestPeer::frame(QStringLiteral("(X)[GET_PLAYINGSTATUS]")));
     }
     QCOMPARE(request(QStringLiteral("(X)[GET_RUNNING]")), reply("(%1)[RET_RUNNING]true"));
-    QVERIFY2(!server.output().contains("resumed"), "GET_RUNNING waited for the GUI thread");
     for (const auto& asker : askers)
         QCOMPARE(asker->socket().bytesAvailable(), 0);
 
+    if (answersInTime)
+        server.command("release");
     for (const auto& asker : askers)
         QCOMPARE(asker->reply(), statusReply.arg(m_id));
     // A late answer is not taken for the next question's.
+    if (!answersInTime)
+        server.command("release");
     QVERIFY(server.waitForLine("resumed"));
     server.command("status 9");
     QTRY_COMPARE(request(QStringLiteral("(X)[GET_PLAYINGSTATUS]")),
@@ -304,32 +306,37 @@ void TestTvwIpcServerLimits::statusAskersLeaveRoomForGetRunning()
 {
     IpcPeerProcess server(m_id);
     QVERIFY(server.startAndWaitUntilServing());
-    server.command("stall 8000");
+    server.command("hold");
     QVERIFY(server.waitForLine("stalling"));
 
     Peers askers =
         connectPeers(m_path, 140, IpcTestPeer::frame(QStringLiteral("(X)[GET_PLAYINGSTATUS]")));
     // Every asker is in: answered, or waiting with its whole request read.
-    QTRY_VERIFY_WITH_TIMEOUT(
-        std::all_of(askers.begin(), askers.end(),
-                    [](const auto& asker) {
-                        return asker->state() == QLocalSocket::UnconnectedState || allTaken(*asker);
-                    }),
-        20000);
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     return std::all_of(askers.begin(), askers.end(), [](const auto& asker) {
+                         return asker->state() == QLocalSocket::UnconnectedState ||
+                                allTaken(*asker);
+                     });
+                 },
+                 60000),
+             "not every asker was answered or read");
     QCOMPARE(request(QStringLiteral("(X)[GET_RUNNING]")), reply("(%1)[RET_RUNNING]true"));
-    QVERIFY2(!server.output().contains("resumed"), "the stall ended before GET_RUNNING was asked");
 
-    // One warning for the whole stall, and once it is over how many askers it cost.
-    QVERIFY(server.waitForLine("resumed", 20000));
-    QVERIFY(server.waitForLog("askers were answered without it"));
-    QTRY_VERIFY(std::none_of(askers.begin(), askers.end(), [](const auto& asker) {
-        return asker->state() == QLocalSocket::ConnectedState;
-    }));
+    // Every asker is answered without the status, or dropped for room, while the GUI thread is
+    // held.
+    QVERIFY2(QTest::qWaitFor([&] { return connectedCount(askers) == 0; }, 60000),
+             "not every asker was answered");
     const QByteArray undefined = reply("(%1)[UNDEFINED]REJ").toUtf8();
     const auto unanswered = std::count_if(askers.begin(), askers.end(), [&](const auto& asker) {
         return asker->readAll().endsWith(undefined);
     });
     QVERIFY(unanswered > 0);
+    server.command("release");
+    QVERIFY(server.waitForLine("resumed"));
+
+    // One warning for the whole stall, and once it is over how many askers it cost.
+    QVERIFY(server.waitForLog("askers were answered without it"));
     QCOMPARE(server.log().count("slow to answer the playing status"), 1);
     static const QRegularExpression counted(QStringLiteral("; (\\d+) askers were answered"));
     QCOMPARE(counted.match(QString::fromUtf8(server.log())).captured(1).toLongLong(),

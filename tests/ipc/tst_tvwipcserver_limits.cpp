@@ -57,6 +57,14 @@ bool allTaken(QLocalSocket& peer)
            ::ioctl(int(peer.socketDescriptor()), SIOCOUTQ, &unread) == 0 && unread == 0;
 }
 
+// Peers the server has neither read to the end nor closed yet.
+qsizetype undecidedCount(const Peers& peers)
+{
+    return std::count_if(peers.begin(), peers.end(), [](const auto& peer) {
+        return peer->state() != QLocalSocket::UnconnectedState && !allTaken(*peer);
+    });
+}
+
 qsizetype connectedCount(const Peers& peers)
 {
     return std::count_if(peers.begin(), peers.end(), [](const auto& peer) {
@@ -208,8 +216,11 @@ void TestTvwIpcServerLimits::unfinishedRequestsOfManyPeersAreBounded()
         IpcTestPeer::frame(QStringLiteral("(X)[SET_NAME]").leftJustified(65536, u'n')).chopped(1);
     Peers peers = connectPeers(m_path, 1000, unfinished);
     // The server keeps the peers whose 65,547 bytes fit into its 4 MiB for all of them and
-    // drops the others.
-    QTRY_COMPARE_WITH_TIMEOUT(connectedCount(peers), 63, 20000);
+    // drops the others, however long it takes to see them all.
+    QVERIFY2(QTest::qWaitFor([&] { return undecidedCount(peers) == 0; }, 120000),
+             qPrintable(QStringLiteral("the server neither read nor dropped %1 of the peers")
+                            .arg(undecidedCount(peers))));
+    QCOMPARE(connectedCount(peers), 63);
     const qint64 grownKiB = server.memoryKiB("VmHWM") - peakBefore;
     if (MemoryIsMeasurable)
         QVERIFY2(grownKiB < 24 * 1024, qPrintable(QStringLiteral("grew by %1 KiB").arg(grownKiB)));

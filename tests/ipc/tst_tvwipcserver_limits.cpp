@@ -389,7 +389,12 @@ void TestTvwIpcServerLimits::saturatedServerAnswersANewcomerSoon()
     IpcTestPeer newcomer(m_path);
     QVERIFY(newcomer.waitForConnected());
     newcomer.write(IpcTestPeer::frame(QStringLiteral("(X)[GET_RUNNING]")));
-    QCOMPARE(newcomer.reply(TvwIpcServer::RequestTimeoutMs / 3), reply("(%1)[RET_RUNNING]true"));
+    const QString answer = newcomer.reply(TvwIpcServer::RequestTimeoutMs / 3);
+    QVERIFY2(answer == reply("(%1)[RET_RUNNING]true"),
+             qPrintable(QStringLiteral("no silent peer made room for the newcomer in %1 ms; it "
+                                       "got \"%2\"")
+                            .arg(TvwIpcServer::RequestTimeoutMs / 3)
+                            .arg(answer)));
 }
 
 QTEST_GUILESS_MAIN(TestTvwIpcServerLimits)

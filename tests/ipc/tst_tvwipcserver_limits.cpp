@@ -1,9 +1,11 @@
 // What peers can make a serving process hold, tried against a real server process.
 #include "IpcPeerProcess.h"
 #include "IpcTestPeer.h"
+#include "TvwIpcAskerFlood.h"
 #include "TvwIpcServer.h"
 #include "TvwWindowIds.h"
 
+#include <QDeadlineTimer>
 #include <QLocalSocket>
 #include <QRegularExpression>
 #include <QTest>
@@ -57,6 +59,21 @@ bool allTaken(QLocalSocket& peer)
            ::ioctl(int(peer.socketDescriptor()), SIOCOUTQ, &unread) == 0 && unread == 0;
 }
 
+const QByteArray SlowToAnswer("slow to answer the playing status");
+const QByteArray FloodStarted("askers wait for the playing status, the most that may");
+const QByteArray FloodEnded("askers of the playing status were answered without it");
+// The flood is over once nobody was turned away for a while.
+constexpr int FloodEndsWithinMs = TvwIpcAskerFlood::QuietMs + 60000;
+
+// The count of the flood's end line; -1 without one.
+qint64 turnedAwayInFlood(const QByteArray& log)
+{
+    static const QRegularExpression ended(QStringLiteral("(\\d+) ") +
+                                          QString::fromUtf8(FloodEnded));
+    const auto match = ended.match(QString::fromUtf8(log));
+    return match.hasMatch() ? match.captured(1).toLongLong() : -1;
+}
+
 // Peers the server has neither read to the end nor closed yet.
 qsizetype undecidedCount(const Peers& peers)
 {
@@ -92,6 +109,8 @@ private slots:
     void fullServerTakesANewcomer();
     void shortRequestFitsBesideLargeUnfinishedOnes();
     void statusAskersLeaveRoomForGetRunning();
+    void floodOfStatusAskersIsLoggedAsOneFlood();
+    void stalledGuiThreadIsLoggedOncePerStall();
     void saturatedServerAnswersANewcomerSoon_data();
     void saturatedServerAnswersANewcomerSoon();
 
@@ -102,10 +121,32 @@ private:
         return peer.request(text);
     }
     QString reply(const char* text) const { return QString::fromUtf8(text).arg(m_id); }
+    QStringList askAtOnce(int count, const QString& text) const;
 
     QString m_id;
     QString m_path;
 };
+
+// Connects the askers and lets every one of them be taken in before any of them asks.
+QStringList TestTvwIpcServerLimits::askAtOnce(int count, const QString& text) const
+{
+    std::vector<std::unique_ptr<IpcTestPeer>> askers;
+    for (int n = 0; n < count; ++n) {
+        askers.push_back(std::make_unique<IpcTestPeer>(m_path));
+        if (!askers.back()->waitForConnected())
+            return {};
+    }
+    // The server takes its peers in the order they connected: this one comes last.
+    if (request(QStringLiteral("(X)[GET_RUNNING]")).isEmpty())
+        return {};
+    const QByteArray frame = IpcTestPeer::frame(text);
+    for (const auto& asker : askers)
+        asker->write(frame);
+    QStringList replies;
+    for (const auto& asker : askers)
+        replies << asker->reply();
+    return replies;
+}
 
 void TestTvwIpcServerLimits::initTestCase()
 {
@@ -346,12 +387,86 @@ void TestTvwIpcServerLimits::statusAskersLeaveRoomForGetRunning()
     server.command("release");
     QVERIFY(server.waitForLine("resumed"));
 
-    // One warning for the whole stall, and once it is over how many askers it cost.
+    // Each asker is counted once in the log: turned away as one too many, or answered without
+    // the status once the GUI thread was overdue.
     QVERIFY(server.waitForLog("askers were answered without it"));
-    QCOMPARE(server.log().count("slow to answer the playing status"), 1);
-    static const QRegularExpression counted(QStringLiteral("; (\\d+) askers were answered"));
-    QCOMPARE(counted.match(QString::fromUtf8(server.log())).captured(1).toLongLong(),
-             qint64(unanswered));
+    static const QRegularExpression overdue(QStringLiteral("; (\\d+) askers were answered"));
+    const qint64 overdueCount =
+        overdue.match(QString::fromUtf8(server.log())).captured(1).toLongLong();
+    qint64 tooManyCount = 0;
+    if (overdueCount < qint64(unanswered)) {
+        QVERIFY(server.waitForLog(FloodEnded, FloodEndsWithinMs));
+        tooManyCount = turnedAwayInFlood(server.log());
+    }
+    QCOMPARE(overdueCount + tooManyCount, qint64(unanswered));
+    QCOMPARE(server.log().count(SlowToAnswer), 1);
+}
+
+// Many clients ask at once while the GUI thread answers at once: those beyond the askers that
+// may wait are turned away, which is logged as one flood with its count, not as a slow
+// application.
+void TestTvwIpcServerLimits::floodOfStatusAskersIsLoggedAsOneFlood()
+{
+    IpcPeerProcess server(m_id);
+    QVERIFY(server.startAndWaitUntilServing());
+    server.command("status 7");
+    const QString answered = reply("(%1)[RET_PLAYINGSTATUS]7");
+    const QString turnedAway = reply("(%1)[UNDEFINED]REJ");
+
+    // Rounds of askers that all ask at once, until one round has more than may wait.
+    qsizetype turnedAwayCount = 0;
+    const QDeadlineTimer deadline(60000);
+    while (turnedAwayCount == 0 && !deadline.hasExpired()) {
+        const QStringList replies = askAtOnce(100, QStringLiteral("(X)[GET_PLAYINGSTATUS]"));
+        QVERIFY2(!replies.isEmpty(), "the askers could not all connect");
+        QCOMPARE(replies.count(answered) + replies.count(turnedAway), replies.size());
+        turnedAwayCount = replies.count(turnedAway);
+    }
+    QVERIFY2(turnedAwayCount > 0, "no round of askers was ever more than may wait");
+
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     const QByteArray log = server.log();
+                     return log.contains(FloodEnded) || log.contains(SlowToAnswer);
+                 },
+                 FloodEndsWithinMs),
+             "the end of the flood was not logged");
+    QCOMPARE(server.log().count(SlowToAnswer), 0);
+    QCOMPARE(server.log().count(FloodStarted), 1);
+    QCOMPARE(server.log().count(FloodEnded), 1);
+    QCOMPARE(turnedAwayInFlood(server.log()), qint64(turnedAwayCount));
+}
+
+// However many askers wait, a GUI thread that does not answer in time is logged once per stall,
+// and only once it is overdue.
+void TestTvwIpcServerLimits::stalledGuiThreadIsLoggedOncePerStall()
+{
+    IpcPeerProcess server(m_id);
+    QVERIFY(server.startAndWaitUntilServing());
+    for (int stall = 1; stall <= 2; ++stall) {
+        server.command("hold");
+        QVERIFY(
+            QTest::qWaitFor([&] { return server.output().count("stalling\n") == stall; }, 30000));
+        Peers askers =
+            connectPeers(m_path, 100, IpcTestPeer::frame(QStringLiteral("(X)[GET_PLAYINGSTATUS]")));
+        QVERIFY2(QTest::qWaitFor([&] { return connectedCount(askers) == 0; }, 60000),
+                 "not every asker was answered while the GUI thread was held");
+        server.command("release");
+        QVERIFY2(QTest::qWaitFor(
+                     [&] { return server.log().count("askers were answered without it") == stall; },
+                     30000),
+                 "the end of the stall was not logged");
+    }
+
+    static const QRegularExpression slow(
+        QStringLiteral("slow to answer the playing status \\((\\d+) ms so far\\)"));
+    QList<qint64> overdueMs;
+    for (auto match = slow.globalMatch(QString::fromUtf8(server.log())); match.hasNext();)
+        overdueMs << match.next().captured(1).toLongLong();
+    QCOMPARE(overdueMs.size(), 2);
+    for (const qint64 ms : std::as_const(overdueMs))
+        QVERIFY2(ms >= TvwIpcServer::StatusTimeoutMs,
+                 qPrintable(QStringLiteral("logged after %1 ms").arg(ms)));
 }
 
 void TestTvwIpcServerLimits::saturatedServerAnswersANewcomerSoon_data()

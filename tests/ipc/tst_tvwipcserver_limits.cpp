@@ -261,7 +261,10 @@ void TestTvwIpcServerLimits::unfinishedRequestsOfManyPeersAreBounded()
     QVERIFY2(QTest::qWaitFor([&] { return undecidedCount(peers) == 0; }, 120000),
              qPrintable(QStringLiteral("the server neither read nor dropped %1 of the peers")
                             .arg(undecidedCount(peers))));
-    QCOMPARE(connectedCount(peers), 63);
+    QVERIFY2(connectedCount(peers) == 63,
+             qPrintable(QStringLiteral("%1 peers held; the server logged:\n%2")
+                            .arg(connectedCount(peers))
+                            .arg(QString::fromUtf8(server.log()))));
     const qint64 grownKiB = server.memoryKiB("VmHWM") - peakBefore;
     if (MemoryIsMeasurable)
         QVERIFY2(grownKiB < 24 * 1024, qPrintable(QStringLiteral("grew by %1 KiB").arg(grownKiB)));

@@ -74,6 +74,12 @@ public:
         return QTest::qWaitFor([&] { return log().contains(text); }, timeoutMs);
     }
 
+    // Also when the process was reaped already, while a reply was awaited.
+    bool waitForExit(int timeoutMs = 30000)
+    {
+        return m_process.state() == QProcess::NotRunning || m_process.waitForFinished(timeoutMs);
+    }
+
     // The end of standard input makes the peer stop its server in order and exit.
     bool stop()
     {

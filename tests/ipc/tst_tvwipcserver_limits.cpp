@@ -198,7 +198,7 @@ void TestTvwIpcServerLimits::runningOutOfDescriptorsKeepsTheServer()
     QVERIFY2(QTest::qWaitFor([this] { return IpcPeerProcess::answersRunning(m_id); }, 10000),
              server.log().constData());
     QCOMPARE(request(QStringLiteral("(X)[QUIT]")), reply("(%1)[RES_QUIT]ACT"));
-    QVERIFY(server.process().waitForFinished(10000));
+    QVERIFY(server.waitForExit());
     QCOMPARE(server.process().exitCode(), 0);
     QVERIFY(!QFile::exists(m_path));
 }

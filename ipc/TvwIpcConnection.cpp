@@ -36,7 +36,6 @@ TvwIpcConnection::TvwIpcConnection(int descriptor, int timeoutMs,
 TvwIpcConnection::~TvwIpcConnection()
 {
     closeDescriptor();
-    (void)m_budget->hold(m_budgetHeld, 0);
 }
 
 bool TvwIpcConnection::isReading() const
@@ -127,6 +126,10 @@ void TvwIpcConnection::closeDescriptor()
     m_writable->setEnabled(false);
     ::close(m_descriptor);
     m_descriptor = -1;
+    // At once, not when the object is deleted later: a peer served in the meantime may need
+    // the bytes.
+    m_frame = {};
+    (void)m_budget->hold(m_budgetHeld, 0);
 }
 
 } // namespace Tvwa

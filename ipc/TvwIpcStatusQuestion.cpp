@@ -1,5 +1,6 @@
 #include "TvwIpcStatusQuestion.h"
 
+#include "TvwIpcAskerFlood.h"
 #include "TvwIpcConnection.h"
 #include "TvwLog.h"
 
@@ -12,18 +13,26 @@ namespace Tvwa {
 TvwIpcStatusQuestion::TvwIpcStatusQuestion(int timeoutMs, QObject* parent)
     : QObject(parent)
     , m_timeoutMs(timeoutMs)
+    , m_flood(new TvwIpcAskerFlood(this))
 {}
 
 void TvwIpcStatusQuestion::await(TvwIpcConnection* connection, int maxWaiting)
 {
-    if (m_unanswered > 0 || m_waiting.size() >= maxWaiting) {
+    if (m_unanswered > 0) {
         giveUp(connection);
+        return;
+    }
+    // Full, with the GUI thread not overdue: many askers at once, not a slow application.
+    if (m_waiting.size() >= maxWaiting) {
+        m_flood->turnAway(maxWaiting);
+        emit settled(connection, std::nullopt);
         return;
     }
     m_waiting.append(connection);
     connect(connection, &TvwIpcConnection::closed, this,
             [this, connection] { m_waiting.removeOne(connection); });
-    QTimer::singleShot(m_timeoutMs, connection, [this, connection] {
+    // Precise: a coarse timer may fire before the application is overdue.
+    QTimer::singleShot(m_timeoutMs, Qt::PreciseTimer, connection, [this, connection] {
         if (m_waiting.removeOne(connection))
             giveUp(connection);
     });

@@ -14,7 +14,10 @@ namespace Tvwa {
 // peer is answered when the GUI thread's answer comes or its own time limit has passed, so the
 // server thread never waits and goes on serving the other peers meanwhile. While the GUI
 // thread is overdue, or as many peers wait as they may, a new asker is answered at once
-// without the status, so that askers never fill the slots other requests need.
+// without the status, so that askers never fill the slots other requests need. An overdue GUI
+// thread is logged once per stall; a flood of askers is logged as a flood.
+class TvwIpcAskerFlood;
+
 class TvwIpcStatusQuestion : public QObject
 {
     Q_OBJECT
@@ -38,8 +41,9 @@ private:
     const int m_timeoutMs;
     QList<TvwIpcConnection*> m_waiting;
     QElapsedTimer m_asked;
-    // Askers answered without the status since the question was put; logged once per stall.
+    // Askers answered without the status since the GUI thread became overdue.
     int m_unanswered = 0;
+    TvwIpcAskerFlood* m_flood;
 };
 
 } // namespace Tvwa

@@ -1,16 +1,20 @@
 #include "TvwConfig.h"
 
+#include "TvwConfigSaveRetry.h"
 #include "TvwConfigTable.h"
 #include "TvwConfigUpgrade.h"
 #include "TvwDatabase.h"
 
+#include "LogReader.h"
 #include "TestChild.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaProperty>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -18,7 +22,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 using namespace Tvwa;
@@ -207,6 +213,28 @@ private:
     QSemaphore m_locked;
     QSemaphore m_release;
     const std::unique_ptr<QThread> m_holder;
+};
+
+// The longest time the thread's event loop was held up while this object lived, as by a save
+// that waits for a lock.
+class EventLoopStallWatch
+{
+public:
+    EventLoopStallWatch()
+    {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout,
+                         [this] { m_longestMs = std::max(m_longestMs, m_sinceTick.restart()); });
+        m_sinceTick.start();
+        m_timer.start();
+    }
+
+    [[nodiscard]] qint64 longestMs() const { return std::max(m_longestMs, m_sinceTick.elapsed()); }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_sinceTick;
+    qint64 m_longestMs = 0;
 };
 
 // The first column of every result row, read on a connection of its own as the next start
@@ -510,13 +538,21 @@ void TestTvwConfigStore::saveBlockedByALockLandsOnceItIsGone_data()
     }) << "name" << QVariant(QStringLiteral("Lobby"));
 }
 
-// Another process holds the file locked while the user changes a setting: the save gives up
-// at once instead of holding the caller, and lands by itself once the lock is gone.
+// Another process holds the file locked while the user changes a setting: each save gives up
+// after a short wait instead of holding the caller, is tried again for as long as the lock is
+// held, each try as short, with the failure logged once, and lands once the lock is gone.
 void TestTvwConfigStore::saveBlockedByALockLandsOnceItIsGone()
 {
     QFETCH(ConfigChange, change);
     QFETCH(QString, property);
     QFETCH(QVariant, expected);
+    // Far less than the driver's 5 s, and far more than the 100 ms a save waits.
+    constexpr qint64 ShortWaitMs = 2500;
+    // Long enough for several retries, also on a loaded machine.
+    constexpr int HeldMs = 4 * TvwConfigSaveRetry::IntervalMs;
+    // First: a loaded row sends the log to its log folder, by default the one read back here.
+    QTemporaryDir logHome;
+    LogReader::start(logHome.path());
     auto config = newConfig();
     QVERIFY(config->load());
     const auto stored = [this, &property] {
@@ -525,14 +561,37 @@ void TestTvwConfigStore::saveBlockedByALockLandsOnceItIsGone()
     };
     QVERIFY(stored() != expected);
 
-    bool saved = true;
-    {
-        const ExclusiveLock lock;
-        saved = change(*config);
+    auto lock = std::make_unique<ExclusiveLock>();
+    QElapsedTimer held;
+    held.start();
+    // The user changes it twice while the file is locked.
+    for (int n = 0; n < 2; ++n) {
+        QElapsedTimer saving;
+        saving.start();
+        QVERIFY(!change(*config));
+        QVERIFY2(
+            saving.elapsed() < ShortWaitMs,
+            qPrintable(QStringLiteral("a save held its caller for %1 ms").arg(saving.elapsed())));
     }
-    QVERIFY(!saved);
+    // The other process keeps its lock for a while; the retries meanwhile wait as briefly
+    // (this thread runs them).
+    const EventLoopStallWatch stalls;
+    QTest::qWait(int(HeldMs - held.elapsed()));
+    QVERIFY2(
+        stalls.longestMs() < ShortWaitMs,
+        qPrintable(QStringLiteral("a retry held the thread for %1 ms").arg(stalls.longestMs())));
+    lock.reset();
 
     QTRY_COMPARE_WITH_TIMEOUT(stored(), expected, 20000);
+    const QStringList lines = LogReader::stopAndRead(logHome.path());
+    QCOMPARE(
+        lines.filter(QStringLiteral("Settings: saving")).filter(QStringLiteral(" failed (")).size(),
+        1);
+    // The one that landed, and at least one before it that failed while the lock was held.
+    static const QRegularExpression landed(QStringLiteral("landed after (\\d+) retries"));
+    const auto match = landed.match(lines.join(u'\n'));
+    QVERIFY2(match.hasMatch(), qPrintable(lines.join(u'\n')));
+    QVERIFY2(match.captured(1).toInt() >= 2, qPrintable(match.captured()));
 }
 
 void TestTvwConfigStore::olderRowIsUpgraded()

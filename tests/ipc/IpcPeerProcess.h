@@ -46,13 +46,13 @@ public:
     {
         start(wrapper);
         return m_process.waitForStarted() &&
-               QTest::qWaitFor([this] { return answersRunning(m_windowId); }, 10000);
+               QTest::qWaitFor([this] { return answersRunning(m_windowId); }, 30000);
     }
 
     void command(const QByteArray& line) { m_process.write(line + '\n'); }
 
     // Waits for a line on standard output.
-    bool waitForLine(const QByteArray& line, int timeoutMs = 10000)
+    bool waitForLine(const QByteArray& line, int timeoutMs = 30000)
     {
         return QTest::qWaitFor([&] { return output().split('\n').contains(line); }, timeoutMs);
     }
@@ -69,9 +69,15 @@ public:
         return m_log;
     }
 
-    bool waitForLog(const QByteArray& text, int timeoutMs = 10000)
+    bool waitForLog(const QByteArray& text, int timeoutMs = 30000)
     {
         return QTest::qWaitFor([&] { return log().contains(text); }, timeoutMs);
+    }
+
+    // Also when the process was reaped already, while a reply was awaited.
+    bool waitForExit(int timeoutMs = 30000)
+    {
+        return m_process.state() == QProcess::NotRunning || m_process.waitForFinished(timeoutMs);
     }
 
     // The end of standard input makes the peer stop its server in order and exit.

@@ -9,6 +9,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <chrono>
+
 #include <sys/socket.h>
 
 // A peer that speaks to the server with bytes written by hand, independent of the
@@ -48,16 +51,22 @@ public:
     // Waits, running the event loop, for one whole reply frame; empty when none came.
     QString reply(int timeoutMs = 20000)
     {
+        const QDeadlineTimer deadline(timeoutMs);
         QEventLoop loop;
         QObject::connect(&m_socket, &QLocalSocket::readyRead, &loop, &QEventLoop::quit);
         QObject::connect(&m_socket, &QLocalSocket::disconnected, &loop, &QEventLoop::quit);
-        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-        QDeadlineTimer deadline(timeoutMs);
+        // Started for each wait: a loop woken by part of a frame waits again, never past the
+        // deadline.
+        QTimer timeout;
+        timeout.setSingleShot(true);
+        timeout.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
         while (true) {
             m_received += m_socket.readAll();
             if (replyLength() >= 0 || m_socket.state() == QLocalSocket::UnconnectedState ||
                 deadline.hasExpired())
                 break;
+            timeout.start(std::chrono::milliseconds(std::max<qint64>(1, deadline.remainingTime())));
             loop.exec();
         }
         const qint64 length = replyLength();

@@ -143,7 +143,7 @@ void TestTvwIpcManager::secondProcessAnswersAndQuitsInOrder()
     IpcTestPeer peer(path(id));
     QCOMPARE(peer.request(QStringLiteral("(WID000000001)[QUIT]")),
              QStringLiteral("(%1)[RES_QUIT]ACT").arg(id));
-    QVERIFY(process.waitForFinished(10000));
+    QVERIFY(server.waitForExit());
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 0);
     QVERIFY(!QFileInfo::exists(path(id)));
@@ -182,7 +182,7 @@ void TestTvwIpcManager::liveServerKeepsItsName()
     QVERIFY(answersRunning(id));
     IpcTestPeer peer(path(id));
     QVERIFY(peer.request(QStringLiteral("(A)[QUIT]")).endsWith(u"ACT"));
-    QVERIFY(process.waitForFinished(10000));
+    QVERIFY(live.waitForExit());
     QCOMPARE(process.exitCode(), 0);
 }
 

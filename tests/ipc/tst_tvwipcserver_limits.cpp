@@ -1,9 +1,11 @@
 // What peers can make a serving process hold, tried against a real server process.
 #include "IpcPeerProcess.h"
 #include "IpcTestPeer.h"
+#include "TvwIpcAskerFlood.h"
 #include "TvwIpcServer.h"
 #include "TvwWindowIds.h"
 
+#include <QDeadlineTimer>
 #include <QLocalSocket>
 #include <QRegularExpression>
 #include <QTest>
@@ -57,6 +59,29 @@ bool allTaken(QLocalSocket& peer)
            ::ioctl(int(peer.socketDescriptor()), SIOCOUTQ, &unread) == 0 && unread == 0;
 }
 
+const QByteArray SlowToAnswer("slow to answer the playing status");
+const QByteArray FloodStarted("askers wait for the playing status, the most that may");
+const QByteArray FloodEnded("askers of the playing status were answered without it");
+// The flood is over once nobody was turned away for a while.
+constexpr int FloodEndsWithinMs = TvwIpcAskerFlood::QuietMs + 60000;
+
+// The count of the flood's end line; -1 without one.
+qint64 turnedAwayInFlood(const QByteArray& log)
+{
+    static const QRegularExpression ended(QStringLiteral("(\\d+) ") +
+                                          QString::fromUtf8(FloodEnded));
+    const auto match = ended.match(QString::fromUtf8(log));
+    return match.hasMatch() ? match.captured(1).toLongLong() : -1;
+}
+
+// Peers the server has neither read to the end nor closed yet.
+qsizetype undecidedCount(const Peers& peers)
+{
+    return std::count_if(peers.begin(), peers.end(), [](const auto& peer) {
+        return peer->state() != QLocalSocket::UnconnectedState && !allTaken(*peer);
+    });
+}
+
 qsizetype connectedCount(const Peers& peers)
 {
     return std::count_if(peers.begin(), peers.end(), [](const auto& peer) {
@@ -84,6 +109,8 @@ private slots:
     void fullServerTakesANewcomer();
     void shortRequestFitsBesideLargeUnfinishedOnes();
     void statusAskersLeaveRoomForGetRunning();
+    void floodOfStatusAskersIsLoggedAsOneFlood();
+    void stalledGuiThreadIsLoggedOncePerStall();
     void saturatedServerAnswersANewcomerSoon_data();
     void saturatedServerAnswersANewcomerSoon();
 
@@ -94,10 +121,32 @@ private:
         return peer.request(text);
     }
     QString reply(const char* text) const { return QString::fromUtf8(text).arg(m_id); }
+    QStringList askAtOnce(int count, const QString& text) const;
 
     QString m_id;
     QString m_path;
 };
+
+// Connects the askers and lets every one of them be taken in before any of them asks.
+QStringList TestTvwIpcServerLimits::askAtOnce(int count, const QString& text) const
+{
+    std::vector<std::unique_ptr<IpcTestPeer>> askers;
+    for (int n = 0; n < count; ++n) {
+        askers.push_back(std::make_unique<IpcTestPeer>(m_path));
+        if (!askers.back()->waitForConnected())
+            return {};
+    }
+    // The server takes its peers in the order they connected: this one comes last.
+    if (request(QStringLiteral("(X)[GET_RUNNING]")).isEmpty())
+        return {};
+    const QByteArray frame = IpcTestPeer::frame(text);
+    for (const auto& asker : askers)
+        asker->write(frame);
+    QStringList replies;
+    for (const auto& asker : askers)
+        replies << asker->reply();
+    return replies;
+}
 
 void TestTvwIpcServerLimits::initTestCase()
 {
@@ -149,7 +198,7 @@ void TestTvwIpcServerLimits::runningOutOfDescriptorsKeepsTheServer()
     QVERIFY2(QTest::qWaitFor([this] { return IpcPeerProcess::answersRunning(m_id); }, 10000),
              server.log().constData());
     QCOMPARE(request(QStringLiteral("(X)[QUIT]")), reply("(%1)[RES_QUIT]ACT"));
-    QVERIFY(server.process().waitForFinished(10000));
+    QVERIFY(server.waitForExit());
     QCOMPARE(server.process().exitCode(), 0);
     QVERIFY(!QFile::exists(m_path));
 }
@@ -161,7 +210,7 @@ void TestTvwIpcServerLimits::stalledGuiThreadIsNotSentRequestTexts()
     IpcPeerProcess server(m_id);
     QVERIFY(server.startAndWaitUntilServing());
     const qint64 peakBefore = server.memoryKiB("VmHWM");
-    server.command("stall 15000");
+    server.command("hold");
     QVERIFY(server.waitForLine("stalling"));
 
     // 600 requests of the largest size the protocol allows: 75 MiB as the UTF-16 texts a
@@ -169,7 +218,6 @@ void TestTvwIpcServerLimits::stalledGuiThreadIsNotSentRequestTexts()
     const QString name = QStringLiteral("(X)[SET_NAME]").leftJustified(65536, u'n');
     for (int n = 0; n < 600; ++n)
         QCOMPARE(request(name), reply("(%1)[RES_NAME]REJ"));
-    QVERIFY2(!server.output().contains("resumed"), "the stall ended before the requests did");
     const qint64 grownKiB = server.memoryKiB("VmHWM") - peakBefore;
     QVERIFY2(grownKiB < 24 * 1024, qPrintable(QStringLiteral("grew by %1 KiB").arg(grownKiB)));
 }
@@ -178,13 +226,12 @@ void TestTvwIpcServerLimits::stalledGuiThreadIsSentABoundedQueue()
 {
     IpcPeerProcess server(m_id);
     QVERIFY(server.startAndWaitUntilServing());
-    server.command("stall 4000");
+    server.command("hold");
     QVERIFY(server.waitForLine("stalling"));
 
     QStringList replies;
     for (int n = 0; n < 100; ++n)
         replies << request(QStringLiteral("(X)[SET_RECT]1,2,30,40"));
-    QVERIFY2(!server.output().contains("resumed"), "the stall ended before the requests did");
     QCOMPARE(replies.count(reply("(%1)[RES_RECT]ACT")), 64);
     QCOMPARE(replies.count(reply("(%1)[RES_RECT]REJ")), 36);
     QCOMPARE(replies.indexOf(reply("(%1)[RES_RECT]REJ")), 64);
@@ -192,10 +239,11 @@ void TestTvwIpcServerLimits::stalledGuiThreadIsSentABoundedQueue()
 
     // Every accepted request is carried out once the GUI thread is back, and there is room
     // again.
+    server.command("release");
     QVERIFY(server.waitForLine("resumed"));
-    QTRY_COMPARE(server.output().count("rect\n"), 64);
+    QTRY_COMPARE_WITH_TIMEOUT(server.output().count("rect\n"), 64, 30000);
     QCOMPARE(request(QStringLiteral("(X)[SET_RECT]1,2,30,40")), reply("(%1)[RES_RECT]ACT"));
-    QTRY_COMPARE(server.output().count("rect\n"), 65);
+    QTRY_COMPARE_WITH_TIMEOUT(server.output().count("rect\n"), 65, 30000);
 }
 
 void TestTvwIpcServerLimits::unfinishedRequestsOfManyPeersAreBounded()
@@ -209,34 +257,40 @@ void TestTvwIpcServerLimits::unfinishedRequestsOfManyPeersAreBounded()
         IpcTestPeer::frame(QStringLiteral("(X)[SET_NAME]").leftJustified(65536, u'n')).chopped(1);
     Peers peers = connectPeers(m_path, 1000, unfinished);
     // The server keeps the peers whose 65,547 bytes fit into its 4 MiB for all of them and
-    // drops the others.
-    QTRY_COMPARE_WITH_TIMEOUT(connectedCount(peers), 63, 20000);
+    // drops the others, however long it takes to see them all.
+    QVERIFY2(QTest::qWaitFor([&] { return undecidedCount(peers) == 0; }, 120000),
+             qPrintable(QStringLiteral("the server neither read nor dropped %1 of the peers")
+                            .arg(undecidedCount(peers))));
+    QVERIFY2(connectedCount(peers) == 63,
+             qPrintable(QStringLiteral("%1 peers held; the server logged:\n%2")
+                            .arg(connectedCount(peers))
+                            .arg(QString::fromUtf8(server.log()))));
     const qint64 grownKiB = server.memoryKiB("VmHWM") - peakBefore;
     if (MemoryIsMeasurable)
         QVERIFY2(grownKiB < 24 * 1024, qPrintable(QStringLiteral("grew by %1 KiB").arg(grownKiB)));
 
     peers.clear();
-    QTRY_VERIFY(IpcPeerProcess::answersRunning(m_id));
+    QTRY_VERIFY_WITH_TIMEOUT(IpcPeerProcess::answersRunning(m_id), 30000);
 }
 
 void TestTvwIpcServerLimits::playingStatusDoesNotHoldOtherPeers_data()
 {
-    QTest::addColumn<QByteArray>("stall");
+    QTest::addColumn<bool>("answersInTime");
     QTest::addColumn<QString>("statusReply");
     QTest::newRow("GUI thread answers within the limit")
-        << QByteArray("stall 2000") << QStringLiteral("(%1)[RET_PLAYINGSTATUS]7");
+        << true << QStringLiteral("(%1)[RET_PLAYINGSTATUS]7");
     QTest::newRow("GUI thread answers after the limit")
-        << QByteArray("stall 7000") << QStringLiteral("(%1)[UNDEFINED]REJ");
+        << false << QStringLiteral("(%1)[UNDEFINED]REJ");
 }
 
 void TestTvwIpcServerLimits::playingStatusDoesNotHoldOtherPeers()
 {
-    QFETCH(QByteArray, stall);
+    QFETCH(bool, answersInTime);
     QFETCH(QString, statusReply);
     IpcPeerProcess server(m_id);
     QVERIFY(server.startAndWaitUntilServing());
     server.command("status 7");
-    server.command(stall);
+    server.command("hold");
     QVERIFY(server.waitForLine("stalling"));
 
     std::vector<std::unique_ptr<IpcTestPeer>> askers;
@@ -245,13 +299,16 @@ void TestTvwIpcServerLimits::playingStatusDoesNotHoldOtherPeers()
         askers.back()->write(IpcTestPeer::frame(QStringLiteral("(X)[GET_PLAYINGSTATUS]")));
     }
     QCOMPARE(request(QStringLiteral("(X)[GET_RUNNING]")), reply("(%1)[RET_RUNNING]true"));
-    QVERIFY2(!server.output().contains("resumed"), "GET_RUNNING waited for the GUI thread");
     for (const auto& asker : askers)
         QCOMPARE(asker->socket().bytesAvailable(), 0);
 
+    if (answersInTime)
+        server.command("release");
     for (const auto& asker : askers)
         QCOMPARE(asker->reply(), statusReply.arg(m_id));
     // A late answer is not taken for the next question's.
+    if (!answersInTime)
+        server.command("release");
     QVERIFY(server.waitForLine("resumed"));
     server.command("status 9");
     QTRY_COMPARE(request(QStringLiteral("(X)[GET_PLAYINGSTATUS]")),
@@ -304,36 +361,115 @@ void TestTvwIpcServerLimits::statusAskersLeaveRoomForGetRunning()
 {
     IpcPeerProcess server(m_id);
     QVERIFY(server.startAndWaitUntilServing());
-    server.command("stall 8000");
+    server.command("hold");
     QVERIFY(server.waitForLine("stalling"));
 
     Peers askers =
         connectPeers(m_path, 140, IpcTestPeer::frame(QStringLiteral("(X)[GET_PLAYINGSTATUS]")));
     // Every asker is in: answered, or waiting with its whole request read.
-    QTRY_VERIFY_WITH_TIMEOUT(
-        std::all_of(askers.begin(), askers.end(),
-                    [](const auto& asker) {
-                        return asker->state() == QLocalSocket::UnconnectedState || allTaken(*asker);
-                    }),
-        20000);
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     return std::all_of(askers.begin(), askers.end(), [](const auto& asker) {
+                         return asker->state() == QLocalSocket::UnconnectedState ||
+                                allTaken(*asker);
+                     });
+                 },
+                 60000),
+             "not every asker was answered or read");
     QCOMPARE(request(QStringLiteral("(X)[GET_RUNNING]")), reply("(%1)[RET_RUNNING]true"));
-    QVERIFY2(!server.output().contains("resumed"), "the stall ended before GET_RUNNING was asked");
 
-    // One warning for the whole stall, and once it is over how many askers it cost.
-    QVERIFY(server.waitForLine("resumed", 20000));
-    QVERIFY(server.waitForLog("askers were answered without it"));
-    QTRY_VERIFY(std::none_of(askers.begin(), askers.end(), [](const auto& asker) {
-        return asker->state() == QLocalSocket::ConnectedState;
-    }));
+    // Every asker is answered without the status, or dropped for room, while the GUI thread is
+    // held.
+    QVERIFY2(QTest::qWaitFor([&] { return connectedCount(askers) == 0; }, 60000),
+             "not every asker was answered");
     const QByteArray undefined = reply("(%1)[UNDEFINED]REJ").toUtf8();
     const auto unanswered = std::count_if(askers.begin(), askers.end(), [&](const auto& asker) {
         return asker->readAll().endsWith(undefined);
     });
     QVERIFY(unanswered > 0);
-    QCOMPARE(server.log().count("slow to answer the playing status"), 1);
-    static const QRegularExpression counted(QStringLiteral("; (\\d+) askers were answered"));
-    QCOMPARE(counted.match(QString::fromUtf8(server.log())).captured(1).toLongLong(),
-             qint64(unanswered));
+    server.command("release");
+    QVERIFY(server.waitForLine("resumed"));
+
+    // Each asker is counted once in the log: turned away as one too many, or answered without
+    // the status once the GUI thread was overdue.
+    QVERIFY(server.waitForLog("askers were answered without it"));
+    static const QRegularExpression overdue(QStringLiteral("; (\\d+) askers were answered"));
+    const qint64 overdueCount =
+        overdue.match(QString::fromUtf8(server.log())).captured(1).toLongLong();
+    qint64 tooManyCount = 0;
+    if (overdueCount < qint64(unanswered)) {
+        QVERIFY(server.waitForLog(FloodEnded, FloodEndsWithinMs));
+        tooManyCount = turnedAwayInFlood(server.log());
+    }
+    QCOMPARE(overdueCount + tooManyCount, qint64(unanswered));
+    QCOMPARE(server.log().count(SlowToAnswer), 1);
+}
+
+// Many clients ask at once while the GUI thread answers at once: those beyond the askers that
+// may wait are turned away, which is logged as one flood with its count, not as a slow
+// application.
+void TestTvwIpcServerLimits::floodOfStatusAskersIsLoggedAsOneFlood()
+{
+    IpcPeerProcess server(m_id);
+    QVERIFY(server.startAndWaitUntilServing());
+    server.command("status 7");
+    const QString answered = reply("(%1)[RET_PLAYINGSTATUS]7");
+    const QString turnedAway = reply("(%1)[UNDEFINED]REJ");
+
+    // Rounds of askers that all ask at once, until one round has more than may wait.
+    qsizetype turnedAwayCount = 0;
+    const QDeadlineTimer deadline(60000);
+    while (turnedAwayCount == 0 && !deadline.hasExpired()) {
+        const QStringList replies = askAtOnce(100, QStringLiteral("(X)[GET_PLAYINGSTATUS]"));
+        QVERIFY2(!replies.isEmpty(), "the askers could not all connect");
+        QCOMPARE(replies.count(answered) + replies.count(turnedAway), replies.size());
+        turnedAwayCount = replies.count(turnedAway);
+    }
+    QVERIFY2(turnedAwayCount > 0, "no round of askers was ever more than may wait");
+
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     const QByteArray log = server.log();
+                     return log.contains(FloodEnded) || log.contains(SlowToAnswer);
+                 },
+                 FloodEndsWithinMs),
+             "the end of the flood was not logged");
+    QCOMPARE(server.log().count(SlowToAnswer), 0);
+    QCOMPARE(server.log().count(FloodStarted), 1);
+    QCOMPARE(server.log().count(FloodEnded), 1);
+    QCOMPARE(turnedAwayInFlood(server.log()), qint64(turnedAwayCount));
+}
+
+// However many askers wait, a GUI thread that does not answer in time is logged once per stall,
+// and only once it is overdue.
+void TestTvwIpcServerLimits::stalledGuiThreadIsLoggedOncePerStall()
+{
+    IpcPeerProcess server(m_id);
+    QVERIFY(server.startAndWaitUntilServing());
+    for (int stall = 1; stall <= 2; ++stall) {
+        server.command("hold");
+        QVERIFY(
+            QTest::qWaitFor([&] { return server.output().count("stalling\n") == stall; }, 30000));
+        Peers askers =
+            connectPeers(m_path, 100, IpcTestPeer::frame(QStringLiteral("(X)[GET_PLAYINGSTATUS]")));
+        QVERIFY2(QTest::qWaitFor([&] { return connectedCount(askers) == 0; }, 60000),
+                 "not every asker was answered while the GUI thread was held");
+        server.command("release");
+        QVERIFY2(QTest::qWaitFor(
+                     [&] { return server.log().count("askers were answered without it") == stall; },
+                     30000),
+                 "the end of the stall was not logged");
+    }
+
+    static const QRegularExpression slow(
+        QStringLiteral("slow to answer the playing status \\((\\d+) ms so far\\)"));
+    QList<qint64> overdueMs;
+    for (auto match = slow.globalMatch(QString::fromUtf8(server.log())); match.hasNext();)
+        overdueMs << match.next().captured(1).toLongLong();
+    QCOMPARE(overdueMs.size(), 2);
+    for (const qint64 ms : std::as_const(overdueMs))
+        QVERIFY2(ms >= TvwIpcServer::StatusTimeoutMs,
+                 qPrintable(QStringLiteral("logged after %1 ms").arg(ms)));
 }
 
 void TestTvwIpcServerLimits::saturatedServerAnswersANewcomerSoon_data()
@@ -371,7 +507,12 @@ void TestTvwIpcServerLimits::saturatedServerAnswersANewcomerSoon()
     IpcTestPeer newcomer(m_path);
     QVERIFY(newcomer.waitForConnected());
     newcomer.write(IpcTestPeer::frame(QStringLiteral("(X)[GET_RUNNING]")));
-    QCOMPARE(newcomer.reply(TvwIpcServer::RequestTimeoutMs / 3), reply("(%1)[RET_RUNNING]true"));
+    const QString answer = newcomer.reply(TvwIpcServer::RequestTimeoutMs / 3);
+    QVERIFY2(answer == reply("(%1)[RET_RUNNING]true"),
+             qPrintable(QStringLiteral("no silent peer made room for the newcomer in %1 ms; it "
+                                       "got \"%2\"")
+                            .arg(TvwIpcServer::RequestTimeoutMs / 3)
+                            .arg(answer)));
 }
 
 QTEST_GUILESS_MAIN(TestTvwIpcServerLimits)

@@ -5,6 +5,8 @@
 //                                      status <n>   the playing status to answer from now on
 //                                      stall <ms>   blocks the GUI thread ("stalling", then
 //                                                   "resumed" on standard output)
+//                                      hold         blocks the GUI thread as stall does, until
+//                                                   the next line comes
 //                                      hog <n>      opens descriptors until all but n of the
 //                                                   limit are taken ("hogging")
 //                                    Each SET_RECT that reaches the GUI thread prints "rect".
@@ -57,16 +59,43 @@ public:
                 return;
             }
             m_pending.append(buffer, count);
-            for (qsizetype end = m_pending.indexOf('\n'); end >= 0; end = m_pending.indexOf('\n')) {
-                run(m_pending.left(end), playingStatus);
-                m_pending.remove(0, end + 1);
-            }
+            for (QByteArray line = takeLine(); !line.isNull(); line = takeLine())
+                run(line, playingStatus);
         });
     }
 
 private:
-    static void run(const QByteArray& line, int& playingStatus)
+    // A null array until a whole line has come.
+    QByteArray takeLine()
     {
+        const qsizetype end = m_pending.indexOf('\n');
+        if (end < 0)
+            return {};
+        QByteArray line = m_pending.left(end);
+        m_pending.remove(0, end + 1);
+        return line;
+    }
+
+    // Blocks until the next line has come, and takes it.
+    void waitForLine()
+    {
+        while (takeLine().isNull()) {
+            char buffer[256];
+            const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
+            if (count <= 0)
+                return;
+            m_pending.append(buffer, count);
+        }
+    }
+
+    void run(const QByteArray& line, int& playingStatus)
+    {
+        if (line == "hold") {
+            say("stalling");
+            waitForLine();
+            say("resumed");
+            return;
+        }
         const QList<QByteArray> words = line.split(' ');
         if (words.size() != 2)
             return;

@@ -1,6 +1,5 @@
 #include "TvwCom.h"
 #include "TvwLog.h"
-#include "TvwLogText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,6 +20,8 @@ using namespace Tvwa;
 namespace {
 
 const QString WindowId = QStringLiteral("WID000000011");
+// The most characters of a message one log line carries.
+constexpr qsizetype MessageLimit = 2000;
 
 class LevelTranslator : public QTranslator
 {
@@ -212,20 +213,19 @@ void TestTvwLog::writesEachMessageAsOneBoundedLine_data()
     QTest::newRow("tab and text beyond ASCII stay as they are")
         << QStringLiteral("名前\tcafé 🎞") << QStringLiteral("名前\tcafé 🎞");
 
-    const QString limit(TvwLogText::MaxLength, u'x');
+    const QString limit(MessageLimit, u'x');
     QTest::newRow("a message of the limit is whole") << limit << limit;
-    QTest::newRow("a 10 MB URL is cut at the limit and marked")
+    QTest::newRow("a 10 MB URL is cut at 2,000 characters and marked")
         << limit + QString(10 * 1024 * 1024, u'y')
-        << limit + QStringLiteral("… [cut, %1 characters in all]")
-                       .arg(TvwLogText::MaxLength + 10 * 1024 * 1024);
-    const QString pairAtCut = QString(TvwLogText::MaxLength - 1, u'x') + QStringLiteral("🎞z");
+        << limit +
+               QStringLiteral("… [cut, %1 characters in all]").arg(MessageLimit + 10 * 1024 * 1024);
+    const QString pairAtCut = QString(MessageLimit - 1, u'x') + QStringLiteral("🎞z");
     QTest::newRow("a cut never splits a character")
         << pairAtCut
-        << QString(TvwLogText::MaxLength - 1, u'x') +
+        << QString(MessageLimit - 1, u'x') +
                QStringLiteral("… [cut, %1 characters in all]").arg(pairAtCut.size());
     QTest::newRow("escapes do not count towards the limit")
-        << QString(TvwLogText::MaxLength, u'\n')
-        << QStringLiteral("\\n").repeated(TvwLogText::MaxLength);
+        << QString(MessageLimit, u'\n') << QStringLiteral("\\n").repeated(MessageLimit);
 }
 
 void TestTvwLog::writesEachMessageAsOneBoundedLine()

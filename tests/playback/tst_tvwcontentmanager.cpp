@@ -43,6 +43,8 @@ private slots:
     void excludesPausesFromChangeDelay();
     void holdsPauseWhileNextItemIsPrepared_data();
     void holdsPauseWhileNextItemIsPrepared();
+    void holdsPauseWhenItemStopsWhileNextIsPrepared_data();
+    void holdsPauseWhenItemStopsWhileNextIsPrepared();
     void creditsLateStartUpToSwitchLatency_data();
     void creditsLateStartUpToSwitchLatency();
     void keepsRequestsMadeWhileResuming_data();
@@ -437,6 +439,57 @@ void TestTvwContentManager::holdsPauseWhileNextItemIsPrepared()
     // 10000 ms less what was played before the pause.
     QCOMPARE(m_timers->lastInterval("nextItem"), leftAtResume);
     m_timers->advance(leftAtResume);
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent("started z.jpg"), WaitLimit);
+}
+
+void TestTvwContentManager::holdsPauseWhenItemStopsWhileNextIsPrepared_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("fails");
+
+    QTest::newRow("video ends") << "v.mp4" << false;
+    QTest::newRow("video fails") << "v.mp4" << true;
+    QTest::newRow("still fails") << "a.jpg" << true;
+}
+
+// The current item ends or fails during a pause that came while the next item was being
+// prepared: the next item, once ready, waits for the resume instead of replacing what the
+// user paused on, and follows after the resume within the paused item's time.
+void TestTvwContentManager::holdsPauseWhenItemStopsWhileNextIsPrepared()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, fails);
+    addFiles(contentPath(), {name, "z.jpg"});
+    m_config->setVideoUseOwnDuration(true);
+    m_screen->setVideoDuration(8000);
+    startAndPlay(name);
+    m_screen->holdCreations();
+    m_timers->advance(m_timers->lastInterval("preload"));
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent("create z.jpg"), WaitLimit);
+    emit m_screen->pauseContent();
+    QTRY_COMPARE_WITH_TIMEOUT(m_screen->contentState(), TvwDefs::PlayingStates(TvwDefs::PS_Paused),
+                              WaitLimit);
+    if (fails)
+        m_screen->failCurrentItem();
+    else
+        m_screen->endCurrentVideo();
+    m_screen->settle();
+
+    m_screen->releaseCreation();
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent("next z.jpg"), WaitLimit);
+    m_screen->settle();
+    m_timers->advance(20000);
+    m_screen->settle();
+    QVERIFY2(!hasEvent("current z.jpg"), "the next item replaced the paused one");
+    QCOMPARE(m_screen->contentState(), TvwDefs::PlayingStates(TvwDefs::PS_Paused));
+
+    emit m_screen->startContent();
+    QTRY_COMPARE_WITH_TIMEOUT(m_screen->contentState(), TvwDefs::PlayingStates(TvwDefs::PS_Playing),
+                              WaitLimit);
+    for (int played = 0; played < 10000 && !hasEvent("started z.jpg"); played += 1000) {
+        m_timers->advance(1000);
+        m_screen->settle();
+    }
     QTRY_VERIFY_WITH_TIMEOUT(hasEvent("started z.jpg"), WaitLimit);
 }
 

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QPointer>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTest>
@@ -94,6 +95,65 @@ private:
     int m_samples = 0;
     bool m_clipSeen = false;
     qsizetype m_shown = 0;
+    QString m_fault;
+};
+
+// Follows the video items as they start: the window's players pass from one item to the next,
+// each with the one view it draws into (a new view would move the player's video sink, which
+// leaves memory behind in the media backend), and a view given back is hidden at once, or it
+// would stay on screen under what plays later.
+class PlayerViewWatcher : public QObject
+{
+public:
+    explicit PlayerViewWatcher(TvwScreenManager* screen)
+        : m_screen(screen)
+    {
+        connect(screen, &TvwScreenManager::mediaItemStarted, this, &PlayerViewWatcher::noteStart);
+    }
+
+    [[nodiscard]] const QList<QPointer<CMediaPlayer>>& players() const { return m_players; }
+    [[nodiscard]] QString fault() const { return m_fault; }
+
+private:
+    void noteStart()
+    {
+        auto* const video = qobject_cast<TvwVideoItem*>(m_screen->currentItem().data());
+        CMediaPlayer* const player = video ? video->player().data() : nullptr;
+        if (!player)
+            return;
+        ++m_clipStarts;
+        QQuickItem* const view = video->visualItem();
+        const qsizetype known = m_players.indexOf(player);
+        if (known < 0) {
+            m_players << player;
+            m_views << view;
+        } else if (m_views.at(known) != view) {
+            noteFault(QStringLiteral("clip start %1: player %2 draws into a new view, not the "
+                                     "one it came with")
+                          .arg(m_clipStarts)
+                          .arg(known + 1));
+        }
+        // After the screen's own connection: the pool has taken the view back by then.
+        connect(video, &TvwVideoItem::requestReleaseVideoPlayer, this,
+                [this, start = m_clipStarts](const QSharedPointer<CMediaPlayer>&,
+                                             QQuickItem* released) {
+                    if (released && released->isVisible())
+                        noteFault(QStringLiteral("the view of clip start %1 is still visible "
+                                                 "once its player went back to the pool")
+                                      .arg(start));
+                });
+    }
+
+    void noteFault(const QString& fault)
+    {
+        if (m_fault.isEmpty())
+            m_fault = fault;
+    }
+
+    TvwScreenManager* const m_screen;
+    QList<QPointer<CMediaPlayer>> m_players;
+    QList<QPointer<QQuickItem>> m_views;
+    int m_clipStarts = 0;
     QString m_fault;
 };
 
@@ -185,25 +245,21 @@ void TestTvwVideoSwitching::playersServeOneItemAfterAnother_data()
 
 // A player torn down with its item stalls the GUI thread for about a second and can crash in
 // the media backend, and every new player's threads leave memory behind: the window's players
-// pass from one video item to the next instead.
+// pass from one video item to the next instead, each with its view.
 void TestTvwVideoSwitching::playersServeOneItemAfterAnother()
 {
     QFETCH(int, transitionType);
     QFETCH(int, mostPlayers);
     config()->setTransTypeNumber(transitionType);
     startClipLoop();
-    QList<QPointer<CMediaPlayer>> players;
-    connect(scene()->screen(), &TvwScreenManager::mediaItemStarted, this, [&] {
-        auto* const video = qobject_cast<TvwVideoItem*>(scene()->screen()->currentItem().data());
-        CMediaPlayer* const player = video ? video->player().data() : nullptr;
-        if (player && !players.contains(player))
-            players << player;
-    });
+    PlayerViewWatcher watcher(scene()->screen());
     // Six clip starts, two rounds of the loop.
     waitForStarts(7);
 
+    const QList<QPointer<CMediaPlayer>>& players = watcher.players();
     QVERIFY2(players.size() <= mostPlayers, qPrintable(QString::number(players.size())));
     QVERIFY(!players.contains(nullptr));
+    QVERIFY2(watcher.fault().isEmpty(), qPrintable(watcher.fault()));
 }
 
 TVW_XVFB_TEST_MAIN(TestTvwVideoSwitching)

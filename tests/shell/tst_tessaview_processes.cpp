@@ -29,6 +29,33 @@ bool splashWindowShown()
         {QStringLiteral("search"), QStringLiteral("--class"), QStringLiteral("FLTK")});
 }
 
+// Why a player on a nearly full disk stopped short of what the test waited for.
+QString whyNot(PlayerProcess& player, const QString& awaited)
+{
+    const QProcess& process = player.process();
+    if (process.state() != QProcess::NotRunning)
+        return QStringLiteral("the player on a nearly full disk did not %1 in time").arg(awaited);
+    const QString end = process.exitStatus() == QProcess::CrashExit
+                            ? QStringLiteral("it crashed")
+                            : QStringLiteral("exit code %1").arg(process.exitCode());
+    return QStringLiteral("the player ended on a nearly full disk before it could %1 (%2): the "
+                          "shader and QML disk caches must be off there")
+        .arg(awaited, end);
+}
+
+// Stops looking once the player has ended; each look is bounded by the reply timeout.
+bool waitUntilPlaying(PlayerProcess& player, int timeoutMs)
+{
+    bool playing = false;
+    QTest::qWaitFor(
+        [&] {
+            playing = player.playingStatus() == PlayingStatus::Playing;
+            return playing || player.process().state() == QProcess::NotRunning;
+        },
+        timeoutMs);
+    return playing;
+}
+
 } // namespace
 
 // Players among other processes: side by side, killed and started again.
@@ -130,10 +157,10 @@ void TestTessaviewProcesses::nearlyFullDiskAtStartKeepsPlaying()
     player.startThrough(
         ownMounts + QStringList{QStringLiteral(TVW_NEARLY_FULL_DISK), home.path()},
         {QStringLiteral("--withoutSplashScreen"), QStringLiteral("--id"), SubWindow});
-    QVERIFY(player.waitUntilServing());
-    QVERIFY(player.waitForWindow());
-    QTRY_COMPARE_WITH_TIMEOUT(player.playingStatus(), PlayingStatus::Playing, 30000);
-    QVERIFY(player.sendQuit());
+    QVERIFY2(player.waitUntilServing(), qPrintable(whyNot(player, QStringLiteral("serve"))));
+    QVERIFY2(player.waitForWindow(), qPrintable(whyNot(player, QStringLiteral("show its window"))));
+    QVERIFY2(waitUntilPlaying(player, 30000), qPrintable(whyNot(player, QStringLiteral("play"))));
+    QVERIFY2(player.sendQuit(), qPrintable(whyNot(player, QStringLiteral("take the quit"))));
     QVERIFY(player.waitForExit());
     QCOMPARE(player.process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(player.process().exitCode(), 0);

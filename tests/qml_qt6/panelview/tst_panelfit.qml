@@ -46,6 +46,11 @@ Item {
             return item.focusPolicy !== undefined && item.padding !== undefined
         }
 
+        function isText(item) {
+            return typeof item.text === "string" && item.text.trim() !== ""
+                   && item.color !== undefined && item.font !== undefined
+        }
+
         function scrollsSideways(flickable) {
             return flickable.flickableDirection !== Flickable.VerticalFlick
                    && flickable.flickableDirection !== undefined
@@ -141,6 +146,44 @@ Item {
             tryCompare(scene.panel, "x", 0)
         }
 
+        function overlap(a, b) {
+            return Math.min(a.x + a.width, b.x + b.width) - Math.max(a.x, b.x) > 0.5
+                    && Math.min(a.y + a.height, b.y + b.height) - Math.max(a.y, b.y) > 0.5
+        }
+
+        // The page's bars the user sees: the sideways one while the page is wider than its
+        // view, the upright one while it is taller.
+        function shownBars(page) {
+            return [page.ScrollBar.horizontal, page.ScrollBar.vertical].filter(
+                        bar => bar && bar.visible && bar.opacity > 0 && bar.size < 1)
+        }
+
+        function collectCovered(item, page, bars, found) {
+            if (!item || !item.visible || item.opacity === 0)
+                return
+            if ((isControl(item) || isText(item)) && item.width > 0 && item.height > 0) {
+                const box = item.mapToItem(page, 0, 0, item.width, item.height)
+                const left = Math.max(box.x, 0)
+                const top = Math.max(box.y, 0)
+                const shown = Qt.rect(left, top, Math.min(box.x + box.width, page.width) - left,
+                                      Math.min(box.y + box.height, page.height) - top)
+                for (const bar of bars) {
+                    if (overlap(shown, bar.mapToItem(page, 0, 0, bar.width, bar.height)))
+                        found.push(describe(item) + " at " + Math.round(box.x) + ","
+                                   + Math.round(box.y) + " under the "
+                                   + (bar.orientation === Qt.Horizontal ? "sideways" : "upright")
+                                   + " bar")
+                }
+            }
+            for (let i = 0; i < item.children.length; ++i)
+                collectCovered(item.children[i], page, bars, found)
+        }
+
+        function scrollTo(page, end) {
+            page.contentX = end ? Math.max(0, page.contentWidth - page.width) : 0
+            page.contentY = end ? Math.max(0, page.contentHeight - page.height) : 0
+        }
+
         function test_page_data() {
             const pages = [
                 { tag: "Basic", row: 0, page: "configPageBasic" },
@@ -164,12 +207,34 @@ Item {
             return rows
         }
 
-        function test_page(data) {
+        // The row's page in the row's language, laid out, its card opened where the row asks.
+        function openPage(data) {
             loadScene(data.language)
             const page = showPage(data.row, data.page)
             if (data.card)
                 openSubWindowCard(page, data.card === "editing")
-            verifyReachable(page)
+            tryVerify(() => page.controlsRight > 0)
+            return page
+        }
+
+        function test_page(data) {
+            verifyReachable(openPage(data))
+        }
+
+        function test_barsCoverNothing_data() {
+            return test_page_data()
+        }
+
+        // Neither bar lies over a control or a text, at the page's start or scrolled to its end.
+        function test_barsCoverNothing(data) {
+            const page = openPage(data)
+            const found = []
+            for (const end of [false, true]) {
+                scrollTo(page, end)
+                collectCovered(page.contentItem, page, shownBars(page), found)
+            }
+            scrollTo(page, false)
+            verify(found.length === 0, "Covered by a scroll bar:\n  " + found.join("\n  "))
         }
     }
 }

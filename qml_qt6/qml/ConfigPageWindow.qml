@@ -126,8 +126,12 @@ ConfigPageContentLayout {
 
     Label {
         Layout.leftMargin: itemRoot.indent
+        Layout.fillWidth: true
+        // The position box below is wider than a narrow pane; the note wraps to the pane.
+        Layout.maximumWidth: itemRoot.width - itemRoot.indent
         font.pointSize: Utils.getFontPointSizeSmall()
         text: qsTr("If the window type is \"Main\", the window name can be empty.")
+        wrapMode: Text.WordWrap
     }
 
     Item {

@@ -184,6 +184,42 @@ Item {
             page.contentY = end ? Math.max(0, page.contentHeight - page.height) : 0
         }
 
+        // Texts that stand on their own, not a control's caption nor an input, and that are not
+        // folded away.
+        function collectFreeTexts(item, found) {
+            if (!item || !item.visible || item.opacity === 0 || isControl(item)
+                    || item.readOnly !== undefined || (item.clip && item.height === 0))
+                return
+            if (isText(item) && item.width > 0)
+                found.push(item)
+            for (let i = 0; i < item.children.length; ++i)
+                collectFreeTexts(item.children[i], found)
+        }
+
+        function rightmostShown(item, within, right) {
+            if (!item || !item.visible || item.opacity === 0)
+                return right
+            if ((isControl(item) || isText(item)) && item.width > 0)
+                right = Math.max(right, item.mapToItem(within, item.width, 0).x)
+            for (let i = 0; i < item.children.length; ++i)
+                right = rightmostShown(item.children[i], within, right)
+            return right
+        }
+
+        // How far right a text may reach: the pane's edge, or as far as the controls and texts
+        // laid out with it where those run past the pane. The page's own column is the pane.
+        function textLimit(text, page) {
+            const layout = text.parent
+            let right = page.width
+            if (layout.parent && layout.parent.parent === page.contentItem)
+                return right
+            for (let i = 0; i < layout.children.length; ++i) {
+                if (layout.children[i] !== text)
+                    right = rightmostShown(layout.children[i], page.contentItem, right)
+            }
+            return right
+        }
+
         function test_page_data() {
             const pages = [
                 { tag: "Basic", row: 0, page: "configPageBasic" },
@@ -235,6 +271,29 @@ Item {
             }
             scrollTo(page, false)
             verify(found.length === 0, "Covered by a scroll bar:\n  " + found.join("\n  "))
+        }
+
+        function test_textsWrapToThePane_data() {
+            return test_page_data()
+        }
+
+        // A text that starts in the pane ends in it too, seen without scrolling sideways: it
+        // wraps where it would run past the pane's edge. Beside a row of controls that runs
+        // past the pane it reaches no further than that row.
+        function test_textsWrapToThePane(data) {
+            const page = openPage(data)
+            const texts = []
+            collectFreeTexts(page.contentItem, texts)
+            const found = []
+            for (const text of texts) {
+                const box = text.mapToItem(page.contentItem, 0, 0, text.width, text.height)
+                const limit = textLimit(text, page)
+                if (box.x < page.width && box.x + text.contentWidth > limit + 0.5)
+                    found.push(describe(text) + ": " + Math.round(box.x) + ".."
+                               + Math.round(box.x + text.contentWidth) + " in 0.."
+                               + Math.round(limit))
+            }
+            verify(found.length === 0, "Texts that run past the pane:\n  " + found.join("\n  "))
         }
     }
 }

@@ -259,6 +259,8 @@ ConfigPageContentLayout {
     SubWindowManager {
         id: subWindowManager
         objectName: "subWindowManager"
+        // The cards keep to the pane, however wide the position box makes the page.
+        Layout.maximumWidth: itemRoot.width - Layout.leftMargin
         marker: subWindowManagerExpandButton.visible ? subWindowManagerExpandButton : null
         onStateChanged: {
             if (state === "shown")

@@ -51,9 +51,15 @@ Item {
                    && item.color !== undefined && item.font !== undefined
         }
 
+        // A view the user cannot drag, or one that only moves up and down, shows no more than
+        // its width.
         function scrollsSideways(flickable) {
+            if (flickable.flickableDirection === undefined || !flickable.interactive)
+                return false
+            if (flickable.flickableDirection === Flickable.AutoFlickDirection
+                    || flickable.flickableDirection === Flickable.AutoFlickIfNeeded)
+                return flickable.contentWidth > flickable.width
             return flickable.flickableDirection !== Flickable.VerticalFlick
-                   && flickable.flickableDirection !== undefined
         }
 
         // How far right the content of a clipping ancestor can be shown: its width, or the
@@ -255,6 +261,42 @@ Item {
 
         function test_page(data) {
             verifyReachable(openPage(data))
+        }
+
+        function test_subWindowCardButtonsInThePane_data() {
+            return [
+                { tag: "en: shown", language: "en", editing: false, buttons: ["editButton"] },
+                { tag: "en: editing", language: "en", editing: true,
+                  buttons: ["exitButton", "deleteButton"] },
+                { tag: "ja: shown", language: "ja", editing: false, buttons: ["editButton"] },
+                { tag: "ja: editing", language: "ja", editing: true,
+                  buttons: ["exitButton", "deleteButton"] },
+            ]
+        }
+
+        // The card's buttons are whole where the card opens, without scrolling sideways: inside
+        // the pane and inside the list that clips the cards.
+        function test_subWindowCardButtonsInThePane(data) {
+            loadScene(data.language)
+            const page = showPage(1, "configPageWindow")
+            openSubWindowCard(page, data.editing)
+            const list = panelChild("subWinMgrListView")
+            const card = findChild(list.itemAtIndex(0), "subWindowCard")
+            const found = []
+            for (const name of data.buttons) {
+                const button = findChild(card, name)
+                verify(button, name)
+                const inPage = button.mapToItem(page.contentItem, 0, 0).x
+                const inList = button.mapToItem(list, 0, 0).x
+                if (inPage + button.width > page.width + 0.5
+                        || inList + button.width > list.width + 0.5)
+                    found.push(name + ": " + Math.round(inPage) + ".."
+                               + Math.round(inPage + button.width) + " in a pane of "
+                               + Math.round(page.width) + ", " + Math.round(inList) + ".."
+                               + Math.round(inList + button.width) + " in a list of "
+                               + Math.round(list.width))
+            }
+            verify(found.length === 0, "Cut off:\n  " + found.join("\n  "))
         }
 
         function test_barsCoverNothing_data() {

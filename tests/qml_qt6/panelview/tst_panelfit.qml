@@ -139,7 +139,9 @@ Item {
             scene = null
         }
 
-        function loadScene(language) {
+        // The scene puts a stand-in top bar above the panel: a scene that tall leaves the
+        // panel the player's whole area between its bars.
+        function loadScene(language, sceneHeight = root.height) {
             if (language === "ja") {
                 manager.setDefaultLocale("ja_JP")
                 verify(manager.installTranslator("ja", root))
@@ -148,6 +150,7 @@ Item {
                 manager.setDefaultLocale("en_US")
             }
             scene = sceneComponent.createObject(root)
+            scene.height = sceneHeight
             scene.panel.showIn()
             tryCompare(scene.panel, "x", 0)
         }
@@ -297,6 +300,46 @@ Item {
                                + Math.round(list.width))
             }
             verify(found.length === 0, "Cut off:\n  " + found.join("\n  "))
+        }
+
+        function test_colourPickerShowsWholeSwatches_data() {
+            return [{ tag: "en", language: "en" }, { tag: "ja", language: "ja" }]
+        }
+
+        // The swatches the picker shows are whole, and where more follow below, a bar beside
+        // them says so.
+        function test_colourPickerShowsWholeSwatches(data) {
+            loadScene(data.language, root.height + 40)
+            compare(scene.panel.height, root.height)
+            const picker = panelChild("colorPickerCommon")
+            picker.show()
+            tryCompare(picker, "opacity", 1)
+            const view = findChild(picker, "centerFlickable")
+            const grid = findChild(picker, "controlGrid")
+            tryVerify(() => grid.count > 0 && view.height > 0)
+            waitForRendering(picker)
+            const bar = view.ScrollBar.vertical
+            const barBox = bar.mapToItem(view, 0, 0, bar.width, bar.height)
+            const scrolls = view.contentHeight > view.height
+            const found = []
+            for (let i = 0; i < grid.count; ++i) {
+                const swatch = grid.itemAtIndex(i)
+                if (!swatch)
+                    continue
+                const box = swatch.mapToItem(view, 0, 0, swatch.width, swatch.height)
+                const inside = box.y >= -0.5 && box.y + box.height <= view.height + 0.5
+                const outside = box.y + box.height <= 0.5 || box.y >= view.height - 0.5
+                if (!inside && !outside)
+                    found.push("swatch " + i + " cut: " + Math.round(box.y) + ".."
+                               + Math.round(box.y + box.height) + " in 0.."
+                               + Math.round(view.height))
+                else if (scrolls && inside && overlap(box, barBox))
+                    found.push("swatch " + i + " under the bar")
+            }
+            verify(found.length === 0, found.join("\n  "))
+            if (scrolls)
+                verify(bar.visible && bar.policy === ScrollBar.AlwaysOn,
+                       "the swatches scroll, and a bar shows it")
         }
 
         function test_barsCoverNothing_data() {

@@ -564,7 +564,8 @@ ConfigPageContentLayout {
             ModifierCheckBox {
                 id: modifierMeta
                 objectName: "modifierMeta"
-                text: qsTr("Windows")
+                // The key's name on the keyboards of the desktop.
+                text: Qt.platform.os === "windows" ? qsTr("Windows") : qsTr("Super")
                 modifier: Qt.MetaModifier
                 KeyNavigation.tab: backgroundColorRect
                 KeyNavigation.backtab: modifierAlt

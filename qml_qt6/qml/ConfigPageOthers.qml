@@ -474,6 +474,7 @@ ConfigPageContentLayout {
         SettingCheckBox {
             id: checkBox_keysRequiredToShowControlBar
             objectName: "checkBox_keysRequiredToShowControlBar"
+            Layout.maximumWidth: itemRoot.width
             text: qsTr("Pressing Key with a Click Required to Show the Control Bar")
             setting: "keysRequiredToShowControlBar"
             savesAtOnce: true

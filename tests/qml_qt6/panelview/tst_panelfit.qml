@@ -358,6 +358,33 @@ Item {
             verify(found.length === 0, "Covered by a scroll bar:\n  " + found.join("\n  "))
         }
 
+        function test_settingCaptionsWrapToThePane_data() {
+            return [
+                { tag: "en", language: "en", row: 4, page: "configPageOthers" },
+                { tag: "ja", language: "ja", row: 4, page: "configPageOthers" },
+            ]
+        }
+
+        // The Others page's check boxes end in the pane: a long caption wraps.
+        function test_settingCaptionsWrapToThePane(data) {
+            const page = openPage(data)
+            const found = []
+            const collect = item => {
+                if (!item.visible)
+                    return
+                if (item.setting !== undefined && isControl(item)) {
+                    const right = item.mapToItem(page.contentItem, item.width, 0).x
+                    if (right > page.width + 0.5)
+                        found.push(describe(item) + ": ends at " + Math.round(right) + " in 0.."
+                                   + Math.round(page.width))
+                }
+                for (let i = 0; i < item.children.length; ++i)
+                    collect(item.children[i])
+            }
+            collect(page.contentItem)
+            verify(found.length === 0, "Check boxes past the pane:\n  " + found.join("\n  "))
+        }
+
         function test_textsWrapToThePane_data() {
             return test_page_data()
         }

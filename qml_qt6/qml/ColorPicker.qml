@@ -146,21 +146,32 @@ Pane {
         Flickable {
             id: centerFlickable
             objectName: "centerFlickable"
+
+            // Counted at the full width: the bar narrows the grid, which only adds rows.
+            readonly property bool scrolls: Math.ceil(controlGrid.count / Math.max(
+                    1, Math.floor(width / controlGrid.cellWidth))) * controlGrid.cellHeight > height
+
             anchors.top: controlHeaderArea.bottom
-            anchors.bottom: controlFooterArea.top
-            anchors.bottomMargin: 10
             anchors.left: parent.left
             anchors.right: parent.right
+            // Whole rows of swatches: a row cut in half would hide that more follow.
+            height: Math.floor(Math.max(0, controlFooterArea.y - 10 - y) / controlGrid.cellHeight)
+                    * controlGrid.cellHeight
             contentWidth: width
             contentHeight: controlGrid.height
             clip: true
             flickableDirection: Flickable.VerticalFlick
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: ScrollBar {
+                id: swatchScrollBar
+                objectName: "swatchScrollBar"
+                policy: centerFlickable.scrolls ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+            }
 
             GridView {
                 id: controlGrid
                 objectName: "controlGrid"
-                width: parent.width
+                // Beside the bar, not under it.
+                width: parent.width - (centerFlickable.scrolls ? swatchScrollBar.width : 0)
                 height: Math.ceil(count / Math.max(1, Math.floor(width / cellWidth))) * cellHeight
                 interactive: false
                 cellWidth: 24

@@ -289,19 +289,24 @@ Pane {
         anchors.left: configPane.pageFillsPanel ? categoryListView.left : categoryListView.right
         z: categoryListView.z + 1
 
+        // In the order of the categories; the container also holds the pages' scroll bars.
+        readonly property var pages: [configPageBasic, configPageWindow, configPageBehavior,
+            configPageMotionEffect, configPageOthers, configPageTools, configPageAbout,
+            configPageHelp]
+
         onCurrentIndexChanged: {
             configPane.pageFillsPanel = configPane.width < categoryListView.limitOneWidth
-            for (let i = 0; i < children.length; ++i) {
+            for (let i = 0; i < pages.length; ++i) {
                 if (i === currentIndex)
-                    children[i].show()
+                    pages[i].show()
                 else
-                    children[i].hide()
+                    pages[i].hide()
             }
         }
 
         Component.onCompleted: {
-            for (let i = 1; i < children.length; ++i)
-                children[i].hide()
+            for (let i = 1; i < pages.length; ++i)
+                pages[i].hide()
         }
 
         ConfigPage {
@@ -373,9 +378,6 @@ Pane {
             id: configPageToolLayer
             objectName: "configPageToolLayer"
             anchors.fill: parent
-
-            function hide() {
-            }
         }
     }
 

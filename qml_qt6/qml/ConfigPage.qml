@@ -40,28 +40,50 @@ Flickable {
     width: 320
     contentWidth: Math.max(width, controlsRight)
     contentHeight: configPage.height
-    flickableDirection: contentWidth > width ? Flickable.HorizontalAndVerticalFlick
-                                             : Flickable.VerticalFlick
+    flickableDirection: scrollsSideways ? Flickable.HorizontalAndVerticalFlick
+                                        : Flickable.VerticalFlick
     clip: true
 
     onWidthChanged: Qt.callLater(measureControlsRight)
     onVisibleChanged: Qt.callLater(measureControlsRight)
     onContentHeightChanged: Qt.callLater(measureControlsRight)
 
-    ScrollBar.vertical: ScrollBar { z: 1 }
+    readonly property bool scrollsSideways: contentWidth > width
+
+    // The bars sit beside the page, not over its last row or column. The upright bar's room is
+    // always kept, so that the page's width never waits on its height; the sideways bar's room
+    // is given up while the page scrolls sideways. The room comes off the panel's margins.
+    anchors.rightMargin: anchors.margins + verticalScrollBar.width
+    anchors.bottomMargin: anchors.margins + (scrollsSideways ? horizontalScrollBar.height : 0)
+
+    ScrollBar.vertical: ScrollBar {
+        id: verticalScrollBar
+        objectName: "verticalScrollBar"
+        parent: configPageFlickable.parent
+        anchors.left: configPageFlickable.right
+        anchors.top: configPageFlickable.top
+        anchors.bottom: configPageFlickable.bottom
+        visible: configPageFlickable.visible
+        opacity: configPageFlickable.opacity
+    }
     // Always shown while the page is wider than the pane: nothing else tells that the page
     // goes on to the right.
     ScrollBar.horizontal: ScrollBar {
+        id: horizontalScrollBar
         objectName: "horizontalScrollBar"
-        z: 1
-        policy: configPageFlickable.contentWidth > configPageFlickable.width ? ScrollBar.AlwaysOn
-                                                                             : ScrollBar.AsNeeded
+        parent: configPageFlickable.parent
+        anchors.left: configPageFlickable.left
+        anchors.right: configPageFlickable.right
+        anchors.top: configPageFlickable.bottom
+        visible: configPageFlickable.visible
+        opacity: configPageFlickable.opacity
+        policy: configPageFlickable.scrollsSideways ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
     }
 
     // Shift and the wheel move the page sideways, as elsewhere on the desktop.
     WheelHandler {
         acceptedModifiers: Qt.ShiftModifier
-        enabled: configPageFlickable.contentWidth > configPageFlickable.width
+        enabled: configPageFlickable.scrollsSideways
         onWheel: event => {
             const step = event.angleDelta.y !== 0 ? event.angleDelta.y : event.angleDelta.x
             configPageFlickable.contentX = Math.max(0, Math.min(

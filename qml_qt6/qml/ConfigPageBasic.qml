@@ -180,6 +180,7 @@ ConfigPageContentLayout {
 
     GridLayout {
         id: orderChexBoxLayout
+        Layout.fillWidth: true
         columns: 6
         rows: 3
 
@@ -283,8 +284,10 @@ ConfigPageContentLayout {
         Label {
             Layout.row: 1
             Layout.column: 5
+            Layout.fillWidth: true
             text: qsTr("- Subfolders are not included -")
             font.pointSize: Utils.getFontPointSize() * 0.9
+            wrapMode: Text.WordWrap
         }
     }
 
@@ -610,6 +613,8 @@ ConfigPageContentLayout {
 
         Layout.fillWidth: true
         Layout.leftMargin: controlLeftSpace * 1.8
+        // Rows of controls above may be wider than a narrow pane; the text wraps to the pane.
+        Layout.maximumWidth: configPageBasic.width - Layout.leftMargin
         Layout.topMargin: -5
         Layout.bottomMargin: 8
         textFormat: Text.RichText

@@ -97,7 +97,11 @@ ConfigPageContentLayout {
     }
 
     Label {
+        Layout.fillWidth: true
+        // The rows of controls below are wider than a narrow pane; the text wraps to the pane.
+        Layout.maximumWidth: itemRoot.width
         text: qsTr("This feature gives motion to the display of images and PDFs.")
+        wrapMode: Text.WordWrap
     }
 
     CheckBox {
@@ -523,6 +527,8 @@ ConfigPageContentLayout {
 
                 ColumnLayout {
                     RowLayout {
+                        id: previewDurationRow
+
                         Label {
                             id: previewDurationLabel
                             text: qsTr("Duration")
@@ -546,8 +552,11 @@ ConfigPageContentLayout {
                     }
 
                     Label {
+                        Layout.fillWidth: true
+                        Layout.maximumWidth: previewDurationRow.implicitWidth
                         text: qsTr("- This duration is specified only for Preview. -")
                         font.pixelSize: Math.trunc(previewDurationLabel.font.pixelSize * 0.7)
+                        wrapMode: Text.WordWrap
                     }
                 }
 

@@ -392,6 +392,7 @@ ConfigPageContentLayout {
             KeyNavigation.backtab: correctingImageOrientationWithExif
         }
         SettingNote {
+            Layout.maximumWidth: itemRoot.width
             indent: itemRoot.indent
             text: qsTr("Enabling this may improve video playback quality at low resolutions. However, performance may be reduced.")
         }
@@ -428,6 +429,7 @@ ConfigPageContentLayout {
             KeyNavigation.backtab: contrastAdjustmentBt2020
         }
         SettingNote {
+            Layout.maximumWidth: itemRoot.width
             indent: itemRoot.indent
             text: qsTr("Enabling this may improve video playback. If you have a \"WMV\" video, turn this off. Otherwise the video will play very slowly.\nTessaview should be restarted after changing the check.")
         }
@@ -444,6 +446,7 @@ ConfigPageContentLayout {
             KeyNavigation.backtab: usingFFmpeg
         }
         SettingNote {
+            Layout.maximumWidth: itemRoot.width
             indent: itemRoot.indent
             text: qsTr("Enabling this improves the hiding sensitivity of the control bar. Enable this if the control bar does not disappear after starting Tessaview.")
         }
@@ -460,6 +463,7 @@ ConfigPageContentLayout {
             KeyNavigation.backtab: hideControlBarAtRegularIntervals
         }
         SettingNote {
+            Layout.maximumWidth: itemRoot.width
             indent: itemRoot.indent
             text: qsTr("When enabled, prevent monitor power off and sleep by OS settings.")
         }
@@ -470,6 +474,7 @@ ConfigPageContentLayout {
         SettingCheckBox {
             id: checkBox_keysRequiredToShowControlBar
             objectName: "checkBox_keysRequiredToShowControlBar"
+            Layout.maximumWidth: itemRoot.width
             text: qsTr("Pressing Key with a Click Required to Show the Control Bar")
             setting: "keysRequiredToShowControlBar"
             savesAtOnce: true
@@ -560,7 +565,8 @@ ConfigPageContentLayout {
             ModifierCheckBox {
                 id: modifierMeta
                 objectName: "modifierMeta"
-                text: qsTr("Windows")
+                // The key's name on the keyboards of the desktop.
+                text: Qt.platform.os === "windows" ? qsTr("Windows") : qsTr("Super")
                 modifier: Qt.MetaModifier
                 KeyNavigation.tab: backgroundColorRect
                 KeyNavigation.backtab: modifierAlt

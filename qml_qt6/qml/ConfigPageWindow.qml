@@ -126,8 +126,12 @@ ConfigPageContentLayout {
 
     Label {
         Layout.leftMargin: itemRoot.indent
+        Layout.fillWidth: true
+        // The position box below is wider than a narrow pane; the note wraps to the pane.
+        Layout.maximumWidth: itemRoot.width - itemRoot.indent
         font.pointSize: Utils.getFontPointSizeSmall()
         text: qsTr("If the window type is \"Main\", the window name can be empty.")
+        wrapMode: Text.WordWrap
     }
 
     Item {
@@ -255,6 +259,8 @@ ConfigPageContentLayout {
     SubWindowManager {
         id: subWindowManager
         objectName: "subWindowManager"
+        // The cards keep to the pane, however wide the position box makes the page.
+        Layout.maximumWidth: itemRoot.width - Layout.leftMargin
         marker: subWindowManagerExpandButton.visible ? subWindowManagerExpandButton : null
         onStateChanged: {
             if (state === "shown")

@@ -15,6 +15,8 @@ CheckBox {
 
     focusPolicy: Qt.StrongFocus
     checked: hasConfig ? appconfig[setting] : false
+    // A caption longer than the width a page bounds the box to wraps instead of running past it.
+    Component.onCompleted: contentItem.wrapMode = Text.WordWrap
     onCheckedChanged: {
         if (!hasConfig)
             return

@@ -3,7 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Tessaview
 
-// A small explaining line under a setting, set in by two indent units; no focus stop.
+// A small explaining line under a setting, set in by two indent units; no focus stop. It wraps
+// at its maximum width: a page bounds it to the pane where rows of controls make it wider.
 RowLayout {
     id: note
 

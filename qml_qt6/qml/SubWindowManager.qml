@@ -204,7 +204,7 @@ Rectangle {
                                                               : Qt.rgba(0, 0, 0, 0.1);
                 }
 
-                width: subWinMgrItemDelegateMain.width
+                width: subHeaderHorizontalLine.width
                 height: subWinMgrItemDelegateMain.height
                 color: getColor()
                 border.color: borderColor
@@ -237,7 +237,8 @@ Rectangle {
                 SubWindowManagerItem {
                     id: subWinMgrItemDelegateMain
                     objectName: "subWindowCard"
-                    width: subHeaderHorizontalLine.width
+                    // Set in by its x on both sides: the list clips what passes its edge.
+                    width: subHeaderHorizontalLine.width - 2 * x
                     ctrlObject: subWinMgrListView
                     x: 8
                     y: 8

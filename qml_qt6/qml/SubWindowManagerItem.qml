@@ -184,7 +184,7 @@ Item {
                 objectName: "displayView"
 
                 columns: 5
-                columnSpacing: 32
+                columnSpacing: subWinMgrItemRoot.wideLayout ? 32 : 16
                 opacity: 0
                 visible: opacity > 0
                 state: subWinMgrItemRoot.editMode ? "hidden" : "shown"
@@ -264,7 +264,7 @@ Item {
                 }
                 Loader {
                     Layout.row: subWinMgrItemRoot.wideLayout ? 2 : 3
-                    Layout.column: subWinMgrItemRoot.wideLayout ? 3 : 2
+                    Layout.column: subWinMgrItemRoot.wideLayout ? 3 : 0
                     sourceComponent: playStopStatus
                 }
                 RowLayout {
@@ -296,7 +296,8 @@ Item {
                 id: editView
                 objectName: "editView"
 
-                width: displayView.width
+                // The card's width, so that its right-hand buttons stay on the card.
+                width: subWinMgrItemRoot.width
                 opacity: 0
                 visible: opacity > 0
                 state: subWinMgrItemRoot.editMode ? "shown" : "hidden"
@@ -434,7 +435,7 @@ Item {
 
                         Layout.row: subWinMgrItemRoot.wideLayout ? 1 : 5
                         Layout.column: subWinMgrItemRoot.wideLayout ? 4 : 0
-                        Layout.columnSpan: subWinMgrItemRoot.wideLayout ? 2 : 1
+                        Layout.columnSpan: 2
                         Layout.alignment: subWinMgrItemRoot.wideLayout ? Qt.AlignLeft
                                                                        : Qt.AlignLeft | Qt.AlignBottom
                         Layout.leftMargin: subWinMgrItemRoot.wideLayout ? 32 : 0
@@ -455,10 +456,10 @@ Item {
                         property bool isAutoStart: autoStart
 
                         Layout.row: subWinMgrItemRoot.wideLayout ? 2 : 5
-                        Layout.column: subWinMgrItemRoot.wideLayout ? 4 : 1
-                        Layout.columnSpan: 1
+                        Layout.column: subWinMgrItemRoot.wideLayout ? 4 : 2
+                        Layout.columnSpan: subWinMgrItemRoot.wideLayout ? 1 : 2
                         Layout.alignment: subWinMgrItemRoot.wideLayout ? Qt.AlignLeft
-                                                                       : Qt.AlignRight | Qt.AlignBottom
+                                                                       : Qt.AlignLeft | Qt.AlignBottom
                         Layout.leftMargin: subWinMgrItemRoot.wideLayout ? 32 : 0
                         text: qsTr("Auto Start")
                         checked: isAutoStart
@@ -547,11 +548,12 @@ Item {
                         onValueModified: subWinMgrItemRoot.applyRectField("height", value)
                         Component.onCompleted: contentItem.KeyNavigation.tab = windowPinningCheckBox
                     }
+                    // Narrow cards give the start and delete buttons a row of their own.
                     RowLayout {
-                        Layout.row: subWinMgrItemRoot.wideLayout ? 3 : 5
-                        Layout.column: subWinMgrItemRoot.wideLayout ? 4 : 2
+                        Layout.row: subWinMgrItemRoot.wideLayout ? 3 : 6
+                        Layout.column: subWinMgrItemRoot.wideLayout ? 4 : 0
                         Layout.rowSpan: subWinMgrItemRoot.wideLayout ? 2 : 1
-                        Layout.columnSpan: subWinMgrItemRoot.wideLayout ? 1 : 2
+                        Layout.columnSpan: subWinMgrItemRoot.wideLayout ? 1 : 4
                         Layout.alignment: Qt.AlignRight | Qt.AlignBottom
                         Layout.leftMargin: 24
                         ColumnLayout {

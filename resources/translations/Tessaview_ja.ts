@@ -736,6 +736,10 @@ If the aspect ratio of the display area differs from the source,
 表示領域と元の縦横比が異なる場合は、
  表示領域からはみ出した部分が切り取られます。</translation>
     </message>
+    <message>
+        <source>Super</source>
+        <translation>Super</translation>
+    </message>
 </context>
 <context>
     <name>ConfigPageTools</name>
@@ -1312,6 +1316,10 @@ If the aspect ratio of the display area differs from the source,
     <message>
         <source>Open in Explorer</source>
         <translation>エクスプローラで開く</translation>
+    </message>
+    <message>
+        <source>Open in File Manager</source>
+        <translation>ファイルマネージャーで開く</translation>
     </message>
 </context>
 <context>

@@ -103,8 +103,14 @@ Menu {
     CMenuItem {
         id: textFieldContextMenuItemOpenFileBrowser
         objectName: "textFieldContextMenuItemOpenFileBrowser"
-        text: Qt.platform.os === "osx" || Qt.platform.os === "macos" ? qsTr("Open in Finder")
-                                                                     : qsTr("Open in Explorer")
+        // Named after the file manager the desktop has.
+        text: {
+            if (Qt.platform.os === "osx" || Qt.platform.os === "macos")
+                return qsTr("Open in Finder")
+            if (Qt.platform.os === "windows")
+                return qsTr("Open in Explorer")
+            return qsTr("Open in File Manager")
+        }
         icon.source: "qrc:/images/folder.svg"
         enabled: menu.textField !== null && menu.textField.text !== ""
         onTriggered: {

@@ -79,7 +79,7 @@ TestCase {
         verify(!entry("Copy").enabled)
         verify(!entry("Paste").enabled)
         verify(entry("OpenFileBrowser").enabled)
-        compare(entry("OpenFileBrowser").text, "Open in Explorer")
+        compare(entry("OpenFileBrowser").text, "Open in File Manager")
         manager.hasClipboardText = true
         verify(entry("Paste").enabled)
         textFieldContextMenu.close()

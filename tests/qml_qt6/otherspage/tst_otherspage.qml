@@ -317,6 +317,12 @@ Item {
             compare(settingsStore.storedDuration(mainId), data.saved ? 1234 : 5000)
         }
 
+        // The boxes carry the names the keys have on this desktop's keyboards.
+        function test_modifierNames() {
+            compare(["modifierCtrl", "modifierShift", "modifierAlt", "modifierMeta"].map(
+                        name => child(name).text), ["Ctrl", "Shift", "Alt", "Super"])
+        }
+
         // Two keys stored together are shown together; showing them writes nothing back.
         function test_modifiersFollowConfiguration() {
             appconfig.keysForToShowControlBar = Qt.ShiftModifier | Qt.AltModifier

@@ -46,9 +46,20 @@ Item {
             return item.focusPolicy !== undefined && item.padding !== undefined
         }
 
+        function isText(item) {
+            return typeof item.text === "string" && item.text.trim() !== ""
+                   && item.color !== undefined && item.font !== undefined
+        }
+
+        // A view the user cannot drag, or one that only moves up and down, shows no more than
+        // its width.
         function scrollsSideways(flickable) {
+            if (flickable.flickableDirection === undefined || !flickable.interactive)
+                return false
+            if (flickable.flickableDirection === Flickable.AutoFlickDirection
+                    || flickable.flickableDirection === Flickable.AutoFlickIfNeeded)
+                return flickable.contentWidth > flickable.width
             return flickable.flickableDirection !== Flickable.VerticalFlick
-                   && flickable.flickableDirection !== undefined
         }
 
         // How far right the content of a clipping ancestor can be shown: its width, or the
@@ -128,7 +139,9 @@ Item {
             scene = null
         }
 
-        function loadScene(language) {
+        // The scene puts a stand-in top bar above the panel: a scene that tall leaves the
+        // panel the player's whole area between its bars.
+        function loadScene(language, sceneHeight = root.height) {
             if (language === "ja") {
                 manager.setDefaultLocale("ja_JP")
                 verify(manager.installTranslator("ja", root))
@@ -137,8 +150,83 @@ Item {
                 manager.setDefaultLocale("en_US")
             }
             scene = sceneComponent.createObject(root)
+            scene.height = sceneHeight
             scene.panel.showIn()
             tryCompare(scene.panel, "x", 0)
+        }
+
+        function overlap(a, b) {
+            return Math.min(a.x + a.width, b.x + b.width) - Math.max(a.x, b.x) > 0.5
+                    && Math.min(a.y + a.height, b.y + b.height) - Math.max(a.y, b.y) > 0.5
+        }
+
+        // The page's bars the user sees: the sideways one while the page is wider than its
+        // view, the upright one while it is taller.
+        function shownBars(page) {
+            return [page.ScrollBar.horizontal, page.ScrollBar.vertical].filter(
+                        bar => bar && bar.visible && bar.opacity > 0 && bar.size < 1)
+        }
+
+        function collectCovered(item, page, bars, found) {
+            if (!item || !item.visible || item.opacity === 0)
+                return
+            if ((isControl(item) || isText(item)) && item.width > 0 && item.height > 0) {
+                const box = item.mapToItem(page, 0, 0, item.width, item.height)
+                const left = Math.max(box.x, 0)
+                const top = Math.max(box.y, 0)
+                const shown = Qt.rect(left, top, Math.min(box.x + box.width, page.width) - left,
+                                      Math.min(box.y + box.height, page.height) - top)
+                for (const bar of bars) {
+                    if (overlap(shown, bar.mapToItem(page, 0, 0, bar.width, bar.height)))
+                        found.push(describe(item) + " at " + Math.round(box.x) + ","
+                                   + Math.round(box.y) + " under the "
+                                   + (bar.orientation === Qt.Horizontal ? "sideways" : "upright")
+                                   + " bar")
+                }
+            }
+            for (let i = 0; i < item.children.length; ++i)
+                collectCovered(item.children[i], page, bars, found)
+        }
+
+        function scrollTo(page, end) {
+            page.contentX = end ? Math.max(0, page.contentWidth - page.width) : 0
+            page.contentY = end ? Math.max(0, page.contentHeight - page.height) : 0
+        }
+
+        // Texts that stand on their own, not a control's caption nor an input, and that are not
+        // folded away.
+        function collectFreeTexts(item, found) {
+            if (!item || !item.visible || item.opacity === 0 || isControl(item)
+                    || item.readOnly !== undefined || (item.clip && item.height === 0))
+                return
+            if (isText(item) && item.width > 0)
+                found.push(item)
+            for (let i = 0; i < item.children.length; ++i)
+                collectFreeTexts(item.children[i], found)
+        }
+
+        function rightmostShown(item, within, right) {
+            if (!item || !item.visible || item.opacity === 0)
+                return right
+            if ((isControl(item) || isText(item)) && item.width > 0)
+                right = Math.max(right, item.mapToItem(within, item.width, 0).x)
+            for (let i = 0; i < item.children.length; ++i)
+                right = rightmostShown(item.children[i], within, right)
+            return right
+        }
+
+        // How far right a text may reach: the pane's edge, or as far as the controls and texts
+        // laid out with it where those run past the pane. The page's own column is the pane.
+        function textLimit(text, page) {
+            const layout = text.parent
+            let right = page.width
+            if (layout.parent && layout.parent.parent === page.contentItem)
+                return right
+            for (let i = 0; i < layout.children.length; ++i) {
+                if (layout.children[i] !== text)
+                    right = rightmostShown(layout.children[i], page.contentItem, right)
+            }
+            return right
         }
 
         function test_page_data() {
@@ -164,12 +252,160 @@ Item {
             return rows
         }
 
-        function test_page(data) {
+        // The row's page in the row's language, laid out, its card opened where the row asks.
+        function openPage(data) {
             loadScene(data.language)
             const page = showPage(data.row, data.page)
             if (data.card)
                 openSubWindowCard(page, data.card === "editing")
-            verifyReachable(page)
+            tryVerify(() => page.controlsRight > 0)
+            return page
+        }
+
+        function test_page(data) {
+            verifyReachable(openPage(data))
+        }
+
+        function test_subWindowCardButtonsInThePane_data() {
+            return [
+                { tag: "en: shown", language: "en", editing: false, buttons: ["editButton"] },
+                { tag: "en: editing", language: "en", editing: true,
+                  buttons: ["exitButton", "deleteButton"] },
+                { tag: "ja: shown", language: "ja", editing: false, buttons: ["editButton"] },
+                { tag: "ja: editing", language: "ja", editing: true,
+                  buttons: ["exitButton", "deleteButton"] },
+            ]
+        }
+
+        // The card's buttons are whole where the card opens, without scrolling sideways: inside
+        // the pane and inside the list that clips the cards.
+        function test_subWindowCardButtonsInThePane(data) {
+            loadScene(data.language)
+            const page = showPage(1, "configPageWindow")
+            openSubWindowCard(page, data.editing)
+            const list = panelChild("subWinMgrListView")
+            const card = findChild(list.itemAtIndex(0), "subWindowCard")
+            const found = []
+            for (const name of data.buttons) {
+                const button = findChild(card, name)
+                verify(button, name)
+                const inPage = button.mapToItem(page.contentItem, 0, 0).x
+                const inList = button.mapToItem(list, 0, 0).x
+                if (inPage + button.width > page.width + 0.5
+                        || inList + button.width > list.width + 0.5)
+                    found.push(name + ": " + Math.round(inPage) + ".."
+                               + Math.round(inPage + button.width) + " in a pane of "
+                               + Math.round(page.width) + ", " + Math.round(inList) + ".."
+                               + Math.round(inList + button.width) + " in a list of "
+                               + Math.round(list.width))
+            }
+            verify(found.length === 0, "Cut off:\n  " + found.join("\n  "))
+        }
+
+        function test_colourPickerShowsWholeSwatches_data() {
+            return [{ tag: "en", language: "en" }, { tag: "ja", language: "ja" }]
+        }
+
+        // The swatches the picker shows are whole, and where more follow below, a bar beside
+        // them says so.
+        function test_colourPickerShowsWholeSwatches(data) {
+            loadScene(data.language, root.height + 40)
+            compare(scene.panel.height, root.height)
+            const picker = panelChild("colorPickerCommon")
+            picker.show()
+            tryCompare(picker, "opacity", 1)
+            const view = findChild(picker, "centerFlickable")
+            const grid = findChild(picker, "controlGrid")
+            tryVerify(() => grid.count > 0 && view.height > 0)
+            waitForRendering(picker)
+            const bar = view.ScrollBar.vertical
+            const barBox = bar.mapToItem(view, 0, 0, bar.width, bar.height)
+            const scrolls = view.contentHeight > view.height
+            const found = []
+            for (let i = 0; i < grid.count; ++i) {
+                const swatch = grid.itemAtIndex(i)
+                if (!swatch)
+                    continue
+                const box = swatch.mapToItem(view, 0, 0, swatch.width, swatch.height)
+                const inside = box.y >= -0.5 && box.y + box.height <= view.height + 0.5
+                const outside = box.y + box.height <= 0.5 || box.y >= view.height - 0.5
+                if (!inside && !outside)
+                    found.push("swatch " + i + " cut: " + Math.round(box.y) + ".."
+                               + Math.round(box.y + box.height) + " in 0.."
+                               + Math.round(view.height))
+                else if (scrolls && inside && overlap(box, barBox))
+                    found.push("swatch " + i + " under the bar")
+            }
+            verify(found.length === 0, found.join("\n  "))
+            if (scrolls)
+                verify(bar.visible && bar.policy === ScrollBar.AlwaysOn,
+                       "the swatches scroll, and a bar shows it")
+        }
+
+        function test_barsCoverNothing_data() {
+            return test_page_data()
+        }
+
+        // Neither bar lies over a control or a text, at the page's start or scrolled to its end.
+        function test_barsCoverNothing(data) {
+            const page = openPage(data)
+            const found = []
+            for (const end of [false, true]) {
+                scrollTo(page, end)
+                collectCovered(page.contentItem, page, shownBars(page), found)
+            }
+            scrollTo(page, false)
+            verify(found.length === 0, "Covered by a scroll bar:\n  " + found.join("\n  "))
+        }
+
+        function test_settingCaptionsWrapToThePane_data() {
+            return [
+                { tag: "en", language: "en", row: 4, page: "configPageOthers" },
+                { tag: "ja", language: "ja", row: 4, page: "configPageOthers" },
+            ]
+        }
+
+        // The Others page's check boxes end in the pane: a long caption wraps.
+        function test_settingCaptionsWrapToThePane(data) {
+            const page = openPage(data)
+            const found = []
+            const collect = item => {
+                if (!item.visible)
+                    return
+                if (item.setting !== undefined && isControl(item)) {
+                    const right = item.mapToItem(page.contentItem, item.width, 0).x
+                    if (right > page.width + 0.5)
+                        found.push(describe(item) + ": ends at " + Math.round(right) + " in 0.."
+                                   + Math.round(page.width))
+                }
+                for (let i = 0; i < item.children.length; ++i)
+                    collect(item.children[i])
+            }
+            collect(page.contentItem)
+            verify(found.length === 0, "Check boxes past the pane:\n  " + found.join("\n  "))
+        }
+
+        function test_textsWrapToThePane_data() {
+            return test_page_data()
+        }
+
+        // A text that starts in the pane ends in it too, seen without scrolling sideways: it
+        // wraps where it would run past the pane's edge. Beside a row of controls that runs
+        // past the pane it reaches no further than that row.
+        function test_textsWrapToThePane(data) {
+            const page = openPage(data)
+            const texts = []
+            collectFreeTexts(page.contentItem, texts)
+            const found = []
+            for (const text of texts) {
+                const box = text.mapToItem(page.contentItem, 0, 0, text.width, text.height)
+                const limit = textLimit(text, page)
+                if (box.x < page.width && box.x + text.contentWidth > limit + 0.5)
+                    found.push(describe(text) + ": " + Math.round(box.x) + ".."
+                               + Math.round(box.x + text.contentWidth) + " in 0.."
+                               + Math.round(limit))
+            }
+            verify(found.length === 0, "Texts that run past the pane:\n  " + found.join("\n  "))
         }
     }
 }

@@ -1,3 +1,4 @@
+#include "FifoReader.h"
 #include "LogReader.h"
 #include "TvwWebLoginScript.h"
 #include "TvwWebShortcut.h"
@@ -8,8 +9,6 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <sys/stat.h>
 
 using namespace Tvwa;
 
@@ -347,7 +346,7 @@ void TestTvwWebShortcut::readsOnlySmallRegularFiles()
 
     const QString path = m_dir->filePath(QStringLiteral("target.") + suffix);
     if (target == QLatin1String("FIFO"))
-        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        QVERIFY(FifoReader::make(path));
     else if (target == QLatin1String("link to /dev/zero"))
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
     else if (target == QLatin1String("folder"))
@@ -359,14 +358,17 @@ void TestTvwWebShortcut::readsOnlySmallRegularFiles()
     else
         QVERIFY(!write(QFileInfo(path).fileName(), readableFile(reader, 0)).isEmpty());
 
+    // Read on a thread of its own: a reader that waits on the FIFO fails the row, not the run.
     const QString appData = m_dir->filePath(QStringLiteral("appdata"));
     LogReader::start(appData);
+    bool finished = false;
     if (reader == QLatin1String("login script")) {
         const QString shortcut =
             write("p.url", "[InternetShortcut]\nURL=http://a.test/\n[Tvwc]\nRunScriptOnLoaded=" +
                                QFile::encodeName(QFileInfo(path).fileName()) + "\n");
         TvwWebLoginScript script;
-        (void)TvwWebShortcut::read(shortcut, &script);
+        finished = FifoReader::finishesWithoutWaiting(
+            path, [&] { (void)TvwWebShortcut::read(shortcut, &script); });
         QCOMPARE(script.scriptType(),
                  int(read ? TvwWebLoginScript::ScriptFile : TvwWebLoginScript::NoScript));
         if (read)
@@ -374,10 +376,13 @@ void TestTvwWebShortcut::readsOnlySmallRegularFiles()
     } else {
         const QString missing =
             reader == QLatin1String("INI shortcut") ? QStringLiteral("about:blank") : QString();
-        QCOMPARE(TvwWebShortcut::read(path).pageUrl,
-                 read ? QString::fromUtf8(ShortcutUrl) : missing);
+        TvwWebShortcut shortcut;
+        finished = FifoReader::finishesWithoutWaiting(
+            path, [&] { shortcut = TvwWebShortcut::read(path); });
+        QCOMPARE(shortcut.pageUrl, read ? QString::fromUtf8(ShortcutUrl) : missing);
     }
     const QStringList lines = LogReader::stopAndRead(appData);
+    QVERIFY2(finished, "the reader waited for a writer to open the file");
 
     const QStringList naming = lines.filter(QDir::toNativeSeparators(path));
     if (read && reader == QLatin1String("login script")) {

@@ -38,14 +38,19 @@ QDateTime updateTimeOf(const QVariantMap& row)
                                  Qt::ISODateWithMs);
 }
 
-// A missing or empty file is one SQLite would start afresh.
-bool isSqliteFile(const QString& path)
+// Why the file cannot hold the settings, empty when it may: a missing or empty file is one
+// SQLite would start afresh. Only a regular file is opened to look: opening a FIFO to read waits
+// for a writer for good.
+QString notSettingsReason(const QString& path)
 {
     static const QByteArray header("SQLite format 3", 16);
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return QStringLiteral("not a regular file");
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
-        return true;
-    return file.read(header.size()) == header;
+    if (!file.open(QIODevice::ReadOnly) || file.size() == 0 || file.read(header.size()) == header)
+        return {};
+    return QStringLiteral("not an SQLite database");
 }
 
 QDateTime fileTimeOf(const QSqlDatabase& db)
@@ -87,12 +92,11 @@ bool TvwConfigStore::loadFailed(const QString& failure, QString* message, bool i
     // Whether the user wanted a log cannot be read either: this run keeps one, so that the
     // failure behind a window of defaults is on record.
     m_config.setEnableLogging(true);
-    TvwLog::startupWarning(
-        QStringLiteral("Settings: could not read %1 from %2: %3. The window "
-                       "plays with default settings, saves only its place "
-                       "and logs this run to the default folder.")
-            .arg(m_config.id(), path,
-                 isSqliteFile(path) ? failure : QStringLiteral("not an SQLite database")));
+    const QString reason = notSettingsReason(path);
+    TvwLog::startupWarning(QStringLiteral("Settings: could not read %1 from %2: %3. The window "
+                                          "plays with default settings, saves only its place "
+                                          "and logs this run to the default folder.")
+                               .arg(m_config.id(), path, reason.isEmpty() ? failure : reason));
     return importLegacy && TvwLegacyImport::importLegacySettings(m_config, message);
 }
 

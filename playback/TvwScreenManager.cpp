@@ -350,7 +350,8 @@ void TvwScreenManager::waitForContent(const Item& item)
         return;
     QElapsedTimer waited;
     waited.start();
-    while (!item->isContentReady() && waited.elapsed() <= ContentWaitLimit) {
+    // An item that reported an error never becomes ready: its failure is reported instead.
+    while (!item->isContentReady() && !item->hasError() && waited.elapsed() <= ContentWaitLimit) {
         const Node node = item->mediaInfo();
         if (!node || !waitsForContent(node->type()))
             return;

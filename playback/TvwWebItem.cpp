@@ -53,6 +53,13 @@ QQuickItem* TvwWebItem::createVisualItem()
         applyValuesToVisualItem(view);
     }
     setVisualItem(view);
+    // A shortcut that names no page would leave the view waiting for a load that never comes:
+    // it is refused as broken once the screen holds the item, as a picture that cannot be read.
+    if (view && !m_hasPage) {
+        QMetaObject::invokeMethod(
+            this, [this] { onErrorOccuredInItem(QStringLiteral("The shortcut names no page.")); },
+            Qt::QueuedConnection);
+    }
     return view;
 }
 
@@ -72,6 +79,7 @@ void TvwWebItem::applyValuesToVisualItem(QQuickItem* item)
     const TvwWebShortcut shortcut =
         TvwWebShortcut::read(mediaInfo() ? mediaInfo()->path() : QString(), &m_loginScript);
     m_url = shortcut.itemUrl;
+    m_hasPage = shortcut.hasPage();
     m_loadOnStart = shortcut.loadOnStart;
     TvwWebProfile::apply(shortcut.savingCookies, shortcut.httpAcceptLanguage);
 

@@ -47,6 +47,7 @@ protected slots:
 
 private:
     bool m_loadOnStart = false;
+    bool m_hasPage = true;
     bool m_muted = false;
     TvwDefs::PlayingState m_webState = TvwDefs::PS_Unknown;
     bool m_audioGuard = false;

@@ -22,26 +22,35 @@ namespace {
 constexpr double MinZoomFactor = 0.1;
 constexpr double MaxZoomFactor = 5.0;
 
-// Binary property list: "bplist00", objects, an offset table and a 32-byte trailer.
+// Binary property list: "bplist00", objects, an offset table and a 32-byte trailer. Every
+// count and offset the file gives is checked against its size before it is used, so that a
+// trailer that lies is refused at once.
 class BinaryPlist
 {
 public:
     explicit BinaryPlist(const std::string& bytes)
         : m_bytes(bytes)
     {
-        if (m_bytes.size() < 8 + 32 || m_bytes.compare(0, 6, "bplist") != 0)
+        if (m_bytes.size() < HeaderSize + TrailerSize || m_bytes.compare(0, 6, "bplist") != 0)
             return;
-        const size_t trailer = m_bytes.size() - 32;
-        m_offsetSize = byteAt(trailer + 6);
-        m_refSize = byteAt(trailer + 7);
+        const size_t trailer = m_bytes.size() - TrailerSize;
+        const size_t offsetSize = byteAt(trailer + 6);
+        const size_t refSize = byteAt(trailer + 7);
         const auto objectCount = number(trailer + 8, 8);
-        m_topObject = number(trailer + 16, 8);
+        const auto topObject = number(trailer + 16, 8);
         const auto offsetTable = number(trailer + 24, 8);
-        if (!objectCount || !offsetTable || m_offsetSize < 1 || m_offsetSize > 8 || m_refSize < 1 ||
-            m_refSize > 8)
-            m_topObject.reset();
-        m_objectCount = objectCount.value_or(0);
-        m_offsetTable = offsetTable.value_or(0);
+        if (offsetSize < 1 || offsetSize > 8 || refSize < 1 || refSize > 8 || !objectCount ||
+            !topObject || !offsetTable)
+            return;
+        // The objects lie between the header and the offset table, the table before the trailer.
+        if (*offsetTable < HeaderSize || *offsetTable > trailer ||
+            *objectCount > (trailer - *offsetTable) / offsetSize || *topObject >= *objectCount)
+            return;
+        m_offsetSize = offsetSize;
+        m_refSize = refSize;
+        m_objectCount = *objectCount;
+        m_offsetTable = *offsetTable;
+        m_topObject = topObject;
     }
 
     // The string value of the key "URL" in the top dictionary.
@@ -53,7 +62,9 @@ public:
         if (!top || (byteAt(*top) & 0xf0) != 0xd0)
             return std::nullopt;
         const std::optional<std::pair<size_t, size_t>> dict = lengthAndStart(*top);
-        if (!dict)
+        // Keys, then values: both lists of references end before the offset table.
+        if (!dict || dict->second > m_offsetTable ||
+            dict->first > (m_offsetTable - dict->second) / (2 * m_refSize))
             return std::nullopt;
         const auto [count, start] = *dict;
         for (size_t i = 0; i < count; ++i) {
@@ -68,6 +79,9 @@ public:
     }
 
 private:
+    static constexpr size_t HeaderSize = 8;
+    static constexpr size_t TrailerSize = 32;
+
     [[nodiscard]] unsigned byteAt(size_t at) const
     {
         return at < m_bytes.size() ? static_cast<unsigned char>(m_bytes[at]) : 0;
@@ -75,7 +89,7 @@ private:
 
     [[nodiscard]] std::optional<size_t> number(size_t at, size_t size) const
     {
-        if (size > 8 || at + size > m_bytes.size())
+        if (size > 8 || at > m_bytes.size() || size > m_bytes.size() - at)
             return std::nullopt;
         size_t value = 0;
         for (size_t i = 0; i < size; ++i)
@@ -88,7 +102,7 @@ private:
         if (ref >= m_objectCount)
             return std::nullopt;
         const auto offset = number(m_offsetTable + ref * m_offsetSize, m_offsetSize);
-        if (!offset || *offset >= m_bytes.size())
+        if (!offset || *offset < HeaderSize || *offset >= m_offsetTable)
             return std::nullopt;
         return offset;
     }
@@ -115,7 +129,7 @@ private:
         if (!at || (byteAt(*at) & 0xf0) != 0x50)
             return std::nullopt;
         const auto found = lengthAndStart(*at);
-        if (!found || found->second + found->first > m_bytes.size())
+        if (!found || found->second > m_offsetTable || found->first > m_offsetTable - found->second)
             return std::nullopt;
         return m_bytes.substr(found->second, found->first);
     }

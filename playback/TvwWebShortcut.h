@@ -36,6 +36,10 @@ struct TvwWebShortcut
     bool savingCookies = false;
     QString httpAcceptLanguage = QStringLiteral("ja-JP,en-US");
 
+    // A property list without a readable URL names no page; other shortcuts fall back to a
+    // blank one.
+    [[nodiscard]] bool hasPage() const { return !pageUrl.isEmpty(); }
+
     // Reads the file; loginScript, when given, takes its script settings.
     [[nodiscard]] static TvwWebShortcut read(const QString& path,
                                              TvwWebLoginScript* loginScript = nullptr);

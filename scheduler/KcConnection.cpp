@@ -21,14 +21,15 @@ struct FileStamp
 {
     dev_t device = 0;
     ino_t inode = 0;
+    mode_t mode = 0;
     off_t size = 0;
     timespec modified{};
     timespec changed{};
 
     [[nodiscard]] bool operator==(const FileStamp& other) const
     {
-        return device == other.device && inode == other.inode && size == other.size &&
-               modified.tv_sec == other.modified.tv_sec &&
+        return device == other.device && inode == other.inode && mode == other.mode &&
+               size == other.size && modified.tv_sec == other.modified.tv_sec &&
                modified.tv_nsec == other.modified.tv_nsec &&
                changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
     }
@@ -39,7 +40,8 @@ std::optional<FileStamp> stampOf(const QString& path)
     struct stat status = {};
     if (::stat(QFile::encodeName(path).constData(), &status) != 0)
         return std::nullopt;
-    return FileStamp{status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim};
+    return FileStamp{status.st_dev,  status.st_ino,  status.st_mode,
+                     status.st_size, status.st_mtim, status.st_ctim};
 }
 
 struct ThreadConnection
@@ -105,6 +107,13 @@ bool KcConnection::open(QString* error)
         return true;
     m_database.close();
     connection.openedStamp.reset();
+    // SQLite's read-only open of a FIFO waits for a writer that may never come, past the end of
+    // the process. A missing file is left to SQLite, which refuses it.
+    if (stamp && !S_ISREG(stamp->mode)) {
+        if (error)
+            *error = tr("%1 is not a regular file.").arg(m_path);
+        return false;
+    }
     if (m_database.open()) {
         connection.openedStamp = stamp;
         return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -11,12 +12,14 @@ namespace Plon {
 // lookup reads them whole); a file replaced or written since is opened afresh.
 class KcConnection
 {
+    Q_DECLARE_TR_FUNCTIONS(KcConnection)
+
 public:
     explicit KcConnection(const QString& path);
     KcConnection(const KcConnection&) = delete;
     KcConnection& operator=(const KcConnection&) = delete;
 
-    // On failure the error receives the driver's text.
+    // Only a regular file is opened. On failure the error receives the reason.
     [[nodiscard]] bool open(QString* error = nullptr);
     [[nodiscard]] const QSqlDatabase& database() const { return m_database; }
 

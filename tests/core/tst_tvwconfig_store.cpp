@@ -5,6 +5,7 @@
 #include "TvwConfigUpgrade.h"
 #include "TvwDatabase.h"
 
+#include "FifoReader.h"
 #include "LogReader.h"
 #include "TestChild.h"
 
@@ -15,6 +16,7 @@
 #include <QMetaProperty>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -275,6 +277,7 @@ private slots:
     void everySectionRoundTrips();
     void saveWithoutDatabaseKeepsMemory();
     void failedLoadNeverOverwritesTheRow();
+    void settingsFileThatIsAFifoIsRefused();
     void saveBlockedByALockLandsOnceItIsGone_data();
     void saveBlockedByALockLandsOnceItIsGone();
     void olderRowIsUpgraded();
@@ -515,6 +518,35 @@ void TestTvwConfigStore::failedLoadNeverOverwritesTheRow()
     QVERIFY(fresh->load());
     QCOMPARE(fresh->duration(), 9000);
     QCOMPARE(fresh->windowRect(), QRect(7, 8, 640, 480));
+}
+
+// Opening a FIFO to read waits for a writer: the window starts with defaults at once, says why,
+// and leaves the FIFO as it is.
+void TestTvwConfigStore::settingsFileThatIsAFifoIsRefused()
+{
+    const QString path = m_dataDir.filePath("AppConfig.db");
+    QVERIFY(FifoReader::make(path));
+    // The next test's first look at its connection would open it.
+    const auto removeFifo = qScopeGuard([&] { QFile::remove(path); });
+    const QString appData = m_dataDir.filePath("appdata");
+    LogReader::start(appData);
+    const bool finished = FifoReader::finishesWithoutWaiting(path, [&] {
+        auto config = newConfig();
+        (void)config->load();
+        config->setWindowRect(QRect(7, 8, 640, 480));
+        (void)config->save();
+    });
+    const QStringList lines = LogReader::stopAndRead(appData);
+    QVERIFY2(finished, "loading and saving the settings waited for a writer to open the file");
+
+    const QStringList refused =
+        lines.filter(QStringLiteral("Settings: could not read %1 from %2: not a regular file. "
+                                    "The window plays with default settings")
+                         .arg(MainId, path));
+    QCOMPARE(refused.size(), 1);
+    QVERIFY2(refused.constFirst().contains(QLatin1String("[Warning]")),
+             qPrintable(refused.constFirst()));
+    QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
 }
 
 void TestTvwConfigStore::saveBlockedByALockLandsOnceItIsGone_data()

@@ -1,3 +1,4 @@
+#include "FifoReader.h"
 #include "LogReader.h"
 #include "TvwWebLoginScript.h"
 #include "TvwWebShortcut.h"
@@ -9,44 +10,66 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/stat.h>
+#include <functional>
 
 using namespace Tvwa;
 
 namespace {
 
+QByteArray stringObject(const QByteArray& text)
+{
+    if (text.size() < 15)
+        return QByteArray(1, char(0x50 | text.size())) + text;
+    if (text.size() < 256)
+        return QByteArray("\x5f\x10", 2) + char(text.size()) + text;
+    return QByteArray("\x5f\x11", 2) + char(text.size() >> 8) + char(text.size() & 0xff) + text;
+}
+
+QByteArray bigEndian(quint64 value, int size)
+{
+    QByteArray out;
+    for (int shift = 8 * (size - 1); shift >= 0; shift -= 8)
+        out += char((value >> shift) & 0xff);
+    return out;
+}
+
+// What the 32-byte trailer of a binary property list says about the rest of the file.
+struct PlistTrailer
+{
+    quint8 offsetSize = 2;
+    quint8 refSize = 1;
+    quint64 objectCount = 0;
+    quint64 topObject = 0;
+    quint64 offsetTable = 0;
+};
+
+// A binary property list of the objects, object 0 at the top; lie changes the trailer that
+// describes them.
+QByteArray binaryPlist(const QList<QByteArray>& objects,
+                       const std::function<void(PlistTrailer&)>& lie = {})
+{
+    QByteArray bytes = "bplist00";
+    QList<int> offsets;
+    for (const QByteArray& object : objects) {
+        offsets << int(bytes.size());
+        bytes += object;
+    }
+    PlistTrailer trailer;
+    trailer.objectCount = quint64(objects.size());
+    trailer.offsetTable = quint64(bytes.size());
+    for (const int offset : offsets)
+        bytes += bigEndian(quint64(offset), trailer.offsetSize);
+    if (lie)
+        lie(trailer);
+    return bytes + QByteArray(6, '\0') + char(trailer.offsetSize) + char(trailer.refSize) +
+           bigEndian(trailer.objectCount, 8) + bigEndian(trailer.topObject, 8) +
+           bigEndian(trailer.offsetTable, 8);
+}
+
 // A binary property list whose top dictionary maps "URL" to url, as the desktop writes one.
 QByteArray binaryPlist(const QByteArray& url)
 {
-    const auto stringObject = [](const QByteArray& text) {
-        if (text.size() < 15)
-            return QByteArray(1, char(0x50 | text.size())) + text;
-        if (text.size() < 256)
-            return QByteArray("\x5f\x10", 2) + char(text.size()) + text;
-        return QByteArray("\x5f\x11", 2) + char(text.size() >> 8) + char(text.size() & 0xff) + text;
-    };
-    QByteArray bytes = "bplist00";
-    QList<int> offsets;
-    offsets << int(bytes.size());
-    bytes += QByteArray("\xd1\x01\x02", 3);
-    offsets << int(bytes.size());
-    bytes += stringObject("URL");
-    offsets << int(bytes.size());
-    bytes += stringObject(url);
-    const int offsetTable = int(bytes.size());
-    for (const int offset : offsets)
-        bytes += char(offset >> 8) + QByteArray(1, char(offset & 0xff));
-    QByteArray trailer(6, '\0');
-    trailer += char(2);
-    trailer += char(1);
-    const auto eightBytes = [](quint64 value) {
-        QByteArray out;
-        for (int shift = 56; shift >= 0; shift -= 8)
-            out += char((value >> shift) & 0xff);
-        return out;
-    };
-    trailer += eightBytes(3) + eightBytes(0) + eightBytes(offsetTable);
-    return bytes + trailer;
+    return binaryPlist({QByteArray("\xd1\x01\x02", 3), stringObject("URL"), stringObject(url)});
 }
 
 QByteArray xmlPlist(const QByteArray& url)
@@ -113,6 +136,8 @@ private slots:
     void readsLinesWithoutGroup();
     void readsPropertyLists_data();
     void readsPropertyLists();
+    void refusesMalformedBinaryPropertyLists_data();
+    void refusesMalformedBinaryPropertyLists();
     void keepsPageBlankUntilStartWhenAsked();
     void readsScriptSettings_data();
     void readsScriptSettings();
@@ -245,6 +270,63 @@ void TestTvwWebShortcut::readsPropertyLists()
     QCOMPARE(shortcut.preservedUrl, QStringLiteral("about:blank"));
 }
 
+void TestTvwWebShortcut::refusesMalformedBinaryPropertyLists_data()
+{
+    QTest::addColumn<QByteArray>("content");
+
+    const QByteArray dict("\xd1\x01\x02", 3);
+    const QByteArray key = stringObject("URL");
+    const QByteArray url = stringObject("http://a.b/");
+    const auto lying = [&](const std::function<void(PlistTrailer&)>& lie) {
+        return binaryPlist({dict, key, url}, lie);
+    };
+    QTest::newRow("offset table claims 2^62 objects")
+        << QByteArray("bplist00\xd1\x01\x02SURL_\x10\x05http:", 23) + QByteArray(4, '\0') +
+               QByteArray(6, '\0') + char(8) + char(8) + bigEndian(quint64(1) << 62, 8) +
+               bigEndian(0, 8) + bigEndian(quint64(1) << 62, 8);
+    QTest::newRow("offset table beyond the end")
+        << lying([](PlistTrailer& t) { t.offsetTable += 1000; });
+    QTest::newRow("offset table at the end of the address space")
+        << lying([](PlistTrailer& t) { t.offsetTable = ~quint64(0) - 1; });
+    QTest::newRow("offset table inside the header")
+        << lying([](PlistTrailer& t) { t.offsetTable = 2; });
+    QTest::newRow("more objects than the offset table holds")
+        << lying([](PlistTrailer& t) { t.objectCount = ~quint64(0); });
+    QTest::newRow("top object out of range")
+        << lying([](PlistTrailer& t) { t.topObject = t.objectCount; });
+    QTest::newRow("offset size 0") << lying([](PlistTrailer& t) { t.offsetSize = 0; });
+    QTest::newRow("offset size 9") << lying([](PlistTrailer& t) { t.offsetSize = 9; });
+    QTest::newRow("reference size 0") << lying([](PlistTrailer& t) { t.refSize = 0; });
+    QTest::newRow("reference size 9") << lying([](PlistTrailer& t) { t.refSize = 9; });
+    QTest::newRow("key reference out of range")
+        << binaryPlist({QByteArray("\xd1\x07\x02", 3), key, url});
+    QTest::newRow("value reference out of range")
+        << binaryPlist({QByteArray("\xd1\x01\x07", 3), key, url});
+    QTest::newRow("value refers back to the dictionary")
+        << binaryPlist({QByteArray("\xd1\x01\x00", 3), key, url});
+    QByteArray intoTable = binaryPlist({dict, key, url});
+    const qsizetype table = intoTable.size() - 32 - 3 * 2;
+    intoTable.replace(table, 2, bigEndian(quint64(table), 2));
+    QTest::newRow("object offset inside the offset table") << intoTable;
+    // 2^63 references of two bytes each: the value list would start 2^64 bytes on.
+    QTest::newRow("dictionary count wraps the reference arithmetic") << binaryPlist(
+        {QByteArray("\xdf\x13", 2) + bigEndian(quint64(1) << 63, 8) + bigEndian(1, 2), key, url},
+        [](PlistTrailer& t) { t.refSize = 2; });
+    QTest::newRow("string length wraps past the end")
+        << binaryPlist({dict, key, QByteArray("\x5f\x13", 2) + bigEndian(~quint64(0), 8) + "http"});
+}
+
+// A property list whose trailer, references or lengths lie names no page; it is refused at
+// once, whatever its numbers claim.
+void TestTvwWebShortcut::refusesMalformedBinaryPropertyLists()
+{
+    QFETCH(QByteArray, content);
+
+    const TvwWebShortcut shortcut = TvwWebShortcut::read(write("page.webloc", content));
+    QCOMPARE(shortcut.pageUrl, QString());
+    QVERIFY(!shortcut.hasPage());
+}
+
 void TestTvwWebShortcut::keepsPageBlankUntilStartWhenAsked()
 {
     const TvwWebShortcut shortcut = TvwWebShortcut::read(
@@ -347,7 +429,7 @@ void TestTvwWebShortcut::readsOnlySmallRegularFiles()
 
     const QString path = m_dir->filePath(QStringLiteral("target.") + suffix);
     if (target == QLatin1String("FIFO"))
-        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        QVERIFY(FifoReader::make(path));
     else if (target == QLatin1String("link to /dev/zero"))
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
     else if (target == QLatin1String("folder"))
@@ -359,14 +441,17 @@ void TestTvwWebShortcut::readsOnlySmallRegularFiles()
     else
         QVERIFY(!write(QFileInfo(path).fileName(), readableFile(reader, 0)).isEmpty());
 
+    // Read on a thread of its own: a reader that waits on the FIFO fails the row, not the run.
     const QString appData = m_dir->filePath(QStringLiteral("appdata"));
     LogReader::start(appData);
+    bool finished = false;
     if (reader == QLatin1String("login script")) {
         const QString shortcut =
             write("p.url", "[InternetShortcut]\nURL=http://a.test/\n[Tvwc]\nRunScriptOnLoaded=" +
                                QFile::encodeName(QFileInfo(path).fileName()) + "\n");
         TvwWebLoginScript script;
-        (void)TvwWebShortcut::read(shortcut, &script);
+        finished = FifoReader::finishesWithoutWaiting(
+            path, [&] { (void)TvwWebShortcut::read(shortcut, &script); });
         QCOMPARE(script.scriptType(),
                  int(read ? TvwWebLoginScript::ScriptFile : TvwWebLoginScript::NoScript));
         if (read)
@@ -374,10 +459,13 @@ void TestTvwWebShortcut::readsOnlySmallRegularFiles()
     } else {
         const QString missing =
             reader == QLatin1String("INI shortcut") ? QStringLiteral("about:blank") : QString();
-        QCOMPARE(TvwWebShortcut::read(path).pageUrl,
-                 read ? QString::fromUtf8(ShortcutUrl) : missing);
+        TvwWebShortcut shortcut;
+        finished = FifoReader::finishesWithoutWaiting(
+            path, [&] { shortcut = TvwWebShortcut::read(path); });
+        QCOMPARE(shortcut.pageUrl, read ? QString::fromUtf8(ShortcutUrl) : missing);
     }
     const QStringList lines = LogReader::stopAndRead(appData);
+    QVERIFY2(finished, "the reader waited for a writer to open the file");
 
     const QStringList naming = lines.filter(QDir::toNativeSeparators(path));
     if (read && reader == QLatin1String("login script")) {

@@ -1,9 +1,11 @@
+#include "FifoReader.h"
 #include "KcDataInfo.h"
 #include "ScheduleFixture.h"
 #include "TvwCom.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -49,6 +51,8 @@ private slots:
     void columnMissingFailsOnlyTheLookupsThatNeedIt();
     void reportsErrors_data();
     void reportsErrors();
+    void fileThatIsAFifoReadsAsMissing_data();
+    void fileThatIsAFifoReadsAsMissing();
     void minutesOfDay_data();
     void minutesOfDay();
     void pathsThatShareLatin1FormKeepTheirOwnConnections();
@@ -342,6 +346,51 @@ void TestKcDataInfo::reportsErrors()
     QVERIFY(entries.isEmpty());
     QVERIFY(error.hasError);
     QVERIFY2(error.message.startsWith(message), qPrintable(error.message));
+}
+
+void TestKcDataInfo::fileThatIsAFifoReadsAsMissing_data()
+{
+    QTest::addColumn<bool>("scheduleIsFifo");
+    QTest::addColumn<QString>("url");
+
+    QTest::newRow("schedule file") << true << QString();
+    QTest::newRow("holiday database") << false << "/c";
+}
+
+// Opening a FIFO to read waits for a writer: the lookup must neither wait nor read it. A
+// schedule that is a FIFO is an error naming it, a holiday database that is one finds no
+// holiday.
+void TestKcDataInfo::fileThatIsAFifoReadsAsMissing()
+{
+    QFETCH(bool, scheduleIsFifo);
+    QFETCH(QString, url);
+
+    const QLocale germany(QLocale::German, QLocale::Germany);
+    const QString fifo =
+        scheduleIsFifo ? schedulePath() : KcDataInfo::holidaysDatabasePath(germany);
+    if (!scheduleIsFifo)
+        QVERIFY(writeSchedule(schedulePath(), workedExample()));
+    QVERIFY(FifoReader::make(fifo));
+    const auto removeFifo = qScopeGuard([&] { QFile::remove(fifo); });
+
+    // Thursday noon: no date row decides it, so the holidays are looked up.
+    const QDateTime thursdayNoon(QDate(2024, 5, 16), QTime(12, 0));
+    KcDataInfo::ErrorInfo error;
+    QMap<int, KcDataInfo::TimeInfo> entries;
+    QVERIFY2(FifoReader::finishesWithoutWaiting(fifo,
+                                                [&] {
+                                                    entries = KcDataInfo::timeInfos(
+                                                        thursdayNoon, schedulePath(), germany,
+                                                        false, &error);
+                                                }),
+             "the lookup waited on the FIFO");
+    QCOMPARE(entries.value(KcDefs::TIT_Url).url, url);
+    if (scheduleIsFifo) {
+        QCOMPARE(error.message,
+                 QStringLiteral("Unable to open the file. %1 is not a regular file.").arg(fifo));
+    } else {
+        QVERIFY2(!error.hasError, qPrintable(error.message));
+    }
 }
 
 void TestKcDataInfo::minutesOfDay_data()

@@ -1,0 +1,201 @@
+#include "PlayerProcess.h"
+#include "WindowManager.h"
+
+#include "FifoReader.h"
+#include "TvwConfig.h"
+#include "XvfbTestMain.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <algorithm>
+#include <csignal>
+
+using namespace Tvwa;
+
+namespace {
+
+using namespace PlayingStatus;
+
+const QString MainWindow = QStringLiteral("WID000000001");
+constexpr int DurationMs = 2000;
+
+enum class Hostile { ScheduleFifo, SettingsFifo, LyingPropertyList };
+
+// A binary property list whose offset table claims 2^62 objects.
+QByteArray lyingPropertyList()
+{
+    QByteArray bytes("bplist00\xd1\x01\x02SURL_\x10\x05http:", 23);
+    bytes += QByteArray(4, '\0') + QByteArray(6, '\0') + char(8) + char(8);
+    for (const quint64 value : {quint64(1) << 62, quint64(0), quint64(1) << 62}) {
+        for (int shift = 56; shift >= 0; shift -= 8)
+            bytes += char((value >> shift) & 0xff);
+    }
+    return bytes;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Two stills, as the folder the window plays.
+QString stillsFolder(const QString& folder)
+{
+    const QString path = PlayerProcess::stillFolder(folder, Qt::blue);
+    QImage other(640, 360, QImage::Format_RGB32);
+    other.fill(Qt::red);
+    other.save(path + QStringLiteral("/other.png"));
+    return path;
+}
+
+// The times, as the player wrote them, of its content starts, with what started.
+QList<std::pair<QDateTime, QString>> contentStarts(const QString& log)
+{
+    static const QRegularExpression line(QStringLiteral("^(\\S+)\\t\\[Content Start\\]\\t(.*)$"),
+                                         QRegularExpression::MultilineOption);
+    QList<std::pair<QDateTime, QString>> starts;
+    for (QRegularExpressionMatchIterator it = line.globalMatch(log); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        starts.append({QDateTime::fromString(match.captured(1), Qt::ISODate), match.captured(2)});
+    }
+    return starts;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Hostile)
+
+// The real player with a file in its way that would make it wait: a FIFO where a database
+// belongs, a web shortcut whose numbers lie. It plays, says what it refused, and quits at once.
+class TestTessaviewHostileFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void playsAndQuitsPastAHostileFile_data();
+    void playsAndQuitsPastAHostileFile();
+
+private:
+    std::unique_ptr<WindowManager> m_windowManager;
+};
+
+void TestTessaviewHostileFiles::initTestCase()
+{
+    m_windowManager = std::make_unique<WindowManager>();
+    QVERIFY(m_windowManager->waitForStarted());
+}
+
+void TestTessaviewHostileFiles::cleanupTestCase()
+{
+    m_windowManager.reset();
+}
+
+void TestTessaviewHostileFiles::init()
+{
+    PlayerProcess::clearData();
+}
+
+void TestTessaviewHostileFiles::playsAndQuitsPastAHostileFile_data()
+{
+    QTest::addColumn<Hostile>("hostile");
+
+    QTest::newRow("schedule file is a FIFO") << Hostile::ScheduleFifo;
+    QTest::newRow("settings file is a FIFO") << Hostile::SettingsFifo;
+    QTest::newRow("web shortcut claims 2^62 objects") << Hostile::LyingPropertyList;
+}
+
+void TestTessaviewHostileFiles::playsAndQuitsPastAHostileFile()
+{
+    QFETCH(Hostile, hostile);
+
+    const QString folder = stillsFolder(QStringLiteral("stills"));
+    const QString schedule = QDir::home().filePath(QStringLiteral("schedule.tvscd"));
+    const QString shortcut = folder + QStringLiteral("/page.webloc");
+    QVERIFY(PlayerProcess::writeSettings(MainWindow, [&](TvwConfig& config) {
+        config.setEnableLogging(true);
+        config.setLogContentStart(true);
+        config.setDataDirPath(folder);
+        config.setDuration(DurationMs);
+        config.setWindowRect(QRect(100, 100, 640, 360));
+        if (hostile == Hostile::ScheduleFifo) {
+            config.setUsingSchedule(true);
+            config.setUseDefaultScheduleFile(false);
+            config.setSchedulePath(schedule);
+            config.setUseDefaultPathIfEmptySchedule(true);
+        }
+    }));
+    // The file, and the line that says it was refused.
+    QString named;
+    QString refused;
+    switch (hostile) {
+    case Hostile::ScheduleFifo:
+        QVERIFY(FifoReader::make(schedule));
+        named = schedule;
+        refused = QStringLiteral("Unable to open the file. %1 is not a regular file.").arg(named);
+        break;
+    case Hostile::SettingsFifo: {
+        // With no settings to read, the window plays the default folder.
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        QVERIFY(QDir().mkpath(pictures));
+        QVERIFY(QFile::copy(folder + QStringLiteral("/still.png"),
+                            pictures + QStringLiteral("/still.png")));
+        named = PlayerProcess::dataDir() + QStringLiteral("/AppConfig.db");
+        QVERIFY(QFile::remove(named));
+        QVERIFY(FifoReader::make(named));
+        refused = QStringLiteral("Settings: could not read %1 from %2: not a regular file.")
+                      .arg(MainWindow, named);
+        break;
+    }
+    case Hostile::LyingPropertyList:
+        QVERIFY(writeFile(shortcut, lyingPropertyList()));
+        named = shortcut;
+        refused = QStringLiteral("Switching to the next item. (%1)").arg(named);
+        break;
+    }
+
+    PlayerProcess player;
+    player.start({QStringLiteral("--withoutSplashScreen")});
+    QVERIFY2(player.waitUntilServing(), "the player never answered on its socket");
+    QVERIFY(player.waitForWindow());
+    QVERIFY2(QTest::qWaitFor([&] { return player.playingStatus() == Playing; }, 30000),
+             "the player never played");
+    QVERIFY2(QTest::qWaitFor([&] { return player.log().contains(refused); }, 30000),
+             qPrintable(QStringLiteral("no line \"%1\" in the log").arg(refused)));
+
+    if (hostile == Hostile::LyingPropertyList) {
+        // Refused in every pass like a broken picture, while the stills go on in their turn.
+        QVERIFY2(QTest::qWaitFor([&] { return player.log().count(refused) >= 2; }, 30000),
+                 "the shortcut was not refused in a second pass");
+        const auto starts = contentStarts(player.log());
+        QVERIFY2(std::none_of(starts.cbegin(), starts.cend(),
+                              [&](const auto& start) { return start.second.contains(named); }),
+                 "the broken shortcut started");
+        QStringList gaps;
+        for (qsizetype i = 1; i < starts.size(); ++i)
+            gaps << QString::number(starts.at(i - 1).first.secsTo(starts.at(i).first));
+        qInfo("Seconds between content starts: %s", qPrintable(gaps.join(u' ')));
+    }
+
+    // Nothing is left waiting on the file: the player ends promptly.
+    QElapsedTimer quitting;
+    quitting.start();
+    QCOMPARE(::kill(pid_t(player.processId()), SIGTERM), 0);
+    QVERIFY2(player.waitForExit(2000), "the player did not end within 2 s of SIGTERM");
+    qInfo("Ended %lld ms after SIGTERM", quitting.elapsed());
+    QVERIFY(QFileInfo::exists(named));
+}
+
+TVW_XVFB_TEST_MAIN(TestTessaviewHostileFiles)
+#include "tst_tessaview_hostilefiles.moc"

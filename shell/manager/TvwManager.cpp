@@ -168,9 +168,13 @@ bool TvwManager::eventFilter(QObject* watched, QEvent* event)
     }
     // The show comes before the window is mapped: the splash program's box leaves the screen
     // first, so that the two are never seen together.
-    if (event->type() == QEvent::Show && m_splashProcessId != 0)
-        WinSplashWindow::closeAndWaitUntilGone(std::exchange(m_splashProcessId, 0),
-                                               SplashCloseTimeoutMs);
+    if (event->type() == QEvent::Show && m_splashProcessId != 0 &&
+        !WinSplashWindow::closeAndWaitUntilGone(std::exchange(m_splashProcessId, 0),
+                                                SplashCloseTimeoutMs)) {
+        TvwLog::warning(
+            QStringLiteral("The splash window was still shown %1 ms after it was asked to close")
+                .arg(SplashCloseTimeoutMs));
+    }
     if (m_bars->filterWindowEvent(window, event))
         return true;
     return QObject::eventFilter(watched, event);

@@ -8,6 +8,16 @@
 
 namespace Tvwa {
 
+// The media backend wants every element in the NULL state before its last reference goes. A
+// view's video sink builds a new element as it goes, and only a sink still attached to its
+// player has that element taken to NULL as it lets go of the player. Players come back emptied,
+// their pipelines down; their views go now, still attached, while the window stands.
+TvwVideoPlayerPool::~TvwVideoPlayerPool()
+{
+    for (const Lease& lease : std::as_const(m_idle))
+        delete lease.view.data();
+}
+
 TvwVideoPlayerPool::Lease TvwVideoPlayerPool::acquire()
 {
     if (!m_idle.isEmpty())

@@ -27,6 +27,7 @@ public:
     };
 
     TvwVideoPlayerPool() = default;
+    ~TvwVideoPlayerPool();
     TvwVideoPlayerPool(const TvwVideoPlayerPool&) = delete;
     TvwVideoPlayerPool& operator=(const TvwVideoPlayerPool&) = delete;
 

@@ -3,8 +3,10 @@
 #include "TvwProcessProbe.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QList>
+#include <QThread>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
@@ -102,37 +104,75 @@ bool sendDelete(xcb_connection_t* connection, xcb_window_t window)
     return true;
 }
 
-bool closeWindow(qint64 processId)
+xcb_connection_t* x11Connection()
 {
     const auto* x11 =
         qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (!connection)
-        return false;
+    return x11 ? x11->connection() : nullptr;
+}
+
+// The splash program's top-level window, XCB_WINDOW_NONE while it has none.
+xcb_window_t splashWindow(xcb_connection_t* connection, qint64 processId)
+{
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     if (!screen)
-        return false;
+        return XCB_WINDOW_NONE;
     const xcb_atom_t pidAtom = atom(connection, "_NET_WM_PID");
     const QList<xcb_window_t> windows = topLevelWindows(connection, screen->root);
     for (const xcb_window_t window : windows) {
         if (isSplashOf(connection, window, pidAtom, processId))
-            return sendDelete(connection, window);
+            return window;
     }
-    return false;
+    return XCB_WINDOW_NONE;
+}
+
+bool isShown(xcb_connection_t* connection, xcb_window_t window)
+{
+    if (window == XCB_WINDOW_NONE)
+        return false;
+    // A window destroyed meanwhile answers with an error, taken here rather than left for
+    // the event queue.
+    xcb_generic_error_t* error = nullptr;
+    const Reply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
+        connection, xcb_get_window_attributes(connection, window), &error));
+    std::free(error);
+    return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+bool closeWindow(qint64 processId)
+{
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
+        return false;
+    const xcb_window_t window = splashWindow(connection, processId);
+    return window != XCB_WINDOW_NONE && sendDelete(connection, window);
+}
+
+void close(qint64 splashProcessId)
+{
+    if (closeWindow(splashProcessId))
+        return;
+    // Not mapped yet, or no X server: the process itself is still ours to end.
+    if (TvwProcessProbe::executableName(splashProcessId) == QLatin1StringView(SplashProgramName))
+        ::kill(pid_t(splashProcessId), SIGTERM);
 }
 
 } // namespace
 
-bool close(qint64 splashProcessId)
+bool closeAndWaitUntilGone(qint64 splashProcessId, int timeoutMs)
 {
+    constexpr int PollMs = 5;
     if (splashProcessId <= 0)
-        return false;
-    if (closeWindow(splashProcessId))
         return true;
-    // Not mapped yet, or no X server: the process itself is still ours to end.
-    if (TvwProcessProbe::executableName(splashProcessId) != QLatin1StringView(SplashProgramName))
-        return false;
-    return ::kill(pid_t(splashProcessId), SIGTERM) == 0;
+    close(splashProcessId);
+    xcb_connection_t* connection = x11Connection();
+    const QDeadlineTimer deadline(timeoutMs);
+    while (connection && isShown(connection, splashWindow(connection, splashProcessId))) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(PollMs);
+    }
+    return true;
 }
 
 } // namespace Tvwa::WinSplashWindow

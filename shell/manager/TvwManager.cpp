@@ -31,6 +31,8 @@ namespace Tvwa {
 namespace {
 
 constexpr int OpenSettingsDelayMs = 100;
+// How long the window waits before it shows for the splash program to take its box away.
+constexpr int SplashCloseTimeoutMs = 2000;
 
 } // namespace
 
@@ -164,6 +166,15 @@ bool TvwManager::eventFilter(QObject* watched, QEvent* event)
         quitApp();
         return true;
     }
+    // The show comes before the window is mapped: the splash program's box leaves the screen
+    // first, so that the two are never seen together.
+    if (event->type() == QEvent::Show && m_splashProcessId != 0 &&
+        !WinSplashWindow::closeAndWaitUntilGone(std::exchange(m_splashProcessId, 0),
+                                                SplashCloseTimeoutMs)) {
+        TvwLog::warning(
+            QStringLiteral("The splash window was still shown %1 ms after it was asked to close")
+                .arg(SplashCloseTimeoutMs));
+    }
     if (m_bars->filterWindowEvent(window, event))
         return true;
     return QObject::eventFilter(watched, event);
@@ -280,7 +291,6 @@ void TvwManager::callFunctionByName(const QString&)
 void TvwManager::loadConfigQml()
 {
     emit requestLoadConfigQml();
-    WinSplashWindow::close(m_splashProcessId);
     m_geometry->rememberConfiguredGeometry();
     m_bars->startPeriodicHiding();
 }

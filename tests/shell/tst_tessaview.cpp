@@ -6,10 +6,13 @@
 #include "XcbAtom.h"
 #include "XvfbTestMain.h"
 
+#include <QColor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -43,6 +46,56 @@ void sendDeleteWindow(quint32 window)
     xcb_flush(connection);
 }
 
+// The splash program's box: 480x270 pixels of one dark grey.
+constexpr QRgb SplashGrey = 0x202020;
+constexpr int SplashWidth = 480;
+constexpr int SplashHeight = 270;
+
+bool isSplashGrey(const QImage& image, int x, int y)
+{
+    return image.rect().contains(x, y) && (image.pixel(x, y) & RGB_MASK) == SplashGrey;
+}
+
+// Splash boxes in a picture of the screen, found by their four edges.
+int splashBoxCount(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y + SplashHeight <= image.height(); ++y) {
+        for (int x = 0; x + SplashWidth <= image.width(); ++x) {
+            if (isSplashGrey(image, x, y) && !isSplashGrey(image, x - 1, y) &&
+                !isSplashGrey(image, x, y - 1) && isSplashGrey(image, x + SplashWidth - 1, y) &&
+                !isSplashGrey(image, x + SplashWidth, y) &&
+                isSplashGrey(image, x, y + SplashHeight - 1) &&
+                !isSplashGrey(image, x, y + SplashHeight)) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+// Both monitors: the splash program centres its box on the whole X screen.
+QImage grabDesktop()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect desktop = screen->virtualGeometry();
+    return screen->grabWindow(0, desktop.x(), desktop.y(), desktop.width(), desktop.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The window's first frame holds the coloured logo; until then the screen is black and grey.
+bool showsPlayerFrame(const QImage& image)
+{
+    for (int y = 0; y < image.height(); y += 2) {
+        for (int x = 0; x < image.width(); x += 2) {
+            if (QColor(image.pixel(x, y)).hsvSaturation() > 128)
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 // The player program as a whole: start-up, refusal of a second process, crash logging and
@@ -56,6 +109,7 @@ private slots:
     void cleanupTestCase();
     void init();
     void mainWindowStartsSplash();
+    void splashGoneByFirstFrame();
     void subWindowByIdHasNoSplash();
     void secondProcessForRunningIdExits254();
     void brokenSceneExits255();
@@ -123,6 +177,33 @@ void TestTessaview::mainWindowStartsSplash()
     QCOMPARE(TvwProcessClaim::runningOwner(windowKey(MainWindow)), player.processId());
     QVERIFY(player.sendQuit());
     verifyOrderlyEnd(player, MainWindow);
+}
+
+void TestTessaview::splashGoneByFirstFrame()
+{
+    PlayerProcess player;
+    player.start();
+    // The splash program's box and the window take turns: never two boxes, none once the
+    // window has drawn.
+    int mostBoxes = 0;
+    int boxesAtFirstFrame = -1;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     const QImage screen = grabDesktop();
+                     const int boxes = splashBoxCount(screen);
+                     mostBoxes = qMax(mostBoxes, boxes);
+                     if (!showsPlayerFrame(screen))
+                         return false;
+                     boxesAtFirstFrame = boxes;
+                     return true;
+                 },
+                 60000),
+             "the window's first frame");
+    QVERIFY2(mostBoxes <= 1, qPrintable(QStringLiteral("%1 splash boxes at once").arg(mostBoxes)));
+    QCOMPARE(boxesAtFirstFrame, 0);
+    QVERIFY(player.waitUntilServing());
+    QVERIFY(player.sendQuit());
+    QVERIFY(player.waitForExit());
 }
 
 void TestTessaview::subWindowByIdHasNoSplash()

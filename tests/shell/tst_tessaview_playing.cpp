@@ -4,9 +4,13 @@
 #include "TvwConfig.h"
 #include "XvfbTestMain.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <csignal>
 
 using namespace Tvwa;
 
@@ -19,6 +23,8 @@ struct ContentStart
     QString line;
     qint64 seenAtMs;
 };
+
+enum class QuitBy { Signal, Socket };
 
 } // namespace
 
@@ -33,6 +39,8 @@ private slots:
     void init();
     void samplesPlayInOrderAtTheirTimes();
     void barsPauseAndResume();
+    void quitAfterVideoPrintsNoMediaError_data();
+    void quitAfterVideoPrintsNoMediaError();
 
 private:
     std::unique_ptr<WindowManager> m_windowManager;
@@ -140,6 +148,45 @@ void TestTessaviewPlaying::barsPauseAndResume()
     QVERIFY2(pausedMs >= 4000, qPrintable(QString::number(pausedMs)));
     QVERIFY(player.sendQuit());
     QVERIFY(player.waitForExit());
+}
+
+void TestTessaviewPlaying::quitAfterVideoPrintsNoMediaError_data()
+{
+    QTest::addColumn<QuitBy>("quitBy");
+    QTest::newRow("SIGTERM") << QuitBy::Signal;
+    QTest::newRow("QUIT over the socket") << QuitBy::Socket;
+}
+
+void TestTessaviewPlaying::quitAfterVideoPrintsNoMediaError()
+{
+    QFETCH(QuitBy, quitBy);
+    const QString folder = QDir::home().filePath(QStringLiteral("video"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString video = folder + QStringLiteral("/05-test-pattern.mp4");
+    QFile::remove(video);
+    QVERIFY(QFile::copy(QStringLiteral(TVW_SAMPLES "/05-test-pattern.mp4"), video));
+    QVERIFY(PlayerProcess::writeSettings(
+        QStringLiteral("WID000000001"), [&](TvwConfig& config) { config.setDataDirPath(folder); }));
+
+    PlayerProcess player;
+    player.process().setProcessChannelMode(QProcess::SeparateChannels);
+    player.start({QStringLiteral("--withoutSplashScreen"), QStringLiteral("--noSilent")});
+    // Started a second time, the clip has played to its end in the window once.
+    QVERIFY2(
+        QTest::qWaitFor(
+            [&] { return player.log().count(QStringLiteral("Type: Video; Path: ") + video) >= 2; },
+            90000),
+        "the video's second start in the log");
+    if (quitBy == QuitBy::Signal)
+        QCOMPARE(::kill(pid_t(player.processId()), SIGTERM), 0);
+    else
+        QVERIFY(player.sendQuit());
+    QVERIFY(player.waitForExit());
+    QCOMPARE(player.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(player.process().exitCode(), 0);
+    const QString errors = QString::fromLocal8Bit(player.process().readAllStandardError());
+    const qsizetype critical = errors.indexOf(QLatin1StringView("GStreamer-CRITICAL"));
+    QVERIFY2(critical < 0, qPrintable(errors.mid(critical, 400)));
 }
 
 TVW_XVFB_TEST_MAIN(TestTessaviewPlaying)

@@ -849,6 +849,13 @@ If the aspect ratio of the display area differs from the source,
     </message>
 </context>
 <context>
+    <name>KcConnection</name>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 は通常のファイルではありません。</translation>
+    </message>
+</context>
+<context>
     <name>LicenseView</name>
     <message>
         <source>Close</source>

@@ -53,6 +53,7 @@ public:
 
     [[nodiscard]] QJsonObject toJson() const;
     [[nodiscard]] static QJsonObject rectToJson(const QRect& rect);
+    // The stored rectangle, moved back where its far edges would pass the range of int.
     [[nodiscard]] static QRect rectFromJson(const QJsonValue& json);
 
 signals:

@@ -2,6 +2,7 @@
 
 #include "TvwConfig.h"
 #include "TvwJsonSection.h"
+#include "TvwLog.h"
 #include "TvwPinnedWindowInfo.h"
 
 #include <QGuiApplication>
@@ -12,10 +13,15 @@ namespace Tvwa {
 
 namespace {
 
+bool hasArea(const QRect& rect)
+{
+    return rect.width() >= 1 && rect.height() >= 1;
+}
+
 QRect storedRect(const QJsonValue& json)
 {
     const QRect rect = TvwPinnedWindowInfo::rectFromJson(json);
-    return rect.width() < 1 || rect.height() < 1 ? TvwWindowsSection::defaultWindowRect() : rect;
+    return hasArea(rect) ? rect : TvwWindowsSection::defaultWindowRect();
 }
 
 QJsonValue jsonValue(const QVariantMap& map, const QString& key)
@@ -65,8 +71,17 @@ QVariantMap TvwWindowsSection::fromJson(const QByteArray& json)
 void TvwWindowsSection::apply(TvwConfig& config, const QByteArray& json)
 {
     const QVariantMap map = fromJson(json);
-    if (map.contains(Rect))
-        config.setWindowRect(map.value(Rect).toRect());
+    if (map.contains(Rect)) {
+        const QRect rect = map.value(Rect).toRect();
+        const QRect stored = TvwPinnedWindowInfo::rectFromJson(TvwJsonSection(json).value(Rect));
+        if (!hasArea(stored)) {
+            TvwLog::startupWarning(
+                QStringLiteral("The stored window rectangle %1 has no area; the window is "
+                               "placed at %2")
+                    .arg(rectText(stored), rectText(rect)));
+        }
+        config.setWindowRect(rect);
+    }
     if (map.contains(State))
         config.setWindowState(Qt::WindowState(jsonValue(map, State).toInt()));
     if (map.contains(Topmost))
@@ -88,6 +103,15 @@ QRect TvwWindowsSection::defaultWindowRect()
                     (available.height() - rect.height()) / 2);
     }
     return rect;
+}
+
+QString TvwWindowsSection::rectText(const QRect& rect)
+{
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height());
 }
 
 } // namespace Tvwa

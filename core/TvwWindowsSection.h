@@ -33,6 +33,8 @@ public:
 
     // 640 x 480, centred on the primary screen's available area when there is a screen.
     [[nodiscard]] static QRect defaultWindowRect();
+    // "x,y widthxheight", as log lines name a window rectangle.
+    [[nodiscard]] static QString rectText(const QRect& rect);
 };
 
 } // namespace Tvwa

@@ -91,15 +91,17 @@ bool TvwControlBars::filterWindowEvent(QWindow* window, QEvent* event)
     case QEvent::MouseButtonPress:
         return onPress(window, static_cast<QMouseEvent*>(event));
     case QEvent::MouseButtonRelease:
+        onRelease(window, static_cast<QMouseEvent*>(event));
+        return false;
     case QEvent::MouseButtonDblClick:
         m_mode = NoPress;
         m_hideTimer.start();
         return false;
     case QEvent::MouseMove:
-        // Over a task bar the window stays put, so it is not dragged under the bar.
-        if (static_cast<QMouseEvent*>(event)->buttons() == Qt::LeftButton &&
-            !isOverPanel(QCursor::pos()))
-            onMove(window);
+        // Where the event was, not where the pointer is now: a motion handled late must not
+        // carry the window to where the pointer went after the release.
+        if (static_cast<QMouseEvent*>(event)->buttons() == Qt::LeftButton)
+            followPointer(window, static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
         return false;
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
@@ -122,7 +124,7 @@ bool TvwControlBars::filterWindowEvent(QWindow* window, QEvent* event)
 bool TvwControlBars::onPress(QWindow* window, const QMouseEvent* event)
 {
     const QPointF position = event->position();
-    const QPoint cursor = QCursor::pos();
+    const QPoint cursor = event->globalPosition().toPoint();
     if (hits(QStringLiteral("topMovingHandle"), position))
         m_mode = MoveByTopBar;
     else if (hits(QStringLiteral("bottomMovingHandle"), position))
@@ -139,21 +141,41 @@ bool TvwControlBars::onPress(QWindow* window, const QMouseEvent* event)
 
     if (m_mode != ShowBars)
         m_panelRects = WinSystem::panelRects();
-    if (m_mode == MoveByTopBar || m_mode == MoveByBottomBar) {
-        m_pressOffset = cursor - window->position();
-    } else if (m_mode != ShowBars) {
-        m_pressCursorPos = cursor;
-        m_pressWindowRect = QRect(window->position(), window->size());
-    } else {
+    if (m_mode == ShowBars) {
         QTimer::singleShot(1, this, &TvwControlBars::showBars);
         return false;
     }
+    m_pressCursorPos = cursor;
+    if (m_mode == MoveByTopBar || m_mode == MoveByBottomBar)
+        m_pressOffset = cursor - window->position();
+    else
+        m_pressWindowRect = QRect(window->position(), window->size());
     return true;
 }
 
-void TvwControlBars::onMove(QWindow* window)
+void TvwControlBars::onRelease(QWindow* window, const QMouseEvent* event)
 {
-    const QPoint cursor = QCursor::pos();
+    // The last motion may be handled after the release or be merged into a later one: the
+    // drag ends where the button came up. A press released where it began leaves a maximised
+    // window as it is.
+    const QPoint cursor = event->globalPosition().toPoint();
+    if (event->button() == Qt::LeftButton && m_mode != NoPress && m_mode != ShowBars &&
+        cursor != m_pressCursorPos) {
+        followPointer(window, cursor);
+    }
+    m_mode = NoPress;
+    m_hideTimer.start();
+}
+
+void TvwControlBars::followPointer(QWindow* window, const QPoint& cursor)
+{
+    // Over a task bar the window stays put, so it is not dragged under the bar.
+    if (!isOverPanel(cursor))
+        onMove(window, cursor);
+}
+
+void TvwControlBars::onMove(QWindow* window, const QPoint& cursor)
+{
     if (m_mode == MoveByTopBar || m_mode == MoveByBottomBar) {
         if (window->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
             window->setWindowState(Qt::WindowNoState);

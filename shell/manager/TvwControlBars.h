@@ -58,7 +58,10 @@ signals:
 
 private:
     bool onPress(QWindow* window, const QMouseEvent* event);
-    void onMove(QWindow* window);
+    void onRelease(QWindow* window, const QMouseEvent* event);
+    // Moves or resizes the window as the current press asks, the pointer at cursor (logical).
+    void followPointer(QWindow* window, const QPoint& cursor);
+    void onMove(QWindow* window, const QPoint& cursor);
     void followPeriodicHiding(bool enabled);
     void correctWindowPosAfterNormalized();
     [[nodiscard]] bool hits(const QString& handleName, const QPointF& position) const;

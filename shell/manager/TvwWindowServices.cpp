@@ -6,6 +6,7 @@
 #include "TvwCommon.h"
 #include "TvwConfig.h"
 #include "TvwConfigManager.h"
+#include "TvwDesktopFit.h"
 #include "TvwDirectionModel.h"
 #include "TvwImageProvider.h"
 #include "TvwImageUrl.h"
@@ -13,6 +14,7 @@
 #include "TvwManager.h"
 #include "TvwMediaItemIdManager.h"
 #include "TvwTransitionModel.h"
+#include "TvwWindowsSection.h"
 #include "WinEventFilter.h"
 
 #include <QCoreApplication>
@@ -38,27 +40,12 @@ QRect centredOnPrimaryScreen(QRect rect)
     return rect;
 }
 
-QString rectText(const QRect& rect)
-{
-    return QStringLiteral("%1,%2 %3x%4")
-        .arg(rect.x())
-        .arg(rect.y())
-        .arg(rect.width())
-        .arg(rect.height());
-}
-
 // The stored rectangle moved and shrunk into the desktop the screens make up: a window far
 // larger than the screens cannot even be drawn.
 QRect withinScreens(const QRect& rect)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen || !rect.isValid())
-        return rect;
-    const QRect desktop = screen->virtualGeometry();
-    QRect within(rect.topLeft(), rect.size().boundedTo(desktop.size()));
-    within.moveLeft(qBound(desktop.left(), within.left(), desktop.right() + 1 - within.width()));
-    within.moveTop(qBound(desktop.top(), within.top(), desktop.bottom() + 1 - within.height()));
-    return within;
+    return screen ? TvwDesktopFit::within(rect, screen->virtualGeometry()) : rect;
 }
 
 } // namespace
@@ -172,9 +159,10 @@ void TvwWindowServices::afterSceneLoad(bool primaryScreen)
     const QRect stored = m_config->windowRect();
     const QRect within = withinScreens(stored);
     if (within != stored) {
-        TvwLog::warning(QStringLiteral("The stored window rectangle %1 lies beyond the screens; "
-                                       "the window is placed at %2")
-                            .arg(rectText(stored), rectText(within)));
+        TvwLog::warning(
+            QStringLiteral("The stored window rectangle %1 lies beyond the screens; "
+                           "the window is placed at %2")
+                .arg(TvwWindowsSection::rectText(stored), TvwWindowsSection::rectText(within)));
         m_config->setWindowRect(within);
     }
     if (primaryScreen)

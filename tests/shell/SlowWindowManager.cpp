@@ -75,6 +75,18 @@ void SlowWindowManager::releaseFirst(quint32 window)
     flushEvents();
 }
 
+void SlowWindowManager::releasePositions(quint32 window)
+{
+    for (Move& move : m_held) {
+        if (move.window != window || !(move.mask & Position))
+            continue;
+        apply({move.window, quint16(move.mask & Position), move.rect});
+        move.mask &= ~Position;
+    }
+    m_held.removeIf([](const Move& move) { return move.mask == 0; });
+    flushEvents();
+}
+
 void SlowWindowManager::onEvents()
 {
     while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {

@@ -33,6 +33,9 @@ public:
     void releaseAll();
     // Carries out the oldest held move of the window; holding goes on.
     void releaseFirst(quint32 window);
+    // Carries out where every held move of the window puts it, not the size it asks for: the
+    // sizes stay held, and holding goes on.
+    void releasePositions(quint32 window);
     [[nodiscard]] int heldCount() const { return int(m_held.size()); }
 
 private:

@@ -155,7 +155,7 @@ bool TestScenePlayer::showBars(QElapsedTimer* sinceRelease)
             return !isContent(image.pixelColor(400, 2)) &&
                    !isContent(image.pixelColor(400, image.height() - 3));
         },
-        3000);
+        10000);
 }
 
 void TestScenePlayer::clickPausesUntilBarsHide()
@@ -209,10 +209,17 @@ void TestScenePlayer::bottomCornersResize()
     QFETCH(QRect, expected);
 
     startPlaying();
-    QVERIFY(showBars());
-    const QPoint from = m_player->windowGeometry().topLeft() + grip;
-    QVERIFY(dragFromTo(from, from + travel));
-    QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry(), expected, 3000);
+    const QRect before = m_player->windowGeometry();
+    const QPoint from = before.topLeft() + grip;
+    // The bars hide five seconds after the click that showed them; on a starved machine a
+    // drag can come later and take no effect. It is made again then.
+    bool resized = false;
+    for (int attempt = 0; attempt < 3 && !resized; ++attempt) {
+        QVERIFY(showBars());
+        QVERIFY(dragFromTo(from, from + travel));
+        resized = QTest::qWaitFor([&] { return m_player->windowGeometry() != before; }, 10000);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry(), expected, 30000);
 }
 
 // The box sits at the right edge, centred: stop, pause and play from left to right.

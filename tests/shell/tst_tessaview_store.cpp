@@ -2,6 +2,7 @@
 #include "WindowManager.h"
 
 #include "TvwConfig.h"
+#include "TvwWindowsSection.h"
 #include "XvfbTestMain.h"
 
 #include <QDateTime>
@@ -11,6 +12,9 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
+
+#include <csignal>
+#include <limits>
 
 #include <unistd.h>
 
@@ -60,6 +64,32 @@ QString saveFailedLine()
 {
     return QStringLiteral("[Warning]\tSettings: saving WID000000001 to %1 failed (")
         .arg(databasePath());
+}
+
+// Replaces the window's rectangle in its settings row by hand, as no setter would write it.
+bool writeStoredRect(qint64 x, qint64 y, qint64 width, qint64 height)
+{
+    const QString name = QStringLiteral("rect writer");
+    bool written = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(databasePath());
+        QSqlQuery query(db);
+        written = db.open() &&
+                  query.prepare(QStringLiteral("UPDATE AppConfig_TBL SET Windows = :windows "
+                                               "WHERE Id = :id")) &&
+                  (query.bindValue(QStringLiteral(":windows"),
+                                   QStringLiteral(R"({"Rect":{"x":%1,"y":%2,"width":%3,)"
+                                                  R"("height":%4},"State":0})")
+                                       .arg(x)
+                                       .arg(y)
+                                       .arg(width)
+                                       .arg(height)),
+                   query.bindValue(QStringLiteral(":id"), MainWindow), query.exec()) &&
+                  query.numRowsAffected() == 1;
+    }
+    QSqlDatabase::removeDatabase(name);
+    return written;
 }
 
 // Another program holding the settings file exclusively, for as long as the object lives.
@@ -147,6 +177,8 @@ private slots:
     void settingsThatAreNotADatabaseAreLogged();
     void contentFolderThatIsAFileIsLogged();
     void idThatIsNoWindowIdIsLogged();
+    void storedRectBeyondIntIsBroughtOntoDesktop_data();
+    void storedRectBeyondIntIsBroughtOntoDesktop();
 
 private:
     bool startPlayer(const QStringList& arguments = {});
@@ -316,6 +348,61 @@ void TestTessaviewStore::idThatIsNoWindowIdIsLogged()
             "[Warning]\tStart-up: --id \"WID12\" is not a window id (\"WID\" and nine digits); "
             "running as WID000000001 instead.")),
         30000);
+}
+
+void TestTessaviewStore::storedRectBeyondIntIsBroughtOntoDesktop_data()
+{
+    constexpr qint64 IntMax = std::numeric_limits<int>::max();
+    QTest::addColumn<QList<qint64>>("stored");
+    QTest::addColumn<QString>("warning");
+
+    QTest::newRow("width and height of int's limit")
+        << QList<qint64>{2, 2, IntMax, IntMax}
+        << QStringLiteral("The stored window rectangle 1,1 2147483647x2147483647 lies beyond the "
+                          "screens; the window is placed at 0,0 3840x1080");
+    QTest::newRow("corner near int's limit, far edges beyond it")
+        << QList<qint64>{2147483000, 2147483000, 800, 700}
+        << QStringLiteral("The stored window rectangle 2147482848,2147482948 800x700 lies beyond "
+                          "the screens; the window is placed at 3040,380 800x700");
+    QTest::newRow("negative width, no height")
+        << QList<qint64>{100, 100, -5, 0}
+        << QStringLiteral("The stored window rectangle 100,100 -5x0 has no area; the window is "
+                          "placed at ");
+}
+
+// A rectangle no window can have is brought onto the desktop and said so once; the player
+// plays, quits at once on SIGTERM and stores where its window stood.
+void TestTessaviewStore::storedRectBeyondIntIsBroughtOntoDesktop()
+{
+    QFETCH(QList<qint64>, stored);
+    QFETCH(QString, warning);
+    const QRect desktop(0, 0, 3840, 1080);
+    QVERIFY(writeStoredRect(stored.at(0), stored.at(1), stored.at(2), stored.at(3)));
+
+    QVERIFY(startPlayer());
+    // Past the first seconds of drawing, where a window beyond the screens brought it down.
+    QTRY_VERIFY_WITH_TIMEOUT(contentStarts(m_player->log()).size() >= 3 ||
+                                 m_player->process().state() != QProcess::Running,
+                             60000);
+    QVERIFY2(m_player->process().state() == QProcess::Running, qPrintable(m_player->crashLog()));
+    QCOMPARE(m_player->playingStatus(), PlayingStatus::Playing);
+    const QRect window = m_player->windowGeometry();
+    QVERIFY2(!window.isEmpty() && desktop.contains(window),
+             qPrintable(TvwWindowsSection::rectText(window)));
+    const QStringList warnings =
+        linesWith(m_player->log(), QStringLiteral("The stored window rectangle"));
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY2(warnings.first().contains(QStringLiteral("[Warning]\t") + warning),
+             qPrintable(warnings.first()));
+
+    QVERIFY(::kill(pid_t(m_player->processId()), SIGTERM) == 0);
+    QVERIFY2(m_player->waitForExit(2000), "the player had not quit 2 s after SIGTERM");
+    QCOMPARE(m_player->process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_player->process().exitCode(), 0);
+    m_player.reset();
+    const QRect saved = savedRect();
+    QVERIFY2(!saved.isEmpty() && desktop.contains(saved),
+             qPrintable(TvwWindowsSection::rectText(saved)));
 }
 
 TVW_XVFB_TEST_MAIN(TestTessaviewStore)

@@ -95,6 +95,7 @@ private slots:
     void windowMoverBringsWindowUnderPointer();
     void smallWindowPassesSettingsPanelUnchanged();
     void latePlacementKeepsStoredRectangle();
+    void heldResizeKeepsStoredRectangle();
     void stateLeftBeforeMoveKeepsNormalRectangle_data();
     void stateLeftBeforeMoveKeepsNormalRectangle();
     void pinnedWindowComesBackToItsMonitor();
@@ -436,6 +437,38 @@ void TestTessaviewWindow::latePlacementKeepsStoredRectangle()
     m_slowWindowManager->releaseAll();
     QVERIFY(m_player->waitForSteadyGeometry(stored, 10000));
     QCOMPARE(savedRect(), stored);
+}
+
+// The window manager carries out where the held moves put the window but holds the player's
+// resize: the window stands at its stored place, or at the window manager's own when that
+// placement came last, at its first size. It is not yet placed and that rectangle is not
+// saved; once the resize lands, where the window stands is.
+void TestTessaviewWindow::heldResizeKeepsStoredRectangle()
+{
+    QVERIFY(useSlowWindowManager());
+    m_slowWindowManager->hold();
+    const QRect stored(2100, 150, 640, 360);
+    QVERIFY(startPlayer(stored));
+
+    m_slowWindowManager->releasePositions(m_player->window());
+    QRect moved;
+    QVERIFY(waitUntilHeld(
+        [&] {
+            const QRect now = m_player->windowGeometry();
+            const bool still = now == moved;
+            moved = now;
+            return still && (now.topLeft() == stored.topLeft() ||
+                             now.topLeft() == SlowWindowManager::PlacementOffset);
+        },
+        1000, 10000));
+    QVERIFY(moved.size() != stored.size());
+    QVERIFY(waitUntilHeld([&] { return savedRect() == stored; }, 2000, 10000));
+
+    m_slowWindowManager->releaseAll();
+    QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry().size(), stored.size(), 10000);
+    const QRect placed = m_player->windowGeometry();
+    QVERIFY(m_player->waitForSteadyGeometry(placed, 10000));
+    QTRY_COMPARE_WITH_TIMEOUT(savedRect(), placed, 10000);
 }
 
 void TestTessaviewWindow::stateLeftBeforeMoveKeepsNormalRectangle_data()

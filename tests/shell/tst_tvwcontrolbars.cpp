@@ -67,11 +67,16 @@ struct BarsOverHandles
     // True when the bars consumed the left-button event.
     bool send(QEvent::Type type, const QPointF& at)
     {
-        QMouseEvent event(type, at, window->mapToGlobal(at), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+        return sendGlobal(type, window->mapToGlobal(at));
+    }
+    bool sendGlobal(QEvent::Type type, const QPointF& global)
+    {
+        QMouseEvent event(type, window->mapFromGlobal(global), global, Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
                           Qt::NoModifier);
         return bars.filterWindowEvent(window, &event);
     }
+    [[nodiscard]] QRect windowRect() const { return {window->position(), window->size()}; }
 
     QQmlApplicationEngine engine;
     TvwConfig config;
@@ -97,6 +102,8 @@ private slots:
     void handlePressDependsOnPinning();
     void barsStayDuringDrag_data();
     void barsStayDuringDrag();
+    void dragEndsWhereButtonComesUp_data();
+    void dragEndsWhereButtonComesUp();
 
 private:
     TvwCursorHider m_cursor;
@@ -222,6 +229,43 @@ void TestTvwControlBars::barsStayDuringDrag()
     fixture.bars.hideBars();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.constFirst().constFirst().toBool(), false);
+}
+
+void TestTvwControlBars::dragEndsWhereButtonComesUp_data()
+{
+    QTest::addColumn<QPointF>("at");
+    QTest::addColumn<bool>("pinned");
+    QTest::addColumn<QPoint>("movedBy");
+    QTest::addColumn<QSize>("grownBy");
+
+    const QPointF topBar(200, 20);
+    const QPointF corner(380, 280);
+    const QSize sameSize(0, 0);
+    QTest::newRow("top bar moves the window") << topBar << false << QPoint(60, 40) << sameSize;
+    QTest::newRow("corner resizes the window") << corner << false << QPoint() << QSize(60, 40);
+    QTest::newRow("top bar, pinned, leaves the window") << topBar << true << QPoint() << sameSize;
+    QTest::newRow("corner, pinned, leaves the window") << corner << true << QPoint() << sameSize;
+}
+
+// The last motion reported stops short of where the button comes up, as when it arrives late
+// or is merged into a motion after the release: the window follows to the release.
+void TestTvwControlBars::dragEndsWhereButtonComesUp()
+{
+    QFETCH(QPointF, at);
+    QFETCH(bool, pinned);
+    QFETCH(QPoint, movedBy);
+    QFETCH(QSize, grownBy);
+
+    BarsOverHandles fixture(&m_cursor);
+    QVERIFY(fixture.window);
+    fixture.config.setWindowPinning(pinned);
+    const QRect start = fixture.windowRect();
+    const QPointF pressed = fixture.window->mapToGlobal(at);
+
+    fixture.sendGlobal(QEvent::MouseButtonPress, pressed);
+    fixture.sendGlobal(QEvent::MouseMove, pressed + QPointF(10, 5));
+    fixture.sendGlobal(QEvent::MouseButtonRelease, pressed + QPointF(60, 40));
+    QTRY_COMPARE(fixture.windowRect(), QRect(start.topLeft() + movedBy, start.size() + grownBy));
 }
 
 QTEST_MAIN(TestTvwControlBars)

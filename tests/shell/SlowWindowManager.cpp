@@ -87,6 +87,13 @@ void SlowWindowManager::releasePositions(quint32 window)
     flushEvents();
 }
 
+bool SlowWindowManager::holdsSize(quint32 window, const QSize& size) const
+{
+    return std::any_of(m_held.begin(), m_held.end(), [window, size](const Move& move) {
+        return move.window == window && (move.mask & Size) == Size && move.rect.size() == size;
+    });
+}
+
 void SlowWindowManager::onEvents()
 {
     while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {

@@ -37,6 +37,8 @@ public:
     // sizes stay held, and holding goes on.
     void releasePositions(quint32 window);
     [[nodiscard]] int heldCount() const { return int(m_held.size()); }
+    // Whether a held move asks for the window to have size.
+    [[nodiscard]] bool holdsSize(quint32 window, const QSize& size) const;
 
 private:
     // The fields of rect named by mask (XCB_CONFIG_WINDOW_X .. _HEIGHT).

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QtGui/qguiapplication_platform.h>
 
+#include <utility>
+
 using namespace Tvwa;
 
 namespace {
@@ -96,6 +98,8 @@ private slots:
     void smallWindowPassesSettingsPanelUnchanged();
     void latePlacementKeepsStoredRectangle();
     void heldResizeKeepsStoredRectangle();
+    void stateChangeDuringHeldResizeKeepsStoredRectangle_data();
+    void stateChangeDuringHeldResizeKeepsStoredRectangle();
     void stateLeftBeforeMoveKeepsNormalRectangle_data();
     void stateLeftBeforeMoveKeepsNormalRectangle();
     void pinnedWindowComesBackToItsMonitor();
@@ -469,6 +473,56 @@ void TestTessaviewWindow::heldResizeKeepsStoredRectangle()
     const QRect placed = m_player->windowGeometry();
     QVERIFY(m_player->waitForSteadyGeometry(placed, 10000));
     QTRY_COMPARE_WITH_TIMEOUT(savedRect(), placed, 10000);
+}
+
+void TestTessaviewWindow::stateChangeDuringHeldResizeKeepsStoredRectangle_data()
+{
+    QTest::addColumn<Qt::WindowState>("passingState");
+    QTest::addColumn<QByteArrayList>("properties");
+
+    QTest::newRow("maximised and back") << Qt::WindowMaximized << Maximised;
+    QTest::newRow("full screen and back") << Qt::WindowFullScreen << FullScreen;
+}
+
+// The window manager holds every move and resize but announces states at once: the player
+// sees its window back in the normal state while it reports the stored size it asked for and
+// the server still has the window at its first size. The window is not placed yet: the window
+// manager's first placement, at that size, arriving next, is not saved.
+void TestTessaviewWindow::stateChangeDuringHeldResizeKeepsStoredRectangle()
+{
+    QFETCH(Qt::WindowState, passingState);
+    QFETCH(QByteArrayList, properties);
+
+    QVERIFY(useSlowWindowManager());
+    m_slowWindowManager->hold();
+    const QRect stored(2100, 150, 640, 360);
+    QVERIFY(startPlayer(stored));
+    QTRY_VERIFY_WITH_TIMEOUT(m_slowWindowManager->holdsSize(m_player->window(), stored.size()),
+                             10000);
+
+    // The saved state shows when the player has taken each state change in.
+    requestWindowState(m_player->window(), StateAction::Add, properties);
+    QTRY_COMPARE_WITH_TIMEOUT(savedState(), passingState, 5000);
+    requestWindowState(m_player->window(), StateAction::Remove, properties);
+    QTRY_COMPARE_WITH_TIMEOUT(savedState(), Qt::WindowNoState, 5000);
+
+    m_slowWindowManager->releaseFirst(m_player->window());
+    QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry().topLeft(),
+                              SlowWindowManager::PlacementOffset, 5000);
+    QVERIFY(m_player->windowGeometry().size() != stored.size());
+    QVERIFY2(waitUntilHeld([&] { return savedRect() == stored; }, 2000, 10000),
+             "the stored rectangle was replaced by the window manager's first placement");
+
+    // Where the window manager's held moves leave the window is the user's.
+    m_slowWindowManager->releaseAll();
+    QRect placed;
+    QVERIFY(waitUntilHeld(
+        [&] {
+            const QRect now = m_player->windowGeometry();
+            return std::exchange(placed, now) == now;
+        },
+        1000, 10000));
+    QTRY_COMPARE_WITH_TIMEOUT(savedRect(), placed, 15000);
 }
 
 void TestTessaviewWindow::stateLeftBeforeMoveKeepsNormalRectangle_data()

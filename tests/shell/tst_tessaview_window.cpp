@@ -431,6 +431,9 @@ void TestTessaviewWindow::latePlacementKeepsStoredRectangle()
     const QRect stored(2100, 150, 640, 360);
     // The player follows its window by the time it answers on its socket.
     QVERIFY(startPlayer(stored));
+    // The window manager may read the player's requests after its socket answers.
+    QTRY_VERIFY2_WITH_TIMEOUT(m_slowWindowManager->holdsSize(m_player->window(), stored.size()),
+                              "the window manager never got the player's resize", 10000);
 
     m_slowWindowManager->releaseFirst(m_player->window());
     QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry().topLeft(),
@@ -453,6 +456,9 @@ void TestTessaviewWindow::heldResizeKeepsStoredRectangle()
     m_slowWindowManager->hold();
     const QRect stored(2100, 150, 640, 360);
     QVERIFY(startPlayer(stored));
+    // The window manager may read the player's requests after its socket answers.
+    QTRY_VERIFY2_WITH_TIMEOUT(m_slowWindowManager->holdsSize(m_player->window(), stored.size()),
+                              "the window manager never got the player's resize", 10000);
 
     m_slowWindowManager->releasePositions(m_player->window());
     QRect moved;

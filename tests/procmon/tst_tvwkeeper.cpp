@@ -24,6 +24,10 @@ const QString Lobby = QStringLiteral("WID000000011");
 const QString Title = QStringLiteral("Tessaview Process Monitor");
 const QList<KeeperSandbox::Window> Windows{{MainWindow, 0, QString()},
                                            {Lobby, 1, QStringLiteral("Lobby")}};
+// How long a down player may take to be started again and answer: the watcher sees the
+// failure at its next once-a-second check and starts the player more than 3 s later; on a
+// starved machine the checks run late and the new process takes seconds to come up.
+constexpr int RestartTimeoutMs = 30000;
 
 // Output of a helper program, empty when it failed.
 QString output(const QString& program, const QStringList& arguments)
@@ -194,8 +198,8 @@ void TestTvwKeeper::killedPlayerIsStartedAgain()
     QProcess* keeper = m_sandbox->startKeeper();
 
     // Down from the start: the monitor starts it after its failure clock.
-    QTRY_COMPARE_WITH_TIMEOUT(m_sandbox->playerStarts().size(), 1, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(KeeperSandbox::answersGetRunning(Lobby), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sandbox->playerStarts().size(), 1, RestartTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(KeeperSandbox::answersGetRunning(Lobby), RestartTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(KeeperSandbox::maskedLog().contains(
                                  QStringLiteral("[Notice] Tessaview (WID000000011) is working.")),
                              5000);
@@ -203,9 +207,10 @@ void TestTvwKeeper::killedPlayerIsStartedAgain()
     QElapsedTimer sinceKill;
     sinceKill.start();
     QCOMPARE(::kill(pid_t(m_sandbox->playerStarts().first().pid), SIGKILL), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(m_sandbox->playerStarts().size(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sandbox->playerStarts().size(), 2, RestartTimeoutMs);
     const qint64 launchedAfter = sinceKill.elapsed();
-    QTRY_VERIFY_WITH_TIMEOUT(KeeperSandbox::answersGetRunning(Lobby), 10000 - sinceKill.elapsed());
+    qInfo() << "New player started" << launchedAfter << "ms after the kill";
+    QTRY_VERIFY_WITH_TIMEOUT(KeeperSandbox::answersGetRunning(Lobby), RestartTimeoutMs);
     // The fourth or fifth failed check, once a second: more than 3 s after the kill.
     QVERIFY2(launchedAfter > 3000, qPrintable(QString::number(launchedAfter)));
     QCOMPARE(m_sandbox->playerStarts().last().arguments,
@@ -229,20 +234,20 @@ void TestTvwKeeper::playerEndingWhileStartingIsStartedAgain()
     QVERIFY(m_sandbox->writeDatabase(Windows));
     QVERIFY(m_sandbox->writeConfig({Lobby}));
     QProcess* keeper = m_sandbox->startKeeper();
-    QTRY_COMPARE_WITH_TIMEOUT(m_sandbox->playerStarts().size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sandbox->playerStarts().size(), 1, RestartTimeoutMs);
     // Working, as the monitor's own check has seen it: its wait for the start is over.
     QTRY_VERIFY_WITH_TIMEOUT(KeeperSandbox::maskedLog().contains(
                                  QStringLiteral("[Notice] Tessaview (WID000000011) is working.")),
                              15000);
 
     QCOMPARE(::kill(pid_t(m_sandbox->playerStarts().first().pid), SIGKILL), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(m_sandbox->playerStarts().size(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sandbox->playerStarts().size(), 2, RestartTimeoutMs);
     QCOMPARE(::kill(pid_t(m_sandbox->playerStarts().last().pid), SIGKILL), 0);
     QElapsedTimer sinceSecondKill;
     sinceSecondKill.start();
 
-    QTRY_COMPARE_WITH_TIMEOUT(m_sandbox->playerStarts().size(), 3, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(KeeperSandbox::answersGetRunning(Lobby), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sandbox->playerStarts().size(), 3, RestartTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(KeeperSandbox::answersGetRunning(Lobby), RestartTimeoutMs);
     qInfo() << "New player" << sinceSecondKill.elapsed() << "ms after the second kill";
     QVERIFY(KeeperSandbox::quitKeeper(keeper));
     const QStringList afterKill = logLinesFromLast(QStringLiteral(

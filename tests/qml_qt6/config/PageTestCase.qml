@@ -53,12 +53,20 @@ TestCase {
         return texts
     }
 
-    // Steps the list to the row with the arrow keys, as a user choosing by keyboard.
+    // Steps the list to the row with the arrow keys, as a user choosing by keyboard. A key
+    // reaches the box only while it holds the active focus with its list closed; the events
+    // handled after each key can take the focus away, so each key checks both first and a
+    // failure names what held the focus instead.
     function choose(comboName, row) {
         const combo = control(comboName)
-        combo.forceActiveFocus()
-        for (let i = 0; i < 12 && combo.currentIndex !== row; ++i)
+        for (let i = 0; i < 12 && combo.currentIndex !== row; ++i) {
+            if (!combo.activeFocus)
+                combo.forceActiveFocus()
+            verify(combo.activeFocus, comboName + " lost the focus to "
+                   + combo.Window.activeFocusItem)
+            verify(!combo.popup.visible, comboName + " shows its list")
             keyClick(combo.currentIndex < row ? Qt.Key_Down : Qt.Key_Up)
+        }
         compare(combo.currentIndex, row)
     }
 

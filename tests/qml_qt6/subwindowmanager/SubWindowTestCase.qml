@@ -42,9 +42,13 @@ TestCase {
         keyClick(Qt.Key_Return)
     }
 
+    // The list moves the cards below an opened card at its next polish, which a loaded machine
+    // can hold back past the fade-in: until then the next card lies over the opened one's lower
+    // controls and takes their clicks.
     function editCard(row) {
         card(row).editMode = true
         tryCompare(control(row, "editView"), "opacity", 1)
+        verify(waitForItemPolished(listView), "the cards laid out below the opened card")
     }
 
     function startStopButtonOf(row, timeout) {

@@ -1,8 +1,8 @@
 #include "TvwPinnedWindowInfo.h"
 
-#include <QMetaType>
+#include "TvwRectWithinInt.h"
 
-#include <limits>
+#include <QMetaType>
 
 namespace Tvwa {
 
@@ -23,23 +23,6 @@ QJsonValue member(const QJsonObject& object, const QString& key)
             return it.value();
     }
     return {};
-}
-
-constexpr qint64 IntLowest = std::numeric_limits<int>::min();
-constexpr qint64 IntHighest = std::numeric_limits<int>::max();
-
-// The start of a span moved where the span's far edge stays within int: QRect keeps its far
-// edges, and a stored corner or size near the limit would overflow them.
-int startWithinInt(qint64 start, qint64 length)
-{
-    return int(qBound(qMax(IntLowest, IntLowest - length + 1), start,
-                      qMin(IntHighest, IntHighest - length + 1)));
-}
-
-// A length QRect gives back without overflow.
-qint64 lengthWithinInt(int length)
-{
-    return qMax(qint64(length), IntLowest + 1);
 }
 
 } // namespace
@@ -134,11 +117,10 @@ QJsonObject TvwPinnedWindowInfo::rectToJson(const QRect& rect)
 QRect TvwPinnedWindowInfo::rectFromJson(const QJsonValue& json)
 {
     const QJsonObject object = json.toObject();
-    const qint64 width = lengthWithinInt(member(object, PinnedWindowKey::Width).toInt());
-    const qint64 height = lengthWithinInt(member(object, PinnedWindowKey::Height).toInt());
-    return QRect(startWithinInt(member(object, PinnedWindowKey::X).toInt(), width),
-                 startWithinInt(member(object, PinnedWindowKey::Y).toInt(), height), int(width),
-                 int(height));
+    return TvwRectWithinInt::fromCornerAndSize(member(object, PinnedWindowKey::X).toInt(),
+                                               member(object, PinnedWindowKey::Y).toInt(),
+                                               member(object, PinnedWindowKey::Width).toInt(),
+                                               member(object, PinnedWindowKey::Height).toInt());
 }
 
 } // namespace Tvwa

@@ -1,5 +1,7 @@
 #include "TvwIpcCommand.h"
 
+#include "TvwRectWithinInt.h"
+
 #include <QList>
 #include <QPoint>
 #include <QRect>
@@ -119,7 +121,9 @@ QRect TvwIpcCommand::rectFromString(const QString& text, bool* ok)
 {
     const auto values = intsFromString(text, 4);
     setOk(ok, values.has_value());
-    return values ? QRect(values->at(0), values->at(1), values->at(2), values->at(3)) : QRect();
+    return values ? TvwRectWithinInt::fromCornerAndSize(values->at(0), values->at(1), values->at(2),
+                                                        values->at(3))
+                  : QRect();
 }
 
 QString TvwIpcCommand::pointToString(const QPoint& point)

@@ -1,5 +1,8 @@
 #include "TvwDesktopFit.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 namespace Tvwa {
 
 namespace {
@@ -24,6 +27,12 @@ QRect TvwDesktopFit::within(const QRect& rect, const QRect& desktop)
     return QRect(int(startWithin(rect.left(), width, desktop.left(), desktop.width())),
                  int(startWithin(rect.top(), height, desktop.top(), desktop.height())), int(width),
                  int(height));
+}
+
+QRect TvwDesktopFit::withinScreens(const QRect& rect)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? within(rect, screen->virtualGeometry()) : rect;
 }
 
 } // namespace Tvwa

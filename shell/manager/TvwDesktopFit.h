@@ -13,6 +13,8 @@ public:
     TvwDesktopFit() = delete;
 
     [[nodiscard]] static QRect within(const QRect& rect, const QRect& desktop);
+    // Within the desktop of the running application's screens; unchanged without a screen.
+    [[nodiscard]] static QRect withinScreens(const QRect& rect);
 };
 
 } // namespace Tvwa

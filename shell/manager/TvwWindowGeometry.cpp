@@ -1,6 +1,7 @@
 #include "TvwWindowGeometry.h"
 
 #include "TvwConfig.h"
+#include "TvwDesktopFit.h"
 #include "TvwPinnedWindowInfo.h"
 #include "TvwToolWindowManager.h"
 #include "WinEventFilter.h"
@@ -184,12 +185,14 @@ void TvwWindowGeometry::setWindowRect(const QRect& rect)
         window->setGeometry(rect);
 }
 
-void TvwWindowGeometry::applyWindowRect(const QRect& rect)
+void TvwWindowGeometry::applyWindowRect(const QRect& requested)
 {
     endPlacementWait();
     QWindow* window = rootWindow();
     if (!window)
         return;
+    // A peer may ask for any numbers; a window far larger than the screens cannot be drawn.
+    const QRect rect = TvwDesktopFit::withinScreens(requested);
     if (window->position() != rect.topLeft())
         window->setPosition(rect.topLeft());
     if (window->width() != rect.width())

@@ -41,8 +41,8 @@ public:
     [[nodiscard]] bool isFitFullScreenWindowMonitor() const;
     [[nodiscard]] QRect windowRect() const;
     void setWindowRect(const QRect& rect);
-    // Moves and resizes only what differs.
-    void applyWindowRect(const QRect& rect);
+    // Brings the rectangle onto the desktop, then moves and resizes only what differs.
+    void applyWindowRect(const QRect& requested);
     [[nodiscard]] QRect workingArea() const;
     bool setTopmost(bool topmost);
     void setWindowPinning(bool pinning);

@@ -20,7 +20,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QScreen>
 #include <QTimer>
 
 namespace Tvwa {
@@ -38,14 +37,6 @@ QRect centredOnPrimaryScreen(QRect rect)
     rect.moveTopLeft(QPoint(screen.left() + (screen.width() - rect.width()) / 2,
                             screen.top() + (screen.height() - rect.height()) / 2));
     return rect;
-}
-
-// The stored rectangle moved and shrunk into the desktop the screens make up: a window far
-// larger than the screens cannot even be drawn.
-QRect withinScreens(const QRect& rect)
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? TvwDesktopFit::within(rect, screen->virtualGeometry()) : rect;
 }
 
 } // namespace
@@ -157,7 +148,7 @@ void TvwWindowServices::afterSceneLoad(bool primaryScreen)
 {
     m_config->unLockSetter();
     const QRect stored = m_config->windowRect();
-    const QRect within = withinScreens(stored);
+    const QRect within = TvwDesktopFit::withinScreens(stored);
     if (within != stored) {
         TvwLog::warning(
             QStringLiteral("The stored window rectangle %1 lies beyond the screens; "

@@ -187,6 +187,10 @@ void TestTvwIpcCommand::rectFromString_data()
     QTest::newRow("four numbers") << "10,20,300,400" << QRect(10, 20, 300, 400) << true;
     QTest::newRow("zero width parses, is not valid")
         << "10,20,0,50" << QRect(10, 20, 0, 50) << true;
+    QTest::newRow("far edge past the int range, corner moved back")
+        << "2147483000,5,800,600" << QRect(2147482848, 5, 800, 600) << true;
+    QTest::newRow("largest size, corner moved back")
+        << "2,-5,2147483647,2147483647" << QRect(1, -5, 2147483647, 2147483647) << true;
     QTest::newRow("three parts") << "10,20,300" << QRect(0, 0, 0, 0) << false;
     QTest::newRow("bad fourth part") << "10,20,300,h" << QRect(0, 0, 0, 0) << false;
 }

@@ -116,6 +116,9 @@ void TestTvwIpcServer::dispatchTable_data()
     row("QUIT", "(X)[QUIT]", "(%1)[RES_QUIT]ACT");
     row("SET_RECT valid", "(X)[SET_RECT]10,20,300,400", "(%1)[RES_RECT]ACT");
     row("SET_RECT zero width", "(X)[SET_RECT]10,20,0,50", "(%1)[RES_RECT]REJ");
+    row("SET_RECT far edges past the int range", "(X)[SET_RECT]2,2,2147483647,2147483647",
+        "(%1)[RES_RECT]ACT");
+    row("SET_RECT lowest size", "(X)[SET_RECT]10,20,-2147483648,50", "(%1)[RES_RECT]REJ");
     row("SET_RECT unparsable", "(X)[SET_RECT]10,20", "(%1)[RES_RECT]REJ");
     row("SET_WINDOWSTATE maximized", "(X)[SET_WINDOWSTATE]2", "(%1)[RES_WINDOWSTATE]ACT");
     row("SET_WINDOWSTATE no state", "(X)[SET_WINDOWSTATE]0", "(%1)[RES_WINDOWSTATE]ACT");

@@ -94,6 +94,8 @@ private slots:
     void followsWindowManagerStates();
     void windowManagerRoundTripKeepsNormalRectangle();
     void setRectAndMoveToScreenOverSocket();
+    void setRectOverSocketStaysOnDesktop_data();
+    void setRectOverSocketStaysOnDesktop();
     void windowMoverBringsWindowUnderPointer();
     void smallWindowPassesSettingsPanelUnchanged();
     void latePlacementKeepsStoredRectangle();
@@ -389,6 +391,50 @@ void TestTessaviewWindow::setRectAndMoveToScreenOverSocket()
     const QRect centred(560, 315, 800, 450);
     QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry(), centred, 5000);
     QTRY_COMPARE_WITH_TIMEOUT(savedRect(), centred, 5000);
+}
+
+void TestTessaviewWindow::setRectOverSocketStaysOnDesktop_data()
+{
+    QTest::addColumn<QString>("sent");
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QRect>("placed");
+
+    const QString accepted = QStringLiteral("ACT");
+    const QString refused = QStringLiteral("REJ");
+    const QRect start(100, 100, 640, 360);
+    QTest::newRow("far larger than the screens")
+        << "0,0,100000,100000" << accepted << QRect(0, 0, 3840, 1080);
+    QTest::newRow("largest size from above left")
+        << "-5,-5,2147483647,2147483647" << accepted << QRect(0, 0, 3840, 1080);
+    QTest::newRow("far edges past the int range")
+        << "2,2,2147483647,2147483647" << accepted << QRect(0, 0, 3840, 1080);
+    QTest::newRow("corner near the int limit")
+        << "2147483000,2147483000,800,600" << accepted << QRect(3040, 480, 800, 600);
+    QTest::newRow("lowest corner")
+        << "-2147483648,-2147483648,640,360" << accepted << QRect(0, 0, 640, 360);
+    QTest::newRow("across both monitors, kept")
+        << "1800,100,400,300" << accepted << QRect(1800, 100, 400, 300);
+    QTest::newRow("no width, refused") << "10,20,0,600" << refused << start;
+    QTest::newRow("lowest size, refused") << "10,20,-2147483648,-2147483648" << refused << start;
+}
+
+// A peer may send any numbers: the window stays on the desktop at a size it can draw, and the
+// player goes on answering.
+void TestTessaviewWindow::setRectOverSocketStaysOnDesktop()
+{
+    QFETCH(QString, sent);
+    QFETCH(QString, reply);
+    QFETCH(QRect, placed);
+
+    QVERIFY(startPlayer(QRect(100, 100, 640, 360)));
+    QVERIFY(m_player->waitForSteadyGeometry(QRect(100, 100, 640, 360), 10000));
+    QTRY_VERIFY_WITH_TIMEOUT(m_player->playingStatus() > 0, 20000);
+
+    QCOMPARE(m_player->ask(QStringLiteral("SET_RECT"), sent),
+             QStringLiteral("(WID000000001)[RES_RECT]") + reply);
+    QVERIFY(m_player->waitForSteadyGeometry(placed, 5000));
+    QTRY_VERIFY_WITH_TIMEOUT(m_player->playingStatus() > 0, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(savedRect(), placed, 5000);
 }
 
 void TestTessaviewWindow::windowMoverBringsWindowUnderPointer()

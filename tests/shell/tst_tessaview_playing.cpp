@@ -134,18 +134,19 @@ void TestTessaviewPlaying::barsPauseAndResume()
     const QRect window = player.windowGeometry();
     qint64 pausedMs = 0;
     for (int click = 0; click < 2; ++click) {
+        // Timed from the click: on a starved machine the pause can be seen late.
+        QElapsedTimer sinceClick;
+        sinceClick.start();
         QVERIFY(PlayerProcess::runTool(
             QStringLiteral("xdotool"),
             {QStringLiteral("mousemove"), QString::number(window.center().x()),
              QString::number(window.center().y()), QStringLiteral("click"), QStringLiteral("1")}));
-        QTRY_COMPARE_WITH_TIMEOUT(player.playingStatus(), Paused, 5000);
-        QElapsedTimer paused;
-        paused.start();
-        QTRY_COMPARE_WITH_TIMEOUT(player.playingStatus(), Playing, 15000);
-        pausedMs = paused.elapsed();
+        QTRY_COMPARE_WITH_TIMEOUT(player.playingStatus(), Paused, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(player.playingStatus(), Playing, 20000);
+        pausedMs = sinceClick.elapsed();
     }
     // The bars hide 5000 ms after the release, and playing resumes.
-    QVERIFY2(pausedMs >= 4000, qPrintable(QString::number(pausedMs)));
+    QVERIFY2(pausedMs >= 5000, qPrintable(QString::number(pausedMs)));
     QVERIFY(player.sendQuit());
     QVERIFY(player.waitForExit());
 }

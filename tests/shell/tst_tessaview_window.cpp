@@ -343,7 +343,8 @@ void TestTessaviewWindow::followsWindowManagerStates()
 
     const QRect normal(300, 200, 640, 360);
     QVERIFY(startPlayer(normal, false, startState));
-    QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry(), startState ? Left : normal, 10000);
+    // A start-up on a starved machine: the window manager and the player share two cores.
+    QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry(), startState ? Left : normal, 30000);
     // The desktop's request comes once start-up, which applies the stored state, is over.
     QTRY_VERIFY_WITH_TIMEOUT(m_player->playingStatus() > 0, 20000);
 

@@ -133,7 +133,8 @@ void TestScenePlayer::startPlaying(bool navigation)
     m_player->start({QStringLiteral("--withoutSplashScreen")});
     QVERIFY(m_player->waitUntilServing());
     QVERIFY(m_player->waitForWindow());
-    QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry(), QRect(200, 150, 800, 600), 10000);
+    // A start-up on a starved machine: the window manager and the player share two cores.
+    QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry(), QRect(200, 150, 800, 600), 30000);
     QTRY_COMPARE_WITH_TIMEOUT(m_player->playingStatus(), Playing, 20000);
     // The splash has gone and nothing lies over the content.
     QTRY_VERIFY_WITH_TIMEOUT(isContent(grab(*m_player).pixelColor(400, 5)), 30000);

@@ -480,7 +480,7 @@ void TestTessaviewWindow::latePlacementKeepsStoredRectangle()
     QVERIFY(startPlayer(stored));
     // The window manager may read the player's requests after its socket answers.
     QTRY_VERIFY2_WITH_TIMEOUT(m_slowWindowManager->holdsSize(m_player->window(), stored.size()),
-                              "the window manager never got the player's resize", 10000);
+                              "the window manager never got the player's resize", 30000);
 
     m_slowWindowManager->releaseFirst(m_player->window());
     QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry().topLeft(),
@@ -505,7 +505,7 @@ void TestTessaviewWindow::heldResizeKeepsStoredRectangle()
     QVERIFY(startPlayer(stored));
     // The window manager may read the player's requests after its socket answers.
     QTRY_VERIFY2_WITH_TIMEOUT(m_slowWindowManager->holdsSize(m_player->window(), stored.size()),
-                              "the window manager never got the player's resize", 10000);
+                              "the window manager never got the player's resize", 30000);
 
     m_slowWindowManager->releasePositions(m_player->window());
     QRect moved;
@@ -551,7 +551,7 @@ void TestTessaviewWindow::stateChangeDuringHeldResizeKeepsStoredRectangle()
     const QRect stored(2100, 150, 640, 360);
     QVERIFY(startPlayer(stored));
     QTRY_VERIFY_WITH_TIMEOUT(m_slowWindowManager->holdsSize(m_player->window(), stored.size()),
-                             10000);
+                             30000);
 
     // The saved state shows when the player has taken each state change in.
     requestWindowState(m_player->window(), StateAction::Add, properties);

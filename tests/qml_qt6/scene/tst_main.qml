@@ -10,6 +10,9 @@ TestCase {
     when: windowShown
 
     property var scene: null
+    // Taken before the scene exists: its start-up timers run from its creation, and the first
+    // frame can take long on a loaded machine.
+    property double sceneCreatedAt: 0
 
     function findByName(item, name) {
         if (item.objectName === name)
@@ -34,6 +37,7 @@ TestCase {
     function init() {
         const component = Qt.createComponent("qrc:/qt/qml/Tessaview/main.qml")
         compare(component.status, Component.Ready, component.errorString())
+        sceneCreatedAt = Date.now()
         scene = component.createObject(null)
         verify(scene)
         waitForRendering(scene.contentItem)
@@ -116,7 +120,7 @@ TestCase {
     function test_barsHideFiveSecondsAfterStart() {
         const topBar = findByName(scene.contentItem, "topBar")
         const bottomBar = findByName(scene.contentItem, "bottomBar")
-        const created = Date.now()
+        const created = sceneCreatedAt
         compare(topBar.y, 0)
         compare(bottomBar.y, 600 - bottomBar.height)
         compare(topBar.state, "")

@@ -112,6 +112,9 @@ private:
     bool restartPlayer();
     // Puts the slow window manager in openbox's place for the rest of the test.
     bool useSlowWindowManager();
+    // Starts the player at rect under the slow window manager, which holds every move: returns
+    // once the window manager holds the player's resize to rect.
+    bool startPlayerWithMovesHeld(const QRect& rect);
 
     std::unique_ptr<WindowManager> m_windowManager;
     std::unique_ptr<SlowWindowManager> m_slowWindowManager;
@@ -171,6 +174,18 @@ bool TestTessaviewWindow::startPlayer(const QRect& rect, bool pinned, Qt::Window
     m_player = std::make_unique<PlayerProcess>();
     m_player->start({QStringLiteral("--withoutSplashScreen")});
     return m_player->waitUntilServing() && m_player->waitForWindow();
+}
+
+bool TestTessaviewWindow::startPlayerWithMovesHeld(const QRect& rect)
+{
+    if (!useSlowWindowManager())
+        return false;
+    m_slowWindowManager->hold();
+    // The window manager may read the player's requests after its socket answers.
+    return startPlayer(rect) &&
+           QTest::qWaitFor(
+               [&] { return m_slowWindowManager->holdsSize(m_player->window(), rect.size()); },
+               30000);
 }
 
 bool TestTessaviewWindow::restartPlayer()
@@ -473,14 +488,8 @@ void TestTessaviewWindow::smallWindowPassesSettingsPanelUnchanged()
 // window; it is not the user's rectangle and is not saved.
 void TestTessaviewWindow::latePlacementKeepsStoredRectangle()
 {
-    QVERIFY(useSlowWindowManager());
-    m_slowWindowManager->hold();
     const QRect stored(2100, 150, 640, 360);
-    // The player follows its window by the time it answers on its socket.
-    QVERIFY(startPlayer(stored));
-    // The window manager may read the player's requests after its socket answers.
-    QTRY_VERIFY2_WITH_TIMEOUT(m_slowWindowManager->holdsSize(m_player->window(), stored.size()),
-                              "the window manager never got the player's resize", 30000);
+    QVERIFY2(startPlayerWithMovesHeld(stored), "the window manager never got the player's resize");
 
     m_slowWindowManager->releaseFirst(m_player->window());
     QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry().topLeft(),
@@ -499,13 +508,8 @@ void TestTessaviewWindow::latePlacementKeepsStoredRectangle()
 // saved; once the resize lands, where the window stands is.
 void TestTessaviewWindow::heldResizeKeepsStoredRectangle()
 {
-    QVERIFY(useSlowWindowManager());
-    m_slowWindowManager->hold();
     const QRect stored(2100, 150, 640, 360);
-    QVERIFY(startPlayer(stored));
-    // The window manager may read the player's requests after its socket answers.
-    QTRY_VERIFY2_WITH_TIMEOUT(m_slowWindowManager->holdsSize(m_player->window(), stored.size()),
-                              "the window manager never got the player's resize", 30000);
+    QVERIFY2(startPlayerWithMovesHeld(stored), "the window manager never got the player's resize");
 
     m_slowWindowManager->releasePositions(m_player->window());
     QRect moved;
@@ -546,12 +550,8 @@ void TestTessaviewWindow::stateChangeDuringHeldResizeKeepsStoredRectangle()
     QFETCH(Qt::WindowState, passingState);
     QFETCH(QByteArrayList, properties);
 
-    QVERIFY(useSlowWindowManager());
-    m_slowWindowManager->hold();
     const QRect stored(2100, 150, 640, 360);
-    QVERIFY(startPlayer(stored));
-    QTRY_VERIFY_WITH_TIMEOUT(m_slowWindowManager->holdsSize(m_player->window(), stored.size()),
-                             30000);
+    QVERIFY2(startPlayerWithMovesHeld(stored), "the window manager never got the player's resize");
 
     // The saved state shows when the player has taken each state change in.
     requestWindowState(m_player->window(), StateAction::Add, properties);

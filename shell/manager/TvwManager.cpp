@@ -454,7 +454,7 @@ void TvwManager::onReqSetWindowRect(const QRect& rect)
 
 void TvwManager::onReqSetWindowState(int state)
 {
-    setWindowStates(Qt::WindowStates::fromInt(state));
+    m_geometry->requestWindowStates(Qt::WindowStates::fromInt(state));
 }
 
 bool TvwManager::setTopmost(bool topmost)

@@ -38,6 +38,16 @@ void later(QObject* context, int ms, QWindow* window, Function function)
     });
 }
 
+// The one state the settings keep: full screen before maximised.
+Qt::WindowState keptState(Qt::WindowStates states)
+{
+    if (states.testFlag(Qt::WindowFullScreen))
+        return Qt::WindowFullScreen;
+    if (states.testFlag(Qt::WindowMaximized))
+        return Qt::WindowMaximized;
+    return Qt::WindowNoState;
+}
+
 QRect positionAndSize(const QWindow* window)
 {
     return window ? QRect(window->position(), window->size()) : QRect();
@@ -143,6 +153,17 @@ void TvwWindowGeometry::setWindowStates(Qt::WindowStates states)
 {
     if (QWindow* window = rootWindow())
         window->setWindowStates(states);
+}
+
+void TvwWindowGeometry::requestWindowStates(Qt::WindowStates states)
+{
+    // The configured state is applied to the window once more as it starts; a request taken
+    // before then must not be undone by it. Until the window is followed, the window manager's
+    // answer would not be saved, so the request is saved as it is taken.
+    if (m_config && !states.testFlag(Qt::WindowMinimized))
+        m_config->setWindowState(keptState(states));
+    setWindowStates(states);
+    followState();
 }
 
 void TvwWindowGeometry::toggleWindowState()
@@ -358,12 +379,7 @@ void TvwWindowGeometry::storeForQuit()
     QWindow* window = rootWindow();
     if (!m_config || !window)
         return;
-    const Qt::WindowStates states = window->windowStates();
-    Qt::WindowState state = Qt::WindowNoState;
-    if (states.testFlag(Qt::WindowFullScreen))
-        state = Qt::WindowFullScreen;
-    else if (states.testFlag(Qt::WindowMaximized))
-        state = Qt::WindowMaximized;
+    const Qt::WindowState state = keptState(window->windowStates());
     m_config->setWindowState(state);
     if (state == Qt::WindowNoState)
         m_config->setWindowRect(positionAndSize(window));

@@ -36,6 +36,9 @@ public:
     void setWindowState(Qt::WindowState state);
     [[nodiscard]] Qt::WindowStates windowStates() const;
     void setWindowStates(Qt::WindowStates states);
+    // A peer's request: the window takes the states, and the configuration the state kept, saved
+    // even before the window is followed.
+    void requestWindowStates(Qt::WindowStates states);
     void toggleWindowState();
     [[nodiscard]] bool isWindowFullScreen() const;
     [[nodiscard]] bool isFitFullScreenWindowMonitor() const;

@@ -96,6 +96,7 @@ private slots:
     void setRectAndMoveToScreenOverSocket();
     void setRectOverSocketStaysOnDesktop_data();
     void setRectOverSocketStaysOnDesktop();
+    void stateSentAtFirstAnswerIsSaved();
     void windowMoverBringsWindowUnderPointer();
     void smallWindowPassesSettingsPanelUnchanged();
     void latePlacementKeepsStoredRectangle();
@@ -173,7 +174,10 @@ bool TestTessaviewWindow::startPlayer(const QRect& rect, bool pinned, Qt::Window
     }
     m_player = std::make_unique<PlayerProcess>();
     m_player->start({QStringLiteral("--withoutSplashScreen")});
-    return m_player->waitUntilServing() && m_player->waitForWindow();
+    // Until it has set up playing, the player's start-up may still apply the stored rectangle
+    // and state, and the window's moves and state changes are not yet saved.
+    return m_player->waitUntilServing() && m_player->waitForWindow() &&
+           QTest::qWaitFor([this] { return m_player->playingStatus() > 0; }, 30000);
 }
 
 bool TestTessaviewWindow::startPlayerWithMovesHeld(const QRect& rect)
@@ -226,7 +230,6 @@ void TestTessaviewWindow::rectangleBeyondScreensIsBroughtIn()
 
     QVERIFY(startPlayer(stored));
     QVERIFY(m_player->waitForSteadyGeometry(placed, 10000));
-    QTRY_VERIFY_WITH_TIMEOUT(m_player->playingStatus() > 0, 20000);
     QVERIFY(m_player->log().contains(QStringLiteral("lies beyond the screens")));
 }
 
@@ -360,8 +363,6 @@ void TestTessaviewWindow::followsWindowManagerStates()
     QVERIFY(startPlayer(normal, false, startState));
     // A start-up on a starved machine: the window manager and the player share two cores.
     QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry(), startState ? Left : normal, 30000);
-    // The desktop's request comes once start-up, which applies the stored state, is over.
-    QTRY_VERIFY_WITH_TIMEOUT(m_player->playingStatus() > 0, 20000);
 
     requestWindowState(m_player->window(), StateAction(action), properties);
     QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry(), geometry, 5000);
@@ -381,7 +382,6 @@ void TestTessaviewWindow::windowManagerRoundTripKeepsNormalRectangle()
     const QRect normal(2300, 250, 640, 360);
     QVERIFY(startPlayer(normal));
     QVERIFY(m_player->waitForSteadyGeometry(normal, 10000));
-    QTRY_VERIFY_WITH_TIMEOUT(m_player->playingStatus() > 0, 20000);
 
     requestWindowState(m_player->window(), StateAction::Add, Maximised);
     QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry(), Right, 5000);
@@ -444,13 +444,35 @@ void TestTessaviewWindow::setRectOverSocketStaysOnDesktop()
 
     QVERIFY(startPlayer(QRect(100, 100, 640, 360)));
     QVERIFY(m_player->waitForSteadyGeometry(QRect(100, 100, 640, 360), 10000));
-    QTRY_VERIFY_WITH_TIMEOUT(m_player->playingStatus() > 0, 20000);
 
     QCOMPARE(m_player->ask(QStringLiteral("SET_RECT"), sent),
              QStringLiteral("(WID000000001)[RES_RECT]") + reply);
     QVERIFY(m_player->waitForSteadyGeometry(placed, 5000));
     QTRY_VERIFY_WITH_TIMEOUT(m_player->playingStatus() > 0, 5000);
     QTRY_COMPARE_WITH_TIMEOUT(savedRect(), placed, 5000);
+}
+
+// A peer may set the window's state as soon as the player answers, as the sub-window manager
+// does for a card edited just after its window started: the state is the user's and is saved
+// at once, not only at the quit.
+void TestTessaviewWindow::stateSentAtFirstAnswerIsSaved()
+{
+    QVERIFY(PlayerProcess::writeSettings(MainWindow, [](TvwConfig& config) {
+        config.setWindowRect(QRect(100, 100, 640, 360));
+    }));
+    m_player = std::make_unique<PlayerProcess>();
+    m_player->start({QStringLiteral("--withoutSplashScreen")});
+    QString reply;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            reply = m_player->ask(QStringLiteral("SET_WINDOWSTATE"),
+                                  QString::number(Qt::WindowMaximized));
+            return !reply.isEmpty();
+        },
+        30000));
+    QCOMPARE(reply, QStringLiteral("(WID000000001)[RES_WINDOWSTATE]ACT"));
+    QTRY_COMPARE_WITH_TIMEOUT(savedState(), Qt::WindowMaximized, 15000);
+    QCOMPARE(savedRect(), QRect(100, 100, 640, 360));
 }
 
 void TestTessaviewWindow::windowMoverBringsWindowUnderPointer()
@@ -469,9 +491,8 @@ void TestTessaviewWindow::windowMoverBringsWindowUnderPointer()
 void TestTessaviewWindow::smallWindowPassesSettingsPanelUnchanged()
 {
     const QRect rect(100, 100, 200, 120);
+    // The player plays once the settings panel has been built.
     QVERIFY(startPlayer(rect));
-    // Playback is set up only once the settings panel has been built.
-    QTRY_VERIFY_WITH_TIMEOUT(m_player->playingStatus() > 0, 20000);
     QCOMPARE(m_player->windowGeometry(), rect);
 
     // A move is saved with the size the window has by then.
@@ -598,7 +619,6 @@ void TestTessaviewWindow::stateLeftBeforeMoveKeepsNormalRectangle()
     const QRect normal(300, 200, 640, 360);
     QVERIFY(startPlayer(normal, false, startState));
     QVERIFY(m_player->waitForSteadyGeometry(Left, 10000));
-    QTRY_VERIFY_WITH_TIMEOUT(m_player->playingStatus() > 0, 20000);
 
     m_slowWindowManager->hold();
     requestWindowState(m_player->window(), StateAction::Remove, properties);

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
+#include <QLockFile>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -235,6 +236,9 @@ void TestTvwIpcManager::foreignSocketFolderIsNeitherServedNorAsked()
     // The player runs as nobody (65534) without a runtime folder; user 65533 has made its
     // fallback folder first and serves an impostor in it.
     const QString folder = QStringLiteral("/tmp/tessaview-65534");
+    // The player fixes the folder's name: test runs side by side on one machine take turns.
+    QLockFile turn(folder + QStringLiteral(".test-lock"));
+    QVERIFY2(turn.tryLock(120000), "another test run kept the folder for 120 s");
     const QString id = QStringLiteral("WID000000041");
     QDir(folder).removeRecursively();
     QVERIFY(QDir().mkdir(folder));

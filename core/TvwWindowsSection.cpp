@@ -24,6 +24,22 @@ QRect storedRect(const QJsonValue& json)
     return hasArea(rect) ? rect : TvwWindowsSection::defaultWindowRect();
 }
 
+// The map form of fromJson, from a section already read.
+QVariantMap mapOf(const TvwJsonSection& section)
+{
+    QVariantMap map;
+    if (section.contains(TvwWindowsSection::Rect)) {
+        map.insert(TvwWindowsSection::Rect, storedRect(section.value(TvwWindowsSection::Rect)));
+    }
+    for (const QString& key :
+         {TvwWindowsSection::State, TvwWindowsSection::Topmost, TvwWindowsSection::WindowPinning,
+          TvwWindowsSection::PinnedWindow}) {
+        if (section.contains(key))
+            map.insert(key, QVariant::fromValue(section.value(key)));
+    }
+    return map;
+}
+
 QJsonValue jsonValue(const QVariantMap& map, const QString& key)
 {
     return map.value(key).value<QJsonValue>();
@@ -57,23 +73,16 @@ QByteArray TvwWindowsSection::toJson(const QVariantMap& map)
 
 QVariantMap TvwWindowsSection::fromJson(const QByteArray& json)
 {
-    const TvwJsonSection section(json);
-    QVariantMap map;
-    if (section.contains(Rect))
-        map.insert(Rect, storedRect(section.value(Rect)));
-    for (const QString& key : {State, Topmost, WindowPinning, PinnedWindow}) {
-        if (section.contains(key))
-            map.insert(key, QVariant::fromValue(section.value(key)));
-    }
-    return map;
+    return mapOf(TvwJsonSection(json));
 }
 
 void TvwWindowsSection::apply(TvwConfig& config, const QByteArray& json)
 {
-    const QVariantMap map = fromJson(json);
+    const TvwJsonSection section(json);
+    const QVariantMap map = mapOf(section);
     if (map.contains(Rect)) {
         const QRect rect = map.value(Rect).toRect();
-        const QRect stored = TvwPinnedWindowInfo::rectFromJson(TvwJsonSection(json).value(Rect));
+        const QRect stored = TvwPinnedWindowInfo::rectFromJson(section.value(Rect));
         if (!hasArea(stored)) {
             TvwLog::startupWarning(
                 QStringLiteral("The stored window rectangle %1 has no area; the window is "

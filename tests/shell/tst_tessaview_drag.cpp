@@ -70,7 +70,6 @@ bool pressAndMove(const SettingsPanelDriver& bars, const QRect& window, const QP
            moveMouse(from + offset);
 }
 
-// Where a handle of the bars is pressed in a window whose bars are barHeight high.
 // Starts the player with its window in the normal state at start; true once it plays there.
 bool startPlayingAt(PlayerProcess& player, const QRect& start, bool pinned = false)
 {
@@ -90,6 +89,7 @@ bool startPlayingAt(PlayerProcess& player, const QRect& start, bool pinned = fal
 
 enum class Handle { TopBar, BottomBar, BottomRightCorner, BottomLeftCorner };
 
+// Where a handle of the bars is pressed in a window whose bars are barHeight high.
 QPoint gripOf(Handle handle, const QRect& window, int barHeight)
 {
     switch (handle) {

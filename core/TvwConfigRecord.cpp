@@ -39,6 +39,13 @@ QVariantMap TvwConfigRecord::buildRecord(const TvwConfig& config)
     };
 }
 
+QVariantMap TvwConfigRecord::asUpdated(const TvwConfig& config, QVariantMap record)
+{
+    if (!config.isSubType() && record.contains(AppConfigColumn::AutoStart))
+        record.insert(AppConfigColumn::AutoStart, false);
+    return record;
+}
+
 bool TvwConfigRecord::updateRecord(const TvwConfig& config, QVariantMap record, QSqlDatabase db,
                                    QString* message, bool insertIfMissing)
 {
@@ -46,8 +53,7 @@ bool TvwConfigRecord::updateRecord(const TvwConfig& config, QVariantMap record, 
         setConfigMessage(message, ConfigMessage::NoId);
         return false;
     }
-    if (!config.isSubType() && record.contains(AppConfigColumn::AutoStart))
-        record.insert(AppConfigColumn::AutoStart, false);
+    record = asUpdated(config, std::move(record));
 
     const TvwConnectionScope scope(db);
     if (!scope.isOpen()) {

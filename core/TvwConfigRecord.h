@@ -18,8 +18,11 @@ public:
     // All fourteen columns, with the current time as UpdateTime and this build's version.
     [[nodiscard]] static QVariantMap buildRecord(const TvwConfig& config);
 
-    // Writes the record into the row of its Id. For the main window a record's AutoStart is
-    // written as false: its automatic start is the autostart entry, not the table. With
+    // The record as an update writes it: for the main window AutoStart is false, since its
+    // automatic start is the autostart entry, not the table.
+    [[nodiscard]] static QVariantMap asUpdated(const TvwConfig& config, QVariantMap record);
+
+    // Writes the record, as asUpdated gives it, into the row of its Id. With
     // insertIfMissing, a missing row is inserted from the full record of the configuration.
     // False with a message when no row was written.
     [[nodiscard]] static bool updateRecord(const TvwConfig& config, QVariantMap record,

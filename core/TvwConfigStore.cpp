@@ -7,9 +7,13 @@
 #include "TvwConfigTable.h"
 #include "TvwConfigUpgrade.h"
 #include "TvwConnectionScope.h"
+#include "TvwContentSection.h"
 #include "TvwDatabase.h"
 #include "TvwLegacyImport.h"
 #include "TvwLog.h"
+#include "TvwMotionEffectSection.h"
+#include "TvwOthersSection.h"
+#include "TvwTransitionSection.h"
 #include "TvwWindowIds.h"
 #include "TvwWindowsSection.h"
 #include "WinMonitorLayout.h"
@@ -32,10 +36,59 @@ constexpr int ReloadDelayMs = 500;
 // thread, and one that fails is tried again later.
 constexpr int SaveBusyWaitMs = 100;
 
+const QStringList PlaybackColumns = {AppConfigColumn::Content, AppConfigColumn::Transition,
+                                     AppConfigColumn::MotionEffect, AppConfigColumn::Others};
+// The columns of the row that hold settings, in the order a load applies them.
+const QStringList SettingColumns =
+    QStringList{AppConfigColumn::ReferMainSettings, AppConfigColumn::Name,
+                AppConfigColumn::AutoStart, AppConfigColumn::Windows, AppConfigColumn::Basic} +
+    PlaybackColumns;
+// A full save also writes this build's version over an older one, so that the upgrade of the
+// settings it has written is not done again.
+const QStringList FullSaveColumns = SettingColumns + QStringList{AppConfigColumn::Version};
+
 QDateTime updateTimeOf(const QVariantMap& row)
 {
     return QDateTime::fromString(row.value(AppConfigColumn::UpdateTime).toString(),
                                  Qt::ISODateWithMs);
+}
+
+QStringList columnsOf(TvwConfigSaveRetry::Save save)
+{
+    switch (save) {
+    case TvwConfigSaveRetry::Save::All:
+        return FullSaveColumns;
+    case TvwConfigSaveRetry::Save::WindowInfo:
+        return {AppConfigColumn::Windows};
+    case TvwConfigSaveRetry::Save::WindowName:
+        return {AppConfigColumn::Name};
+    case TvwConfigSaveRetry::Save::AutoStart:
+        return {AppConfigColumn::AutoStart};
+    }
+    return {};
+}
+
+// Puts a column's value from the row into memory.
+void applyColumn(TvwConfig& config, const QString& column, const QVariant& value)
+{
+    using Apply = void (*)(TvwConfig&, const QByteArray&);
+    static const QHash<QString, Apply> sections = {
+        {AppConfigColumn::Windows, &TvwWindowsSection::apply},
+        {AppConfigColumn::Basic, &TvwBasicSection::apply},
+        {AppConfigColumn::Content, &TvwContentSection::apply},
+        {AppConfigColumn::Transition, &TvwTransitionSection::apply},
+        {AppConfigColumn::MotionEffect, &TvwMotionEffectSection::apply},
+        {AppConfigColumn::Others, &TvwOthersSection::apply},
+    };
+    if (const Apply apply = sections.value(column))
+        apply(config, value.toByteArray());
+    else if (column == AppConfigColumn::ReferMainSettings)
+        config.setReferMainSettings(value.toBool());
+    else if (column == AppConfigColumn::Name)
+        config.setName(value.toString());
+    // The main window starts at sign-in through its autostart entry, not through its row.
+    else if (column == AppConfigColumn::AutoStart && config.isSubType())
+        config.setAutoStart(value.toBool());
 }
 
 // Why the file cannot hold the settings, empty when it may: a missing or empty file is one
@@ -85,7 +138,6 @@ bool TvwConfigStore::load(QString* message)
 
 bool TvwConfigStore::loadFailed(const QString& failure, QString* message, bool importLegacy)
 {
-    m_loadFailed = true;
     if (message)
         *message = failure;
     const QString path = m_config.databaseFilePath();
@@ -97,7 +149,11 @@ bool TvwConfigStore::loadFailed(const QString& failure, QString* message, bool i
                                           "plays with default settings, saves only its place "
                                           "and logs this run to the default folder.")
                                .arg(m_config.id(), path, reason.isEmpty() ? failure : reason));
-    return importLegacy && TvwLegacyImport::importLegacySettings(m_config, message);
+    const bool imported = importLegacy && TvwLegacyImport::importLegacySettings(m_config, message);
+    // Memory holds defaults, not the user's settings: only where the window is moved to goes
+    // out, into the row as it is.
+    m_changes.setSynced(AppConfigColumn::Windows, memoryValues().value(AppConfigColumn::Windows));
+    return imported;
 }
 
 bool TvwConfigStore::createFirstRow(QString* message)
@@ -136,36 +192,46 @@ bool TvwConfigStore::loadRecord(QString* message, bool create, bool force)
     applyRow(row, db, force);
     // Only a read that succeeded may make the next unforced call a no-op.
     m_lastFileTime = fileTime;
-    m_loadFailed = false;
     return true;
 }
 
+// Takes each column that another process changed since this one last read or wrote it,
+// whatever the row's time says: a row inserted without one, or written by a script that does
+// not set it, is applied all the same.
 void TvwConfigStore::applyRow(const QVariantMap& row, QSqlDatabase db, bool force)
 {
     const bool sub = m_config.isSubType();
-    m_config.setReferMainSettings(row.value(AppConfigColumn::ReferMainSettings).toBool());
+    QStringList taken;
+    const auto take = [&](const QString& column) {
+        if (!takesNewValue(row, column))
+            return;
+        applyColumn(m_config, column, row.value(column));
+        taken.append(column);
+    };
+    take(AppConfigColumn::ReferMainSettings);
     if (sub)
         applyMainPlaybackSections(db, force);
-
-    const QDateTime updateTime = updateTimeOf(row);
-    const bool rowChanged = updateTime != m_config.updateTime();
-    if (rowChanged) {
+    if (const QDateTime updateTime = updateTimeOf(row); updateTime != m_config.updateTime())
         m_config.setUpdateTime(updateTime);
-        if (takesNewValue(row, AppConfigColumn::Name))
-            m_config.setName(row.value(AppConfigColumn::Name).toString());
-        if (takesNewValue(row, AppConfigColumn::AutoStart) && sub)
-            m_config.setAutoStart(row.value(AppConfigColumn::AutoStart).toBool());
-        if (takesNewValue(row, AppConfigColumn::Windows))
-            TvwWindowsSection::apply(m_config, row.value(AppConfigColumn::Windows).toByteArray());
-        if (takesNewValue(row, AppConfigColumn::Basic))
-            TvwBasicSection::apply(m_config, row.value(AppConfigColumn::Basic).toByteArray());
+    for (const QString& column : {AppConfigColumn::Name, AppConfigColumn::AutoStart,
+                                  AppConfigColumn::Windows, AppConfigColumn::Basic}) {
+        take(column);
     }
-    // Switching the reference off brings the row's own playback settings back.
-    const bool ownPlayback = !(sub && m_config.referMainSettings());
-    if (ownPlayback && (rowChanged || m_playbackFromMain)) {
-        TvwConfigRecord::applyPlaybackSections(m_config, row);
+    if (!(sub && m_config.referMainSettings())) {
+        for (const QString& column : PlaybackColumns) {
+            // Switching the reference off brings the row's own playback settings back.
+            if (m_playbackFromMain)
+                m_knownColumns.remove(column);
+            take(column);
+        }
         m_playbackFromMain = false;
     }
+    // Before the upgrade, whose changes are this process's to save.
+    const QVariantMap memory = memoryValues();
+    for (const QString& column : std::as_const(taken))
+        m_changes.setSynced(column, memory.value(column));
+    if (takesNewValue(row, AppConfigColumn::Version))
+        m_changes.setSynced(AppConfigColumn::Version, row.value(AppConfigColumn::Version));
 
     m_loadedVersion = row.value(AppConfigColumn::Version).toString();
     upgrade();
@@ -181,10 +247,23 @@ bool TvwConfigStore::takesNewValue(const QVariantMap& row, const QString& column
     return true;
 }
 
-void TvwConfigStore::rememberWritten(const QVariantMap& record)
+QVariantMap TvwConfigStore::memoryValues() const
+{
+    return TvwConfigRecord::asUpdated(m_config, TvwConfigRecord::buildRecord(m_config));
+}
+
+QString TvwConfigStore::rowId() const
+{
+    return m_config.id().isEmpty() ? TvwWindowIds::mainWindowId() : m_config.id();
+}
+
+void TvwConfigStore::rememberInserted(const QVariantMap& record)
 {
     for (auto it = record.cbegin(); it != record.cend(); ++it)
-        m_knownColumns.insert(it.key(), it.value().toByteArray());
+        m_knownColumns.insert(it.key(), TvwConfigTable::boundValue(it.value()).toByteArray());
+    const QVariantMap memory = memoryValues();
+    for (const QString& column : FullSaveColumns)
+        m_changes.setSynced(column, memory.value(column));
 }
 
 void TvwConfigStore::applyMainPlaybackSections(QSqlDatabase db, bool force)
@@ -194,13 +273,18 @@ void TvwConfigStore::applyMainPlaybackSections(QSqlDatabase db, bool force)
         TvwConfigTable::selectRecord(db, TvwWindowIds::mainWindowId(), nullptr, &found);
     if (!found)
         return;
-    const QDateTime mainUpdateTime = updateTimeOf(mainRow);
-    if (mainUpdateTime == m_lastMainUpdateTime && !force)
+    QVariantList playback;
+    for (const QString& column : PlaybackColumns)
+        playback.append(mainRow.value(column));
+    if (playback == m_mainPlayback && !force)
         return;
-    m_lastMainUpdateTime = mainUpdateTime;
+    m_mainPlayback = playback;
     if (m_config.referMainSettings()) {
         TvwConfigRecord::applyPlaybackSections(m_config, mainRow);
         m_playbackFromMain = true;
+        // Memory no longer holds the row's own playback sections, which saving then keeps.
+        for (const QString& column : PlaybackColumns)
+            m_changes.forget(column);
     }
 }
 
@@ -231,8 +315,10 @@ bool TvwConfigStore::insertMissingRow(const QString& key, QSqlDatabase db, QStri
         }
         m_config.m_referMainSettings = true;
     }
-    if (!TvwConfigTable::insertRecord(TvwConfigRecord::buildRecord(m_config), db, message))
+    const QVariantMap record = TvwConfigRecord::buildRecord(m_config);
+    if (!TvwConfigTable::insertRecord(record, db, message))
         return false;
+    rememberInserted(record);
     // The row exists now: the not-found text of the look-up no longer applies.
     if (message)
         message->clear();
@@ -266,71 +352,80 @@ bool TvwConfigStore::saveAutoStart()
 
 bool TvwConfigStore::write(Save save, QString* message)
 {
+    const bool full = save == Save::All;
+    const QVariantMap memory = memoryValues();
+    const QStringList changed = m_changes.changed(memory, columnsOf(save));
+    // A row this object has never read nor written may be missing: a full save inserts it.
+    if (changed.isEmpty() && !(full && m_knownColumns.isEmpty()))
+        return true;
     // A missing file gets its tables; what is in memory is what the user set and is kept.
     // Checked before the open below, which would leave an empty file behind.
-    if (save == Save::All && !QFile::exists(m_config.databaseFilePath()) &&
+    if (full && !QFile::exists(m_config.databaseFilePath()) &&
         !TvwConfigTable::createTables(message)) {
         return false;
     }
+    return writeChanges(changed, memory, full, message);
+}
+
+bool TvwConfigStore::writeChanges(const QStringList& changed, const QVariantMap& memory, bool full,
+                                  QString* message)
+{
+    QSqlDatabase db = TvwDatabase::database();
     // Held open across the save's statements, each of which would otherwise open the file.
-    const TvwConnectionScope scope(TvwDatabase::database(), SaveBusyWaitMs);
-    switch (save) {
-    case Save::All:
-        return writeAll(message);
-    case Save::WindowInfo:
-        return saveColumns({{AppConfigColumn::Windows, TvwWindowsSection::write(m_config)}},
-                           message, false);
-    case Save::WindowName:
-        return writeWindowName(message);
-    case Save::AutoStart:
-        return writeAutoStart(message);
-    }
-    return false;
-}
-
-bool TvwConfigStore::writeAll(QString* message)
-{
-    if (m_loadFailed) {
-        // Memory holds defaults, not the user's settings: only the window state may go out.
-        return saveColumns({{AppConfigColumn::Windows, TvwWindowsSection::write(m_config)}},
-                           message, true);
-    }
-    QVariantMap record = TvwConfigRecord::buildRecord(m_config);
-    if (m_playbackFromMain) {
-        for (const QString& column : {AppConfigColumn::Content, AppConfigColumn::Transition,
-                                      AppConfigColumn::MotionEffect, AppConfigColumn::Others}) {
-            record.remove(column);
-        }
-    }
-    return TvwConfigRecord::updateRecord(m_config, record, TvwDatabase::database(), message, true);
-}
-
-bool TvwConfigStore::writeWindowName(QString* message)
-{
-    QVariantMap record{{AppConfigColumn::Id, m_config.id()},
-                       {AppConfigColumn::Name, m_config.name()},
-                       {AppConfigColumn::UpdateTime, TvwConfigRecord::currentTimeText()}};
-    return TvwConfigRecord::updateRecord(m_config, record, TvwDatabase::database(), message);
-}
-
-bool TvwConfigStore::writeAutoStart(QString* message)
-{
-    QVariantMap record{{AppConfigColumn::Id, m_config.id()},
-                       {AppConfigColumn::AutoStart, m_config.autoStart()},
-                       {AppConfigColumn::UpdateTime, TvwConfigRecord::currentTimeText()}};
-    return TvwConfigRecord::updateRecord(m_config, record, TvwDatabase::database(), message);
-}
-
-bool TvwConfigStore::saveColumns(QVariantMap record, QString* message, bool insertIfMissing)
-{
-    record.insert(AppConfigColumn::Id,
-                  m_config.id().isEmpty() ? TvwWindowIds::mainWindowId() : m_config.id());
-    record.insert(AppConfigColumn::UpdateTime, TvwConfigRecord::currentTimeText());
-    if (!TvwConfigRecord::updateRecord(m_config, record, TvwDatabase::database(), message,
-                                       insertIfMissing)) {
+    const TvwConnectionScope scope(db, SaveBusyWaitMs);
+    if (!scope.isOpen()) {
+        setConfigMessage(message, ConfigMessage::OpenForWriteFailed);
         return false;
     }
-    rememberWritten(record);
+    bool inserted = false;
+    QVariantMap record;
+    QString error;
+    const bool written = TvwConfigTable::inImmediateTransaction(
+        db,
+        [&] {
+            bool found = false;
+            const QVariantMap row = TvwConfigTable::selectRecord(db, rowId(), message, &found);
+            if (!found) {
+                if (!full)
+                    return false;
+                inserted = true;
+                record = TvwConfigRecord::buildRecord(m_config);
+                return TvwConfigTable::insertRecord(record, db, message);
+            }
+            if (changed.isEmpty())
+                return true;
+            record = {{AppConfigColumn::Id, rowId()},
+                      {AppConfigColumn::UpdateTime, TvwConfigRecord::currentTimeText()}};
+            for (const QString& column : changed) {
+                record.insert(column,
+                              m_changes.merged(column, row.value(column), memory.value(column)));
+            }
+            return TvwConfigRecord::updateRecord(m_config, record, db, message);
+        },
+        &error);
+    if (!written) {
+        if (!error.isEmpty())
+            setConfigMessage(message, ConfigMessage::StatementFailed, error);
+        return false;
+    }
+    if (inserted) {
+        // The not-found text of the look-up no longer applies.
+        if (message)
+            message->clear();
+        rememberInserted(record);
+        return true;
+    }
+    for (const QString& column : changed) {
+        m_changes.setSynced(column, memory.value(column));
+        // A section that also holds another process's keys is read back by the reload its
+        // write brings.
+        if (record.value(column) == memory.value(column)) {
+            m_knownColumns.insert(column,
+                                  TvwConfigTable::boundValue(record.value(column)).toByteArray());
+        } else {
+            m_knownColumns.remove(column);
+        }
+    }
     return true;
 }
 

@@ -8,6 +8,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 namespace Tvwa {
 
 const QStringList& AppConfigColumn::all()
@@ -15,6 +17,12 @@ const QStringList& AppConfigColumn::all()
     static const QStringList columns = {Id,         Enabled,    ConfigType,        Name,    Version,
                                         UpdateTime, AutoStart,  ReferMainSettings, Windows, Basic,
                                         Content,    Transition, MotionEffect,      Others};
+    return columns;
+}
+
+const QStringList& AppConfigColumn::sections()
+{
+    static const QStringList columns = {Windows, Basic, Content, Transition, MotionEffect, Others};
     return columns;
 }
 
@@ -89,14 +97,13 @@ bool TvwConfigTable::createTables(QString* message)
     // All or nothing, so that a start killed half way never leaves the table without its
     // index; each script creates only what is missing. IMMEDIATE makes a second process that
     // starts at the same moment wait instead of failing.
-    bool created = query.exec(QStringLiteral("BEGIN IMMEDIATE"));
-    for (const QString& statement : std::as_const(statements))
-        created = created && query.exec(statement);
-    if (created && query.exec(QStringLiteral("COMMIT")))
-        return true;
-    query.exec(QStringLiteral("ROLLBACK"));
-    setConfigMessage(message, ConfigMessage::CreateTableFailed);
-    return false;
+    const bool created = inImmediateTransaction(db, [&] {
+        return std::all_of(statements.cbegin(), statements.cend(),
+                           [&](const QString& statement) { return query.exec(statement); });
+    });
+    if (!created)
+        setConfigMessage(message, ConfigMessage::CreateTableFailed);
+    return created;
 }
 
 QVariantMap TvwConfigTable::selectRecord(QSqlDatabase db, const QString& id, QString* message,
@@ -204,6 +211,27 @@ bool TvwConfigTable::rowExists(const QString& id, QSqlDatabase db, bool* exists,
     }
     *exists = query.value(QStringLiteral("size")).toInt() >= 1;
     return true;
+}
+
+bool TvwConfigTable::inImmediateTransaction(QSqlDatabase db, const std::function<bool()>& work,
+                                            QString* error)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        if (error)
+            *error = query.lastError().text();
+        return false;
+    }
+    if (!work()) {
+        query.exec(QStringLiteral("ROLLBACK"));
+        return false;
+    }
+    if (query.exec(QStringLiteral("COMMIT")))
+        return true;
+    if (error)
+        *error = query.lastError().text();
+    query.exec(QStringLiteral("ROLLBACK"));
+    return false;
 }
 
 QVariant TvwConfigTable::boundValue(const QVariant& value)

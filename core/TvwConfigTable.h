@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <functional>
+
 namespace Tvwa {
 
 // Names of the settings table and its columns, spelt as stored files and the process
@@ -28,6 +30,8 @@ inline const QString Others = QStringLiteral("Others");
 
 // Every column in table order.
 [[nodiscard]] const QStringList& all();
+// The columns that hold a JSON section.
+[[nodiscard]] const QStringList& sections();
 } // namespace AppConfigColumn
 
 // Rows of the settings table as records: maps from column name to value. Each operation
@@ -57,6 +61,13 @@ public:
     // Whether a row with the id exists; false with a message when the query fails.
     [[nodiscard]] static bool rowExists(const QString& id, QSqlDatabase db, bool* exists,
                                         QString* message = nullptr);
+
+    // Runs work in one IMMEDIATE transaction, so that no other process writes between what it
+    // reads and what it writes. Commits when work succeeds; error receives the driver's text
+    // when the transaction could not be begun or committed.
+    [[nodiscard]] static bool inImmediateTransaction(QSqlDatabase db,
+                                                     const std::function<bool()>& work,
+                                                     QString* error = nullptr);
 
     // A record value as bound to a statement: bools as 1 or 0, empty text as NULL.
     [[nodiscard]] static QVariant boundValue(const QVariant& value);

@@ -258,6 +258,15 @@ QStringList firstColumn(const QString& path, const QString& statement)
     return values;
 }
 
+// The value of one SQL expression over the row of the window, read as the next start would.
+QString storedValue(const QString& path, const QString& expression, const QString& id = MainId)
+{
+    return firstColumn(
+               path,
+               QStringLiteral("SELECT %1 FROM AppConfig_TBL WHERE Id='%2'").arg(expression, id))
+        .value(0);
+}
+
 const QString SchemaStatement =
     QStringLiteral("SELECT name FROM sqlite_master WHERE name LIKE 'AppConfig%' ORDER BY name");
 
@@ -290,6 +299,10 @@ private slots:
     void referringSubWindowKeepsItsOwnSections();
     void reloadLatorRereadsTheRow();
     void mainWindowAutoStartComesFromTheEntry();
+    void rowWithoutItsTimeIsApplied_data();
+    void rowWithoutItsTimeIsApplied();
+    void saveKeepsWhatAnotherProcessWrote_data();
+    void saveKeepsWhatAnotherProcessWrote();
 
 private:
     std::unique_ptr<TvwConfig> newConfig(const QString& id = MainId);
@@ -813,6 +826,143 @@ void TestTvwConfigStore::mainWindowAutoStartComesFromTheEntry()
     const QVariantMap row =
         TvwConfigTable::selectRecord(TvwDatabase::database(), MainId, nullptr, &found);
     QCOMPARE(row.value("AutoStart").toInt(), 0);
+}
+
+void TestTvwConfigStore::rowWithoutItsTimeIsApplied_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("updateTime");
+
+    QTest::newRow("time NULL") << MainId << "NULL";
+    QTest::newRow("time the column's default") << MainId << "'0000-00-00 00:00:00.000'";
+    QTest::newRow("time no date") << MainId << "'yesterday'";
+    QTest::newRow("sub window playing with a main row of time NULL") << SubId << "NULL";
+}
+
+// A row a script inserted or wrote without a time is the user's all the same: the first load
+// takes it, and the saves of the start leave it as it is.
+void TestTvwConfigStore::rowWithoutItsTimeIsApplied()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, updateTime);
+    QVERIFY(TvwConfigTable::createTables());
+    const QString insert = QStringLiteral(
+        "INSERT INTO AppConfig_TBL (Id, ConfigType, Name, Version, UpdateTime, ReferMainSettings, "
+        "Windows, Basic, Content) VALUES ('%1', %2, '%3', '3.0.0.0', %4, %5, "
+        "'{\"Rect\":{\"x\":30,\"y\":40,\"width\":500,\"height\":300},\"State\":0}', "
+        "'{\"Dir\":\"/srv/pictures\"}', '{\"Duration\":2000}')");
+    writeFromAnotherConnection({insert.arg(MainId, "0", "users-window", updateTime, "0")});
+    if (id != MainId)
+        writeFromAnotherConnection(
+            {insert.arg(id, "1", "users-sub", "'2030-01-01 00:00:00.000'", "1")});
+
+    auto config = newConfig(id);
+    QVERIFY(config->load());
+    QCOMPARE(config->name(), id == MainId ? QStringLiteral("users-window") : "users-sub");
+    QCOMPARE(config->dataDirPath(), QStringLiteral("/srv/pictures"));
+    QCOMPARE(config->duration(), 2000);
+    QCOMPARE(config->windowRect(), QRect(30, 40, 500, 300));
+
+    // The saves of a start, with nothing changed.
+    QVERIFY(config->save());
+    QVERIFY(config->saveWindowInfo());
+    const QString path = m_dataDir.filePath("AppConfig.db");
+    QCOMPARE(storedValue(path, "Name", id), config->name());
+    QCOMPARE(storedValue(path, "json_extract(Basic, '$.Dir')", id),
+             QStringLiteral("/srv/pictures"));
+    QCOMPARE(storedValue(path, "json_extract(Content, '$.Duration')", MainId),
+             QStringLiteral("2000"));
+}
+
+void TestTvwConfigStore::saveKeepsWhatAnotherProcessWrote_data()
+{
+    using Change = ConfigChange;
+    QTest::addColumn<QString>("otherWrite");
+    QTest::addColumn<QString>("otherStored");
+    QTest::addColumn<QString>("otherProperty");
+    QTest::addColumn<QVariant>("otherValue");
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<QString>("ownStored");
+    QTest::addColumn<QString>("ownValue");
+
+    const QString days = QStringLiteral("Basic = json_set(Basic, '$.LogRetentionDays', 7)");
+    const QString daysStored = QStringLiteral("json_extract(Basic, '$.LogRetentionDays')");
+    const auto moved = [](TvwConfig& config) { config.setWindowRect(QRect(9, 8, 700, 500)); };
+    const QString rectX = QStringLiteral("json_extract(Windows, '$.Rect.x')");
+
+    // Nothing of this process goes out: the row's time stays the other process's.
+    QTest::newRow("full save with nothing changed, as the settings panel loads")
+        << days << daysStored << "logRetentionDays" << QVariant(7)
+        << Change([](TvwConfig& config) { return config.save(); }) << "UpdateTime"
+        << "2030-01-01 00:00:00.000";
+    QTest::newRow("full save after a move, as at quit")
+        << days << daysStored << "logRetentionDays" << QVariant(7)
+        << Change([moved](TvwConfig& config) {
+               moved(config);
+               return config.save();
+           })
+        << rectX << "9";
+    QTest::newRow("full save of another key of the same section")
+        << days << daysStored << "logRetentionDays" << QVariant(7) << Change([](TvwConfig& config) {
+               config.setShufflePlayback(true);
+               return config.save();
+           })
+        << "json_extract(Basic, '$.ShufflePlayback')"
+        << "1";
+    QTest::newRow("window place saved, another key of its section written")
+        << "Windows = json_set(Windows, '$.Topmost', json('true'))"
+        << "json_extract(Windows, '$.Topmost')"
+        << "topmost" << QVariant(true) << Change([moved](TvwConfig& config) {
+               moved(config);
+               return config.saveWindowInfo();
+           })
+        << rectX << "9";
+    QTest::newRow("full save, the name written")
+        << "Name = 'Remote'"
+        << "Name"
+        << "name" << QVariant(QStringLiteral("Remote")) << Change([](TvwConfig& config) {
+               config.setDuration(7000);
+               return config.save();
+           })
+        << "json_extract(Content, '$.Duration')"
+        << "7000";
+    QTest::newRow("name saved, the playback written")
+        << "Content = json_set(Content, '$.Duration', 2000)"
+        << "json_extract(Content, '$.Duration')"
+        << "duration" << QVariant(2000) << Change([](TvwConfig& config) {
+               config.setName(QStringLiteral("Lobby"));
+               return config.saveWindowName();
+           })
+        << "Name"
+        << "Lobby";
+}
+
+// Another process writes the row after this one read it and before it saves, with no reload
+// between: the save puts back nothing of it, the user's change lands, and the next reload
+// brings the other process's value into memory.
+void TestTvwConfigStore::saveKeepsWhatAnotherProcessWrote()
+{
+    QFETCH(QString, otherWrite);
+    QFETCH(QString, otherStored);
+    QFETCH(QString, otherProperty);
+    QFETCH(QVariant, otherValue);
+    QFETCH(ConfigChange, change);
+    QFETCH(QString, ownStored);
+    QFETCH(QString, ownValue);
+    const QString path = m_dataDir.filePath("AppConfig.db");
+    auto config = newConfig();
+    QVERIFY(config->load());
+
+    writeFromAnotherConnection({QStringLiteral("UPDATE AppConfig_TBL SET %1, "
+                                               "UpdateTime='2030-01-01 00:00:00.000'")
+                                    .arg(otherWrite)});
+    const QString written = storedValue(path, otherStored);
+    QVERIFY(change(*config));
+
+    QCOMPARE(storedValue(path, otherStored), written);
+    QCOMPARE(storedValue(path, ownStored), ownValue);
+    QVERIFY(config->loadRecord(nullptr, false, false));
+    QCOMPARE(valueOf(*config, otherProperty), otherValue);
 }
 
 QTEST_MAIN(TestTvwConfigStore)

@@ -15,6 +15,7 @@
 
 #include <csignal>
 #include <limits>
+#include <type_traits>
 
 #include <unistd.h>
 
@@ -66,30 +67,66 @@ QString saveFailedLine()
         .arg(databasePath());
 }
 
-// Replaces the window's rectangle in its settings row by hand, as no setter would write it.
-bool writeStoredRect(qint64 x, qint64 y, qint64 width, qint64 height)
+// Runs work on a connection of its own to the settings file, as another program would; the
+// result's default when the file cannot be opened.
+template <typename Work> auto asAnotherProgram(Work work)
 {
-    const QString name = QStringLiteral("rect writer");
-    bool written = false;
+    const QString name = QStringLiteral("another program");
+    std::invoke_result_t<Work, QSqlDatabase&> result{};
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(databasePath());
-        QSqlQuery query(db);
-        written = db.open() &&
-                  query.prepare(QStringLiteral("UPDATE AppConfig_TBL SET Windows = :windows "
-                                               "WHERE Id = :id")) &&
-                  (query.bindValue(QStringLiteral(":windows"),
-                                   QStringLiteral(R"({"Rect":{"x":%1,"y":%2,"width":%3,)"
-                                                  R"("height":%4},"State":0})")
-                                       .arg(x)
-                                       .arg(y)
-                                       .arg(width)
-                                       .arg(height)),
-                   query.bindValue(QStringLiteral(":id"), MainWindow), query.exec()) &&
-                  query.numRowsAffected() == 1;
+        if (db.open())
+            result = work(db);
     }
     QSqlDatabase::removeDatabase(name);
-    return written;
+    return result;
+}
+
+bool writeAsAnotherProgram(const QString& statement)
+{
+    return asAnotherProgram([&](QSqlDatabase& db) { return QSqlQuery(db).exec(statement); });
+}
+
+// The first value the query gives, empty when it gives none.
+QString queriedValue(const QString& statement)
+{
+    return asAnotherProgram([&](QSqlDatabase& db) {
+        QSqlQuery query(db);
+        return query.exec(statement) && query.next() ? query.value(0).toString() : QString();
+    });
+}
+
+// The value of one SQL expression over the main window's row.
+QString storedValue(const QString& expression)
+{
+    return queriedValue(
+        QStringLiteral("SELECT %1 FROM AppConfig_TBL WHERE Id='%2'").arg(expression, MainWindow));
+}
+
+// What another program writes into the row while the player runs, as an operator's script
+// may: without touching the row's time.
+const QString OtherProgramsWrite =
+    QStringLiteral("UPDATE AppConfig_TBL SET Basic = json_set(Basic, '$.LogRetentionDays', 7)");
+const QString OtherProgramsValue = QStringLiteral("json_extract(Basic, '$.LogRetentionDays')");
+
+// Replaces the window's rectangle in its settings row by hand, as no setter would write it.
+bool writeStoredRect(qint64 x, qint64 y, qint64 width, qint64 height)
+{
+    return asAnotherProgram([&](QSqlDatabase& db) {
+        QSqlQuery query(db);
+        return query.prepare(QStringLiteral("UPDATE AppConfig_TBL SET Windows = :windows "
+                                            "WHERE Id = :id")) &&
+               (query.bindValue(QStringLiteral(":windows"),
+                                QStringLiteral(R"({"Rect":{"x":%1,"y":%2,"width":%3,)"
+                                               R"("height":%4},"State":0})")
+                                    .arg(x)
+                                    .arg(y)
+                                    .arg(width)
+                                    .arg(height)),
+                query.bindValue(QStringLiteral(":id"), MainWindow), query.exec()) &&
+               query.numRowsAffected() == 1;
+    });
 }
 
 // Another program holding the settings file exclusively, for as long as the object lives.
@@ -179,6 +216,11 @@ private slots:
     void idThatIsNoWindowIdIsLogged();
     void storedRectBeyondIntIsBroughtOntoDesktop_data();
     void storedRectBeyondIntIsBroughtOntoDesktop();
+    void rowWithoutItsTimeIsPlayedAndKept_data();
+    void rowWithoutItsTimeIsPlayedAndKept();
+    void startWritesNothingOfItsOwn();
+    void anotherProgramsChangeOutlivesThePlayer_data();
+    void anotherProgramsChangeOutlivesThePlayer();
 
 private:
     bool startPlayer(const QStringList& arguments = {});
@@ -403,6 +445,103 @@ void TestTessaviewStore::storedRectBeyondIntIsBroughtOntoDesktop()
     const QRect saved = savedRect();
     QVERIFY2(!saved.isEmpty() && desktop.contains(saved),
              qPrintable(TvwWindowsSection::rectText(saved)));
+}
+
+void TestTessaviewStore::rowWithoutItsTimeIsPlayedAndKept_data()
+{
+    QTest::addColumn<QString>("updateTime");
+
+    QTest::newRow("time NULL") << "NULL";
+    QTest::newRow("time the column's default") << "'0000-00-00 00:00:00.000'";
+}
+
+// A row written without a time, as a provisioning script may, is the user's: the player plays
+// it, and after SIGTERM the row still holds it.
+void TestTessaviewStore::rowWithoutItsTimeIsPlayedAndKept()
+{
+    QFETCH(QString, updateTime);
+    const QString stills = PlayerProcess::stillFolder(QStringLiteral("stills"), Qt::blue);
+    QVERIFY(writeAsAnotherProgram(
+        QStringLiteral("UPDATE AppConfig_TBL SET Name = 'users-window', UpdateTime = %1")
+            .arg(updateTime)));
+
+    QVERIFY(startPlayer());
+    // The row asks for a log of content starts, from its folder.
+    QTRY_VERIFY2_WITH_TIMEOUT(contentStarts(m_player->log()).size() >= 2,
+                              "nothing was logged "
+                              "playing",
+                              30000);
+    QVERIFY2(m_player->log().contains(stills), qPrintable(m_player->log()));
+
+    QVERIFY(::kill(pid_t(m_player->processId()), SIGTERM) == 0);
+    QVERIFY(m_player->waitForExit());
+    m_player.reset();
+    QCOMPARE(storedValue(QStringLiteral("Name")), QStringLiteral("users-window"));
+    QCOMPARE(storedValue(QStringLiteral("json_extract(Basic, '$.Dir')")), stills);
+    QCOMPARE(storedValue(QStringLiteral("json_extract(Content, '$.Duration')")),
+             QString::number(DurationMs));
+}
+
+// Starting changes nothing the user set, so it writes nothing: another program's change made
+// as the player starts stays, and the user's own change after the start lands.
+void TestTessaviewStore::startWritesNothingOfItsOwn()
+{
+    QVERIFY(writeAsAnotherProgram(QStringLiteral("CREATE TABLE RowWrites (n INTEGER)")));
+    QVERIFY(writeAsAnotherProgram(QStringLiteral("INSERT INTO RowWrites VALUES (0)")));
+    QVERIFY(writeAsAnotherProgram(
+        QStringLiteral("CREATE TRIGGER CountRowWrites AFTER UPDATE ON AppConfig_TBL BEGIN "
+                       "UPDATE RowWrites SET n = n + 1; END")));
+    const auto rowWrites = [] { return queriedValue(QStringLiteral("SELECT n FROM RowWrites")); };
+
+    QVERIFY(startPlayer());
+    QVERIFY(writeAsAnotherProgram(OtherProgramsWrite));
+    QVERIFY(m_player->waitForSteadyGeometry(StartRect, 10000));
+    // Past the settings panel's load and the start of following the window.
+    QTRY_VERIFY_WITH_TIMEOUT(contentStarts(m_player->log()).size() >= 2, 30000);
+    // Only the other program's.
+    QCOMPARE(rowWrites(), QStringLiteral("1"));
+    QCOMPARE(storedValue(OtherProgramsValue), QStringLiteral("7"));
+
+    QCOMPARE(m_player->ask(QStringLiteral("SET_RECT"), QStringLiteral("320,260,640,360")),
+             QStringLiteral("(WID000000001)[RES_RECT]ACT"));
+    QTRY_COMPARE_WITH_TIMEOUT(savedRect(), MovedRect, 10000);
+    QCOMPARE(storedValue(OtherProgramsValue), QStringLiteral("7"));
+}
+
+void TestTessaviewStore::anotherProgramsChangeOutlivesThePlayer_data()
+{
+    QTest::addColumn<QString>("end");
+
+    QTest::newRow("QUIT") << "QUIT";
+    QTest::newRow("SIGTERM") << "SIGTERM";
+    QTest::newRow("SIGKILL") << "SIGKILL";
+}
+
+// Another program changes the row just before the player ends: the player's last save keeps
+// that change and still stores the user's own move.
+void TestTessaviewStore::anotherProgramsChangeOutlivesThePlayer()
+{
+    QFETCH(QString, end);
+    QVERIFY(startPlayer());
+    QVERIFY(m_player->waitForSteadyGeometry(StartRect, 10000));
+    QTRY_VERIFY_WITH_TIMEOUT(contentStarts(m_player->log()).size() >= 1, 30000);
+    QCOMPARE(m_player->ask(QStringLiteral("SET_RECT"), QStringLiteral("320,260,640,360")),
+             QStringLiteral("(WID000000001)[RES_RECT]ACT"));
+    QVERIFY(m_player->waitForSteadyGeometry(MovedRect, 10000));
+    // Nothing is saved after a kill: the move must have landed before it.
+    if (end == QStringLiteral("SIGKILL"))
+        QTRY_COMPARE_WITH_TIMEOUT(savedRect(), MovedRect, 10000);
+
+    QVERIFY(writeAsAnotherProgram(OtherProgramsWrite));
+    if (end == QStringLiteral("QUIT"))
+        QVERIFY(m_player->sendQuit());
+    else
+        QVERIFY(::kill(pid_t(m_player->processId()), end == "SIGTERM" ? SIGTERM : SIGKILL) == 0);
+    QVERIFY(m_player->waitForExit());
+    m_player.reset();
+
+    QCOMPARE(storedValue(OtherProgramsValue), QStringLiteral("7"));
+    QCOMPARE(savedRect(), MovedRect);
 }
 
 TVW_XVFB_TEST_MAIN(TestTessaviewStore)

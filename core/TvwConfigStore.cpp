@@ -10,6 +10,7 @@
 #include "TvwDatabase.h"
 #include "TvwLegacyImport.h"
 #include "TvwLog.h"
+#include "TvwStoredText.h"
 #include "TvwWindowIds.h"
 #include "TvwWindowsSection.h"
 #include "WinMonitorLayout.h"
@@ -152,7 +153,9 @@ void TvwConfigStore::applyRow(const QVariantMap& row, QSqlDatabase db, bool forc
     if (rowChanged) {
         m_config.setUpdateTime(updateTime);
         if (takesNewValue(row, AppConfigColumn::Name))
-            m_config.setName(row.value(AppConfigColumn::Name).toString());
+            m_config.setName(TvwStoredText::bounded(row.value(AppConfigColumn::Name).toString(),
+                                                    TvwStoredText::NameLength,
+                                                    AppConfigColumn::Name));
         if (takesNewValue(row, AppConfigColumn::AutoStart) && sub)
             m_config.setAutoStart(row.value(AppConfigColumn::AutoStart).toBool());
         if (takesNewValue(row, AppConfigColumn::Windows))

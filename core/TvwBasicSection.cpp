@@ -3,10 +3,9 @@
 #include "TvwConfig.h"
 #include "TvwJsonSection.h"
 #include "TvwLog.h"
+#include "TvwStoredText.h"
 
 #include <QJsonObject>
-
-#include <algorithm>
 
 namespace Tvwa {
 
@@ -28,6 +27,11 @@ const QString LogFolderPath = QStringLiteral("LogFolderPath");
 const QString LogFolderPathValidation = QStringLiteral("LogFolderPathValidation");
 const QString LogRetentionDays = QStringLiteral("LogRetentionDays");
 const QString LogContentStart = QStringLiteral("LogContentStart");
+
+// What a value that is not a number gives: a new window's settings.
+constexpr int DefaultTheme = 1;
+constexpr int DefaultDepth = 1;
+constexpr int DefaultRetentionDays = 31;
 
 } // namespace
 
@@ -55,26 +59,26 @@ QByteArray TvwBasicSection::write(const TvwConfig& config)
 
 void TvwBasicSection::apply(TvwConfig& config, const QByteArray& json)
 {
-    const TvwJsonSection section(json);
+    const TvwJsonSection section(json, QStringLiteral("Basic"));
     if (!section.isValid())
         return;
     if (section.contains(Dir))
-        config.setDataDirPath(section.value(Dir).toString());
+        config.setDataDirPath(section.text(Dir, TvwStoredText::PathLength));
     if (section.contains(DirectoryHierarchyDepth))
         config.setDirectoryHierarchyDepth(
-            std::max(1, section.value(DirectoryHierarchyDepth).toInt(1)));
+            section.integer(DirectoryHierarchyDepth, DefaultDepth, DefaultDepth));
     if (section.contains(Theme))
-        config.setThemeStyle(section.value(Theme).toInt(0));
+        config.setThemeStyle(section.integer(Theme, DefaultTheme));
     if (section.contains(ShufflePlayback))
         config.setShufflePlayback(section.value(ShufflePlayback).toBool(false));
     if (section.contains(DataDirPathValidation))
         config.setDataDirPathValidation(section.value(DataDirPathValidation).toBool(false));
 
     // Schedule and log settings are always applied: an absent or mistyped key is its default.
-    QString schedulePath = section.value(SchedulePath).toString();
+    QString schedulePath = section.text(SchedulePath, TvwStoredText::PathLength);
     if (schedulePath.isEmpty())
         schedulePath = TvwConfig::getDefaultSchedulePath();
-    QString logFolderPath = section.value(LogFolderPath).toString();
+    QString logFolderPath = section.text(LogFolderPath, TvwStoredText::PathLength);
     if (logFolderPath.isEmpty())
         logFolderPath = TvwLog::defaultLogFolderPath();
 
@@ -86,7 +90,7 @@ void TvwBasicSection::apply(TvwConfig& config, const QByteArray& json)
     config.setEnableLogging(section.value(Logging).toBool(false));
     config.setLogFolderPath(logFolderPath);
     config.setLogFolderPathValidation(section.value(LogFolderPathValidation).toBool(true));
-    config.setLogRetentionDays(section.value(LogRetentionDays).toInt(31));
+    config.setLogRetentionDays(section.integer(LogRetentionDays, DefaultRetentionDays));
     config.setUseDefaultPathIfEmptySchedule(
         section.value(UseDefaultPathIfEmptySchedule).toBool(true));
     config.setLogContentStart(section.value(LogContentStart).toBool(false));

@@ -13,6 +13,7 @@
 #include "TvwLog.h"
 #include "TvwMotionEffectSection.h"
 #include "TvwOthersSection.h"
+#include "TvwStoredText.h"
 #include "TvwTransitionSection.h"
 #include "TvwWindowIds.h"
 #include "TvwWindowsSection.h"
@@ -85,7 +86,8 @@ void applyColumn(TvwConfig& config, const QString& column, const QVariant& value
     else if (column == AppConfigColumn::ReferMainSettings)
         config.setReferMainSettings(value.toBool());
     else if (column == AppConfigColumn::Name)
-        config.setName(value.toString());
+        config.setName(TvwStoredText::bounded(value.toString(), TvwStoredText::NameLength,
+                                              AppConfigColumn::Name));
     // The main window starts at sign-in through its autostart entry, not through its row.
     else if (column == AppConfigColumn::AutoStart && config.isSubType())
         config.setAutoStart(value.toBool());

@@ -2,6 +2,7 @@
 
 #include "TvwConfig.h"
 #include "TvwJsonSection.h"
+#include "TvwStoredText.h"
 
 #include <QJsonObject>
 
@@ -15,6 +16,9 @@ const QString VideoOwnDuration = QStringLiteral("VideoOwnDuration");
 const QString BackgroundColor = QStringLiteral("BackgroundColor");
 // Misspelt in stored rows; kept as it is.
 const QString ExtractingDurationEmbededInName = QStringLiteral("ExtractingDurationEmbededInName");
+
+// What a value that is not a number gives: a new window's settings.
+constexpr int DefaultDuration = 5000;
 
 } // namespace
 
@@ -31,18 +35,18 @@ QByteArray TvwContentSection::write(const TvwConfig& config)
 
 void TvwContentSection::apply(TvwConfig& config, const QByteArray& json)
 {
-    const TvwJsonSection section(json);
+    const TvwJsonSection section(json, QStringLiteral("Content"));
     if (!section.isValid())
         return;
     if (section.contains(Duration))
-        config.setDuration(section.value(Duration).toInt(0));
+        config.setDuration(section.integer(Duration, DefaultDuration));
     if (section.contains(DurationIncrementOnePerTenSec))
         config.setDurationIncrementOnePerTenSec(
             section.value(DurationIncrementOnePerTenSec).toBool(false));
     if (section.contains(VideoOwnDuration))
         config.setVideoUseOwnDuration(section.value(VideoOwnDuration).toBool(false));
     if (section.contains(BackgroundColor))
-        config.setBackgroundColor(QColor(section.value(BackgroundColor).toString()));
+        config.setBackgroundColor(QColor(section.text(BackgroundColor, TvwStoredText::NameLength)));
     if (section.contains(ExtractingDurationEmbededInName))
         config.setExtractingDurationEmbeddedInName(
             section.value(ExtractingDurationEmbededInName).toBool(true));

@@ -33,6 +33,10 @@ const QString PreventMonitorPowerOff = QStringLiteral("PreventMonitorPowerOff");
 const QString KeysReuiredToShowControlBar = QStringLiteral("KeysReuiredToShowControlBar");
 const QString KeysForToShowControlBar = QStringLiteral("KeysForToShowControlBar");
 
+// What a value that is not a number gives: a new window's settings.
+constexpr int DefaultContentStretch = 2;
+constexpr int DefaultHttpCacheType = 1;
+
 // In the order the names are written.
 const std::array<std::pair<Qt::KeyboardModifier, QString>, 5> ModifierNames = {{
     {Qt::ControlModifier, QStringLiteral("ControlModifier")},
@@ -92,13 +96,13 @@ QByteArray TvwOthersSection::write(const TvwConfig& config)
 
 void TvwOthersSection::apply(TvwConfig& config, const QByteArray& json)
 {
-    const TvwJsonSection section(json);
+    const TvwJsonSection section(json, QStringLiteral("Others"));
     if (!section.isValid())
         return;
     const auto flag = [&section](const QString& key) { return section.value(key).toBool(false); };
 
     if (section.contains(ContentStretch))
-        config.setContentStretch(section.value(ContentStretch).toInt(0));
+        config.setContentStretch(section.integer(ContentStretch, DefaultContentStretch));
     if (section.contains(HideCursor))
         config.setHideCursor(flag(HideCursor));
     if (section.contains(Muted))
@@ -110,7 +114,7 @@ void TvwOthersSection::apply(TvwConfig& config, const QByteArray& json)
     if (section.contains(FreeAnimationButton))
         config.setFreeAnimationButtonEnabled(flag(FreeAnimationButton));
     if (section.contains(HttpCacheType))
-        config.setHttpCacheType(section.value(HttpCacheType).toInt(0));
+        config.setHttpCacheType(section.integer(HttpCacheType, DefaultHttpCacheType));
     if (section.contains(PdfOnlyFirstPage))
         config.setPdfOnlyFirstPage(flag(PdfOnlyFirstPage));
     // The video widget is retired: a stored value only ever switches it off.

@@ -2,6 +2,7 @@
 
 #include "TvwConfig.h"
 #include "TvwJsonSection.h"
+#include "TvwStoredText.h"
 #include "TvwTransition.h"
 
 #include <QJsonObject>
@@ -41,21 +42,23 @@ QByteArray TvwTransitionSection::write(const TvwConfig& config)
 
 void TvwTransitionSection::apply(TvwConfig& config, const QByteArray& json)
 {
-    const TvwJsonSection section(json);
+    const TvwJsonSection section(json, QStringLiteral("Transition"));
     if (!section.isValid())
         return;
+    // A value that is not a number takes the default a new transition has, as an absent key.
     TvwTransition transition;
     // The type resets the directions, so they are set after it and checked against it.
     if (section.contains(Type))
-        transition.setTypeNumber(storedType(section.value(Type).toInt(0)));
+        transition.setTypeNumber(storedType(section.integer(Type, transition.typeNumber())));
     if (section.contains(Duration))
-        transition.setDuration(section.value(Duration).toInt(0));
+        transition.setDuration(section.integer(Duration, transition.duration()));
     if (section.contains(TransitionColor))
-        transition.setColor(QColor(section.value(TransitionColor).toString()));
+        transition.setColor(QColor(section.text(TransitionColor, TvwStoredText::NameLength)));
     if (section.contains(TransitionAngle))
-        transition.setAngle(section.value(TransitionAngle).toDouble(0));
+        transition.setAngle(section.number(TransitionAngle, transition.angle()));
     if (section.contains(Direction))
-        transition.setDirections(section.value(Direction).toInt());
+        transition.setDirections(section.integer(
+            Direction, TvwTransition::typeInfo(transition.typeNumber()).defaultDirection));
     if (section.contains(DisableHeadTransitionOnVideo))
         config.setDisableHeadTransitionOnVideo(
             section.value(DisableHeadTransitionOnVideo).toBool(false));

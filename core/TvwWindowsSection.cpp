@@ -31,14 +31,17 @@ QVariantMap mapOf(const TvwJsonSection& section)
     if (section.contains(TvwWindowsSection::Rect)) {
         map.insert(TvwWindowsSection::Rect, storedRect(section.value(TvwWindowsSection::Rect)));
     }
-    for (const QString& key :
-         {TvwWindowsSection::State, TvwWindowsSection::Topmost, TvwWindowsSection::WindowPinning,
-          TvwWindowsSection::PinnedWindow}) {
+    for (const QString& key : {TvwWindowsSection::State, TvwWindowsSection::Topmost,
+                               TvwWindowsSection::WindowPinning, TvwWindowsSection::PinnedWindow}) {
         if (section.contains(key))
             map.insert(key, QVariant::fromValue(section.value(key)));
     }
     return map;
 }
+
+// Every state bit; a stored number beyond them is no state.
+constexpr int AllStates =
+    Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowActive;
 
 QJsonValue jsonValue(const QVariantMap& map, const QString& key)
 {
@@ -73,12 +76,12 @@ QByteArray TvwWindowsSection::toJson(const QVariantMap& map)
 
 QVariantMap TvwWindowsSection::fromJson(const QByteArray& json)
 {
-    return mapOf(TvwJsonSection(json));
+    return mapOf(TvwJsonSection(json, QStringLiteral("Windows")));
 }
 
 void TvwWindowsSection::apply(TvwConfig& config, const QByteArray& json)
 {
-    const TvwJsonSection section(json);
+    const TvwJsonSection section(json, QStringLiteral("Windows"));
     const QVariantMap map = mapOf(section);
     if (map.contains(Rect)) {
         const QRect rect = map.value(Rect).toRect();
@@ -92,7 +95,8 @@ void TvwWindowsSection::apply(TvwConfig& config, const QByteArray& json)
         config.setWindowRect(rect);
     }
     if (map.contains(State))
-        config.setWindowState(Qt::WindowState(jsonValue(map, State).toInt()));
+        config.setWindowState(Qt::WindowState(
+            section.integer(State, Qt::WindowNoState, Qt::WindowNoState, AllStates)));
     if (map.contains(Topmost))
         config.setTopmost(jsonValue(map, Topmost).toBool());
     if (map.contains(WindowPinning)) {

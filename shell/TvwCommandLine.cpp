@@ -1,5 +1,6 @@
 #include "TvwCommandLine.h"
 
+#include "TvwConfig.h"
 #include "TvwWindowIds.h"
 
 #include <QRegularExpression>
@@ -116,8 +117,12 @@ QString validatedWindowId(const QString& rawId)
 {
     // ASCII digits only: the id names files, sockets and shared memory.
     static const QRegularExpression pattern(QStringLiteral("^WID[0-9]{9}$"));
-    if (pattern.match(rawId).hasMatch())
+    // The configuration takes only the main window's id and sub windows' (2 to 10 are
+    // neither); any other id would claim one window and serve another's socket and row.
+    if (pattern.match(rawId).hasMatch() &&
+        (TvwConfig::isMainWindowId(rawId) || TvwConfig::isSubWindowId(rawId))) {
         return rawId;
+    }
     return TvwWindowIds::mainWindowId();
 }
 
@@ -126,9 +131,9 @@ QString idWarning(const CommandLineOptions& options)
     const QString windowId = validatedWindowId(options.rawId);
     if (options.idArgument.isEmpty() || options.idArgument == windowId)
         return {};
-    return QStringLiteral("Start-up: --id \"%1\" is not a window id (\"WID\" and nine digits); "
-                          "running as %2 instead.")
-        .arg(options.idArgument, windowId);
+    return QStringLiteral("Start-up: --id \"%1\" is not a window id (%2, or \"WID\" and nine "
+                          "digits from 000000011 on); running as %3 instead.")
+        .arg(options.idArgument, TvwWindowIds::mainWindowId(), windowId);
 }
 
 } // namespace Tvwa::TvwCommandLine

@@ -27,7 +27,8 @@ namespace TvwCommandLine {
 // match no option are ignored.
 [[nodiscard]] CommandLineOptions parse(const QStringList& arguments);
 
-// rawId when it is a window id ("WID" and nine digits, upper case), else the main window's.
+// rawId when it is the main window's id or a sub window's ("WID" and nine digits, upper case,
+// 1 or from 11 on), else the main window's.
 [[nodiscard]] QString validatedWindowId(const QString& rawId);
 
 // The log line for an "--id" value that is not a window id, saying which window runs instead;

@@ -1,16 +1,23 @@
 #include "TvwBasicSection.h"
+#include "TvwCom.h"
 #include "TvwConfig.h"
 #include "TvwConfigRecord.h"
 #include "TvwConfigTable.h"
 #include "TvwContentSection.h"
 #include "TvwDatabase.h"
+#include "TvwJsonSection.h"
+#include "TvwLog.h"
 #include "TvwMotionEffectSection.h"
 #include "TvwOthersSection.h"
 #include "TvwPinnedWindowInfo.h"
+#include "TvwStoredText.h"
+#include "TvwTransition.h"
 #include "TvwTransitionSection.h"
 #include "TvwWindowsSection.h"
 
+#include <QDirIterator>
 #include <QFile>
+#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -20,6 +27,7 @@
 #include <QTest>
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 using namespace Tvwa;
@@ -171,6 +179,7 @@ class TestTvwConfigDatabase : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
 
     void createTablesGivesSchema();
@@ -198,8 +207,16 @@ private slots:
     void keysForControlBar_data();
     void keysForControlBar();
     void othersSectionRules();
+    void numberBeyondItsFieldIsBounded_data();
+    void numberBeyondItsFieldIsBounded();
+    void textBeyondItsFieldIsCut_data();
+    void textBeyondItsFieldIsCut();
+    void nameLongerThanANameIsCut();
 
 private:
+    // The warnings the log is given while the action runs.
+    [[nodiscard]] static QStringList warningsLoggedBy(const std::function<void()>& action);
+
     QTemporaryDir m_dir;
     QString m_path;
     std::unique_ptr<TvwConfig> m_global;
@@ -209,8 +226,46 @@ void TestTvwConfigDatabase::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     m_path = m_dir.filePath(QStringLiteral("AppConfig.db"));
+    // The log writer takes its window's folder when it is first used.
+    TvwCom::setWindowId(QStringLiteral("WID000000001"));
     m_global = std::make_unique<TvwConfig>();
     m_global->setConfigDirPath(m_dir.path());
+    TvwLog::start();
+}
+
+void TestTvwConfigDatabase::cleanupTestCase()
+{
+    TvwLog::stop();
+}
+
+QStringList TestTvwConfigDatabase::warningsLoggedBy(const std::function<void()>& action)
+{
+    // While the writer stands still, settings warnings wait for its next run, whatever log
+    // folder the action sets; stopping wrote every earlier line elsewhere.
+    TvwLog::stop();
+    action();
+    const QString folder = TvwLog::defaultLogFolderPath();
+    QDir(folder).removeRecursively();
+    TvwLog::setLogFolderPath(folder);
+    TvwLog::start();
+    TvwLog::stop();
+    TvwLog::start();
+
+    static const QString warning = QStringLiteral("\t[Warning]\t");
+    QStringList warnings;
+    for (QDirIterator it(folder, {QStringLiteral("*.log")}, QDir::Files,
+                         QDirIterator::Subdirectories);
+         it.hasNext();) {
+        QFile file(it.next());
+        if (!file.open(QIODevice::ReadOnly))
+            return {QStringLiteral("unreadable ") + file.fileName()};
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+        for (const QString& line : lines) {
+            if (const qsizetype at = line.indexOf(warning); at >= 0)
+                warnings.append(line.mid(at + warning.size()));
+        }
+    }
+    return warnings;
 }
 
 void TestTvwConfigDatabase::init()
@@ -640,6 +695,194 @@ void TestTvwConfigDatabase::othersSectionRules()
     config.unLockSetter();
     TvwOthersSection::apply(config, R"({"ContentStretch":0})");
     QCOMPARE(config.contentStretch(), 0);
+}
+
+void TestTvwConfigDatabase::numberBeyondItsFieldIsBounded_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<double>("written");
+    QTest::addColumn<QString>("warning");
+
+    constexpr double IntMax = std::numeric_limits<int>::max();
+    constexpr double IntMin = std::numeric_limits<int>::min();
+    const auto beyond = [](const char* field, const char* stored, double used) {
+        return QStringLiteral("Settings: %1 %2 is beyond its range; %3 is used.")
+            .arg(QLatin1StringView(field), QLatin1StringView(stored))
+            .arg(used, 0, 'f', 0);
+    };
+    const auto notANumber = [](const char* field, const char* fallback) {
+        return QStringLiteral("Settings: %1 is not a number; the default %2 is used.")
+            .arg(QLatin1StringView(field), QLatin1StringView(fallback));
+    };
+    const auto add = [](const char* tag, const char* section, const char* key, const char* stored,
+                        double written, const QString& warning) {
+        QTest::newRow(tag) << section << key << QByteArray(stored) << written << warning;
+    };
+
+    add("Content.Duration 9.2e18 takes int's largest", "Content", "Duration", "9.2e18", IntMax,
+        beyond("Content.Duration", "9.2e+18", IntMax));
+    add("Content.Duration -9.2e18 takes int's smallest", "Content", "Duration", "-9.2e18", IntMin,
+        beyond("Content.Duration", "-9.2e+18", IntMin));
+    add("Content.Duration \"abc\" takes the default", "Content", "Duration", R"("abc")", 5000,
+        notANumber("Content.Duration", "5000"));
+    add("Content.Duration null takes the default", "Content", "Duration", "null", 5000,
+        notANumber("Content.Duration", "5000"));
+    add("Content.Duration at int's largest is kept", "Content", "Duration", "2147483647", IntMax,
+        QString());
+    add("Content.Duration with a fraction is rounded", "Content", "Duration", "2500.6", 2501,
+        QString());
+    add("Transition.Duration 2^31 takes int's largest", "Transition", "Duration", "2147483648",
+        IntMax, beyond("Transition.Duration", "2147483648", IntMax));
+    add("Transition.Duration true takes the default", "Transition", "Duration", "true",
+        TvwTransition().duration(), notANumber("Transition.Duration", "500"));
+    add("Transition.Type 2^31 is no type", "Transition", "Type", "2147483648",
+        int(TvwDefs::TT_None), beyond("Transition.Type", "2147483648", IntMax));
+    const int noneDirection = TvwTransition::typeInfo(TvwDefs::TT_None).defaultDirection;
+    add("Transition.Direction [] takes the type's", "Transition", "Direction", "[]", noneDirection,
+        notANumber("Transition.Direction", QByteArray::number(noneDirection).constData()));
+    add("Transition.TransitionAngle {} takes the default", "Transition", "TransitionAngle", "{}", 0,
+        notANumber("Transition.TransitionAngle", "0"));
+    add("MotionEffect.Type 9.2e18 takes the last type", "MotionEffect", "Type", "9.2e18",
+        MotionEffect::AnimationType_Random,
+        beyond("MotionEffect.Type", "9.2e+18", MotionEffect::AnimationType_Random));
+    add("MotionEffect.Direction -1 takes the first direction", "MotionEffect", "Direction", "-1",
+        MotionEffect::Direction_Center,
+        beyond("MotionEffect.Direction", "-1", MotionEffect::Direction_Center));
+    add("MotionEffect.ResizeType 2^31 takes the last type", "MotionEffect", "ResizeType",
+        "2147483648", MotionEffect::Resize_Random,
+        beyond("MotionEffect.ResizeType", "2147483648", MotionEffect::Resize_Random));
+    add("MotionEffect.Duration 9.2e18 takes int's largest", "MotionEffect", "Duration", "9.2e18",
+        IntMax, beyond("MotionEffect.Duration", "9.2e+18", IntMax));
+    add("MotionEffect.ScaleFactor \"big\" takes the default", "MotionEffect", "ScaleFactor",
+        R"("big")", 1.2, notANumber("MotionEffect.ScaleFactor", "1.2"));
+    add("Basic.Theme 2^31 takes int's largest", "Basic", "Theme", "2147483648", IntMax,
+        beyond("Basic.Theme", "2147483648", IntMax));
+    add("Basic.Theme \"dark\" takes the default", "Basic", "Theme", R"("dark")", 1,
+        notANumber("Basic.Theme", "1"));
+    add("Basic.DirectoryHierarchyDepth 0 is raised to 1", "Basic", "DirectoryHierarchyDepth", "0",
+        1, beyond("Basic.DirectoryHierarchyDepth", "0", 1));
+    add("Basic.DirectoryHierarchyDepth \"\" takes the default", "Basic", "DirectoryHierarchyDepth",
+        R"("")", 1, notANumber("Basic.DirectoryHierarchyDepth", "1"));
+    add("Basic.LogRetentionDays 9.2e18 takes int's largest", "Basic", "LogRetentionDays", "9.2e18",
+        IntMax, beyond("Basic.LogRetentionDays", "9.2e+18", IntMax));
+    add("Basic.LogRetentionDays \"abc\" takes the default", "Basic", "LogRetentionDays", R"("abc")",
+        31, notANumber("Basic.LogRetentionDays", "31"));
+    add("Others.ContentStretch 9.2e18 takes int's largest", "Others", "ContentStretch", "9.2e18",
+        IntMax, beyond("Others.ContentStretch", "9.2e+18", IntMax));
+    add("Others.ContentStretch \"abc\" takes the default", "Others", "ContentStretch", R"("abc")",
+        2, notANumber("Others.ContentStretch", "2"));
+    add("Others.HttpCacheType \"abc\" takes the default", "Others", "HttpCacheType", R"("abc")", 1,
+        notANumber("Others.HttpCacheType", "1"));
+    add("Windows.State 9.2e18 takes every state bit", "Windows", "State", "9.2e18", 15,
+        beyond("Windows.State", "9.2e+18", 15));
+    add("Windows.State \"abc\" takes the default", "Windows", "State", R"("abc")", 0,
+        notANumber("Windows.State", "0"));
+}
+
+// What a field cannot hold is neither read as its smallest value nor written back as 0.
+void TestTvwConfigDatabase::numberBeyondItsFieldIsBounded()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QByteArray, stored);
+    QFETCH(double, written);
+    QFETCH(QString, warning);
+    TvwConfig config;
+    setKnownValues(config);
+
+    const QStringList warnings = warningsLoggedBy(
+        [&] { codec(section).apply(config, "{\"" + key.toUtf8() + "\":" + stored + "}"); });
+
+    const QJsonObject saved = QJsonDocument::fromJson(codec(section).write(config)).object();
+    QCOMPARE(saved.value(key).toDouble(), written);
+    QCOMPARE(warnings, warning.isEmpty() ? QStringList() : QStringList{warning});
+}
+
+void TestTvwConfigDatabase::textBeyondItsFieldIsCut_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("warning");
+
+    const auto cut = [](const char* field, qsizetype stored, qsizetype used) {
+        return QStringLiteral("Settings: %1 is %2 characters long; only the first %3 are used.")
+            .arg(QLatin1StringView(field))
+            .arg(stored)
+            .arg(used);
+    };
+    const QString path = u'/' + QString(TvwStoredText::PathLength - 1, u'p');
+    const QString tooLong = path + QStringLiteral("/more");
+    QTest::newRow("Basic.Dir of a path's length is kept") << "Basic"
+                                                          << "Dir" << path << path << QString();
+    QTest::newRow("Basic.Dir longer than a path is cut")
+        << "Basic"
+        << "Dir" << tooLong << path << cut("Basic.Dir", tooLong.size(), path.size());
+    QTest::newRow("Basic.SchedulePath longer than a path is cut")
+        << "Basic"
+        << "SchedulePath" << tooLong << path
+        << cut("Basic.SchedulePath", tooLong.size(), path.size());
+    QTest::newRow("Basic.LogFolderPath longer than a path is cut")
+        << "Basic"
+        << "LogFolderPath" << tooLong << path
+        << cut("Basic.LogFolderPath", tooLong.size(), path.size());
+    const QString split = path.chopped(1) + QStringLiteral("😀");
+    QTest::newRow("a character is never split")
+        << "Basic"
+        << "Dir" << split << path.chopped(1) << cut("Basic.Dir", split.size(), path.size() - 1);
+    // A colour is never that long: what is cut reads as no colour, as the whole text did.
+    const QString colour = QStringLiteral("#ff0000") + QString(TvwStoredText::NameLength, u' ');
+    QTest::newRow("Content.BackgroundColor longer than a name is cut")
+        << "Content"
+        << "BackgroundColor" << colour << QColor().name(QColor::HexArgb)
+        << cut("Content.BackgroundColor", colour.size(), TvwStoredText::NameLength);
+    QTest::newRow("Transition.TransitionColor longer than a name is cut")
+        << "Transition"
+        << "TransitionColor" << colour << QColor().name(QColor::HexArgb)
+        << cut("Transition.TransitionColor", colour.size(), TvwStoredText::NameLength);
+}
+
+void TestTvwConfigDatabase::textBeyondItsFieldIsCut()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, stored);
+    QFETCH(QString, written);
+    QFETCH(QString, warning);
+    TvwConfig config;
+    setKnownValues(config);
+
+    const QStringList warnings = warningsLoggedBy([&] {
+        codec(section).apply(config, TvwJsonSection::toJson({{key, stored}}));
+    });
+
+    const QJsonObject saved = QJsonDocument::fromJson(codec(section).write(config)).object();
+    QCOMPARE(saved.value(key).toString(), written);
+    QCOMPARE(warnings, warning.isEmpty() ? QStringList() : QStringList{warning});
+}
+
+void TestTvwConfigDatabase::nameLongerThanANameIsCut()
+{
+    const QString name(TvwStoredText::NameLength, u'n');
+    TvwConfig stored;
+    stored.setName(name + QStringLiteral("more"));
+    QVERIFY(TvwConfigTable::insertRecord(TvwConfigRecord::buildRecord(stored),
+                                         TvwDatabase::database()));
+    TvwConfig config;
+    bool loaded = false;
+
+    const QStringList warnings =
+        warningsLoggedBy([&] { loaded = config.loadRecord(nullptr, false, true); });
+
+    QVERIFY(loaded);
+    QCOMPARE(config.name(), name);
+    QCOMPARE(warnings, QStringList{QStringLiteral("Settings: Name is %1 characters long; only "
+                                                  "the first %2 are used.")
+                                       .arg(name.size() + 4)
+                                       .arg(name.size())});
 }
 
 QTEST_MAIN(TestTvwConfigDatabase)

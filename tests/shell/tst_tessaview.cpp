@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
 #include <QScreen>
@@ -111,7 +112,9 @@ private slots:
     void mainWindowStartsSplash();
     void splashGoneByFirstFrame();
     void subWindowByIdHasNoSplash();
+    void secondProcessForRunningIdExits254_data();
     void secondProcessForRunningIdExits254();
+    void idBelowTheSubWindowsRunsAsTheMainWindow();
     void brokenSceneExits255();
     void segfaultWritesOneCrashLine();
     void quitSignalsEndInOrder_data();
@@ -221,8 +224,21 @@ void TestTessaview::subWindowByIdHasNoSplash()
     verifyOrderlyEnd(player, SubWindow);
 }
 
+void TestTessaview::secondProcessForRunningIdExits254_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+
+    QTest::newRow("no id") << QStringList();
+    // Ids between the main window's and the first sub window's name no window: they are the
+    // main window's, so they meet its claim.
+    QTest::newRow("id 2") << QStringList{QStringLiteral("--id"), QStringLiteral("WID000000002")};
+    QTest::newRow("id 10") << QStringList{QStringLiteral("--id"), QStringLiteral("WID000000010")};
+}
+
 void TestTessaview::secondProcessForRunningIdExits254()
 {
+    QFETCH(QStringList, arguments);
+
     PlayerProcess first;
     first.start({QStringLiteral("--withoutSplashScreen")});
     QVERIFY(first.waitUntilServing());
@@ -231,14 +247,15 @@ void TestTessaview::secondProcessForRunningIdExits254()
 
     // Refused before it starts a splash, opens the log or touches any file.
     PlayerProcess second;
-    second.start();
+    second.start(arguments);
     bool splashSeen = false;
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            splashSeen = splashSeen || !PlayerProcess::splashProcesses().isEmpty();
-            return second.process().state() == QProcess::NotRunning;
-        },
-        30000));
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     splashSeen = splashSeen || !PlayerProcess::splashProcesses().isEmpty();
+                     return second.process().state() == QProcess::NotRunning;
+                 },
+                 30000),
+             "the second process is still running");
     QVERIFY(!splashSeen);
     QCOMPARE(second.process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.process().exitCode(), 254);
@@ -247,6 +264,24 @@ void TestTessaview::secondProcessForRunningIdExits254()
     QCOMPARE(TvwProcessClaim::runningOwner(windowKey(MainWindow)), first.processId());
     QVERIFY(first.sendQuit());
     QVERIFY(first.waitForExit());
+}
+
+void TestTessaview::idBelowTheSubWindowsRunsAsTheMainWindow()
+{
+    const QString unknownId = QStringLiteral("WID000000002");
+    PlayerProcess player;
+    player.start({QStringLiteral("--withoutSplashScreen"), QStringLiteral("--id"), unknownId});
+    QVERIFY2(player.waitUntilServing(), "the main window's socket never answered");
+
+    // One window throughout: its claim, its socket and its log folder.
+    QCOMPARE(TvwProcessClaim::runningOwner(windowKey(MainWindow)), player.processId());
+    QCOMPARE(TvwProcessClaim::runningOwner(windowKey(unknownId)), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        player.log().contains(QStringLiteral("--id \"%1\" is not a window id").arg(unknownId)),
+        10000);
+    QVERIFY(!QFileInfo::exists(PlayerProcess::dataDir() + QStringLiteral("/Logs/") + unknownId));
+    QVERIFY(player.sendQuit());
+    verifyOrderlyEnd(player, MainWindow);
 }
 
 void TestTessaview::brokenSceneExits255()

@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -70,6 +72,60 @@ QList<std::pair<QDateTime, QString>> contentStarts(const QString& log)
     return starts;
 }
 
+// Changes the main window's settings row with an SQL statement, as another program could.
+bool changeMainRow(const QString& statement)
+{
+    const QString name = QStringLiteral("row changer");
+    bool changed = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(PlayerProcess::dataDir() + QStringLiteral("/AppConfig.db"));
+        QSqlQuery query(db);
+        changed = db.open() && query.exec(statement) && query.numRowsAffected() == 1;
+    }
+    QSqlDatabase::removeDatabase(name);
+    return changed;
+}
+
+// The main window's settings: logging every content start, two stills at DurationMs each.
+bool writePlayingSettings(const QString& folder)
+{
+    return PlayerProcess::writeSettings(MainWindow, [&](TvwConfig& config) {
+        config.setEnableLogging(true);
+        config.setLogContentStart(true);
+        config.setDataDirPath(folder);
+        config.setDuration(DurationMs);
+        config.setWindowRect(QRect(100, 100, 640, 360));
+    });
+}
+
+// Starts the main window's player and waits until it plays; why not, when it does not.
+QString whyNotPlaying(PlayerProcess& player)
+{
+    player.start({QStringLiteral("--withoutSplashScreen")});
+    if (!player.waitUntilServing())
+        return QStringLiteral("the player never answered on its socket");
+    if (!player.waitForWindow())
+        return QStringLiteral("the player showed no window");
+    if (!QTest::qWaitFor([&] { return player.playingStatus() == Playing; }, 30000))
+        return QStringLiteral("the player never played");
+    return {};
+}
+
+// Sends SIGTERM; true when the player ended within 2 s.
+bool endsPromptlyOnSigterm(PlayerProcess& player)
+{
+    QElapsedTimer quitting;
+    quitting.start();
+    if (::kill(pid_t(player.processId()), SIGTERM) != 0 || !player.waitForExit(2000))
+        return false;
+    qInfo("Ended %lld ms after SIGTERM", quitting.elapsed());
+    return true;
+}
+
+// Ten mebibytes of text, as SQL that gives it.
+const QString TenMebibytes = QStringLiteral("hex(zeroblob(5242880))");
+
 } // namespace
 
 Q_DECLARE_METATYPE(Hostile)
@@ -86,6 +142,9 @@ private slots:
     void init();
     void playsAndQuitsPastAHostileFile_data();
     void playsAndQuitsPastAHostileFile();
+    void playsAndQuitsWithAHostileRow_data();
+    void playsAndQuitsWithAHostileRow();
+    void durationBeyondIntDoesNotFlashPast();
 
 private:
     std::unique_ptr<WindowManager> m_windowManager;
@@ -123,19 +182,15 @@ void TestTessaviewHostileFiles::playsAndQuitsPastAHostileFile()
     const QString folder = stillsFolder(QStringLiteral("stills"));
     const QString schedule = QDir::home().filePath(QStringLiteral("schedule.tvscd"));
     const QString shortcut = folder + QStringLiteral("/page.webloc");
-    QVERIFY(PlayerProcess::writeSettings(MainWindow, [&](TvwConfig& config) {
-        config.setEnableLogging(true);
-        config.setLogContentStart(true);
-        config.setDataDirPath(folder);
-        config.setDuration(DurationMs);
-        config.setWindowRect(QRect(100, 100, 640, 360));
-        if (hostile == Hostile::ScheduleFifo) {
+    QVERIFY(writePlayingSettings(folder));
+    if (hostile == Hostile::ScheduleFifo) {
+        QVERIFY(PlayerProcess::writeSettings(MainWindow, [&](TvwConfig& config) {
             config.setUsingSchedule(true);
             config.setUseDefaultScheduleFile(false);
             config.setSchedulePath(schedule);
             config.setUseDefaultPathIfEmptySchedule(true);
-        }
-    }));
+        }));
+    }
     // The file, and the line that says it was refused.
     QString named;
     QString refused;
@@ -166,11 +221,8 @@ void TestTessaviewHostileFiles::playsAndQuitsPastAHostileFile()
     }
 
     PlayerProcess player;
-    player.start({QStringLiteral("--withoutSplashScreen")});
-    QVERIFY2(player.waitUntilServing(), "the player never answered on its socket");
-    QVERIFY(player.waitForWindow());
-    QVERIFY2(QTest::qWaitFor([&] { return player.playingStatus() == Playing; }, 30000),
-             "the player never played");
+    const QString notPlaying = whyNotPlaying(player);
+    QVERIFY2(notPlaying.isEmpty(), qPrintable(notPlaying));
     QVERIFY2(QTest::qWaitFor([&] { return player.log().contains(refused); }, 30000),
              qPrintable(QStringLiteral("no line \"%1\" in the log").arg(refused)));
 
@@ -189,12 +241,79 @@ void TestTessaviewHostileFiles::playsAndQuitsPastAHostileFile()
     }
 
     // Nothing is left waiting on the file: the player ends promptly.
-    QElapsedTimer quitting;
-    quitting.start();
-    QCOMPARE(::kill(pid_t(player.processId()), SIGTERM), 0);
-    QVERIFY2(player.waitForExit(2000), "the player did not end within 2 s of SIGTERM");
-    qInfo("Ended %lld ms after SIGTERM", quitting.elapsed());
+    QVERIFY2(endsPromptlyOnSigterm(player), "the player did not end within 2 s of SIGTERM");
     QVERIFY(QFileInfo::exists(named));
+}
+
+void TestTessaviewHostileFiles::playsAndQuitsWithAHostileRow_data()
+{
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<QString>("warning");
+
+    const auto inBasic = [](const char* key) {
+        return QStringLiteral("UPDATE AppConfig_TBL SET Basic=json_set(Basic, '$.%1', %2)")
+            .arg(QLatin1StringView(key), TenMebibytes);
+    };
+    const auto cut = [](const char* field, int used) {
+        return QStringLiteral("Settings: %1 is 10485760 characters long; only the first %2 are "
+                              "used.")
+            .arg(QLatin1StringView(field))
+            .arg(used);
+    };
+    QTest::newRow("10 MB Name") << QStringLiteral("UPDATE AppConfig_TBL SET Name=") + TenMebibytes
+                                << cut("Name", 32767);
+    QTest::newRow("10 MB Basic.Dir") << inBasic("Dir") << cut("Basic.Dir", 4095);
+    // The log goes to the folder cut short, which cannot be made: there is no log to look at.
+    QTest::newRow("10 MB Basic.LogFolderPath") << inBasic("LogFolderPath") << QString();
+}
+
+// A row holding more than any name or path stalls neither the start nor the end.
+void TestTessaviewHostileFiles::playsAndQuitsWithAHostileRow()
+{
+    QFETCH(QString, statement);
+    QFETCH(QString, warning);
+
+    QVERIFY(writePlayingSettings(stillsFolder(QStringLiteral("stills"))));
+    QVERIFY(changeMainRow(statement));
+
+    PlayerProcess player;
+    const QString notPlaying = whyNotPlaying(player);
+    QVERIFY2(notPlaying.isEmpty(), qPrintable(notPlaying));
+    if (!warning.isEmpty()) {
+        QVERIFY2(QTest::qWaitFor([&] { return player.log().contains(warning); }, 30000),
+                 qPrintable(QStringLiteral("no line \"%1\" in the log").arg(warning)));
+    }
+
+    QVERIFY2(endsPromptlyOnSigterm(player), "the player did not end within 2 s of SIGTERM");
+}
+
+// A duration beyond int plays as a long one, not as the shortest, and is not saved as that.
+void TestTessaviewHostileFiles::durationBeyondIntDoesNotFlashPast()
+{
+    // The settings page offers a day at most and writes back what it shows.
+    constexpr int Day = 24 * 60 * 60 * 1000;
+    QVERIFY(writePlayingSettings(stillsFolder(QStringLiteral("stills"))));
+    QVERIFY(changeMainRow(QStringLiteral(
+        "UPDATE AppConfig_TBL SET Content=json_set(Content, '$.Duration', 9.2e18)")));
+    const QString warning = QStringLiteral(
+        "Settings: Content.Duration 9.2e+18 is beyond its range; 2147483647 is used.");
+
+    PlayerProcess player;
+    const QString notPlaying = whyNotPlaying(player);
+    QVERIFY2(notPlaying.isEmpty(), qPrintable(notPlaying));
+    // Two stills at their shortest would have started dozens of times in this while.
+    QVERIFY2(
+        !QTest::qWaitFor([&] { return contentStarts(player.log()).size() > 1; }, 3 * DurationMs),
+        qPrintable(QStringLiteral("the first still gave way: %1 starts")
+                       .arg(contentStarts(player.log()).size())));
+    QCOMPARE(player.log().count(warning), 1);
+
+    QVERIFY(player.sendQuit());
+    QVERIFY(player.waitForExit());
+    int duration = 0;
+    QVERIFY(PlayerProcess::readSettings(
+        MainWindow, [&](const TvwConfig& config) { duration = int(config.duration()); }));
+    QVERIFY2(duration >= Day, qPrintable(QString::number(duration)));
 }
 
 TVW_XVFB_TEST_MAIN(TestTessaviewHostileFiles)

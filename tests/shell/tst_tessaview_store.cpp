@@ -387,8 +387,8 @@ void TestTessaviewStore::idThatIsNoWindowIdIsLogged()
     QVERIFY(startPlayer({QStringLiteral("--id"), QStringLiteral("WID12")}));
     QTRY_VERIFY_WITH_TIMEOUT(
         m_player->log().contains(QStringLiteral(
-            "[Warning]\tStart-up: --id \"WID12\" is not a window id (\"WID\" and nine digits); "
-            "running as WID000000001 instead.")),
+            "[Warning]\tStart-up: --id \"WID12\" is not a window id (WID000000001, or \"WID\" "
+            "and nine digits from 000000011 on); running as WID000000001 instead.")),
         30000);
 }
 

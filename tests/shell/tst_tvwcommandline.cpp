@@ -112,6 +112,14 @@ void TestTvwCommandLine::validatedWindowId_data()
                               << "WID000000001";
     QTest::newRow("digits of another script") << "WID٠٠٠٠٠٠٠١١"
                                               << "WID000000001";
+    QTest::newRow("number 0") << "WID000000000"
+                              << "WID000000001";
+    QTest::newRow("number 2, below the sub windows'") << "WID000000002"
+                                                      << "WID000000001";
+    QTest::newRow("number 10, below the sub windows'") << "WID000000010"
+                                                       << "WID000000001";
+    QTest::newRow("the last sub window") << "WID999999999"
+                                         << "WID999999999";
 }
 
 void TestTvwCommandLine::validatedWindowId()
@@ -129,8 +137,8 @@ void TestTvwCommandLine::idWarning_data()
 
     const QString player = QStringLiteral("/opt/tessaview/Tessaview");
     const auto insteadOf = [](const char* value, const char* windowId) {
-        return QStringLiteral("Start-up: --id \"%1\" is not a window id (\"WID\" and nine "
-                              "digits); running as %2 instead.")
+        return QStringLiteral("Start-up: --id \"%1\" is not a window id (WID000000001, or \"WID\" "
+                              "and nine digits from 000000011 on); running as %2 instead.")
             .arg(QLatin1StringView(value), QLatin1StringView(windowId));
     };
     QTest::newRow("no id") << QStringList{player} << QString();
@@ -141,6 +149,8 @@ void TestTvwCommandLine::idWarning_data()
                                << insteadOf("WID12", "WID000000001");
     QTest::newRow("lower case") << QStringList{player, "--id", "wid000000011"}
                                 << insteadOf("wid000000011", "WID000000001");
+    QTest::newRow("a number below the sub windows'")
+        << QStringList{player, "--id", "WID000000002"} << insteadOf("WID000000002", "WID000000001");
     QTest::newRow("no WID at all")
         << QStringList{player, "--id", "lobby"} << insteadOf("lobby", "WID000000001");
     QTest::newRow("a later bad id keeps the earlier window")

@@ -11,11 +11,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <csignal>
 
 using namespace Tvwa;
@@ -45,6 +47,20 @@ bool writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The window plays the folder at DurationMs per item and logs every content start.
+bool writePlayingSettings(
+    const QString& folder, const std::function<void(TvwConfig&)>& more = [](TvwConfig&) {})
+{
+    return PlayerProcess::writeSettings(MainWindow, [&](TvwConfig& config) {
+        config.setEnableLogging(true);
+        config.setLogContentStart(true);
+        config.setDataDirPath(folder);
+        config.setDuration(DurationMs);
+        config.setWindowRect(QRect(100, 100, 640, 360));
+        more(config);
+    });
 }
 
 // Two stills, as the folder the window plays.
@@ -86,6 +102,8 @@ private slots:
     void init();
     void playsAndQuitsPastAHostileFile_data();
     void playsAndQuitsPastAHostileFile();
+    void skipsWebShortcutThatNamesNoPage_data();
+    void skipsWebShortcutThatNamesNoPage();
 
 private:
     std::unique_ptr<WindowManager> m_windowManager;
@@ -123,12 +141,7 @@ void TestTessaviewHostileFiles::playsAndQuitsPastAHostileFile()
     const QString folder = stillsFolder(QStringLiteral("stills"));
     const QString schedule = QDir::home().filePath(QStringLiteral("schedule.tvscd"));
     const QString shortcut = folder + QStringLiteral("/page.webloc");
-    QVERIFY(PlayerProcess::writeSettings(MainWindow, [&](TvwConfig& config) {
-        config.setEnableLogging(true);
-        config.setLogContentStart(true);
-        config.setDataDirPath(folder);
-        config.setDuration(DurationMs);
-        config.setWindowRect(QRect(100, 100, 640, 360));
+    QVERIFY(writePlayingSettings(folder, [&](TvwConfig& config) {
         if (hostile == Hostile::ScheduleFifo) {
             config.setUsingSchedule(true);
             config.setUseDefaultScheduleFile(false);
@@ -195,6 +208,52 @@ void TestTessaviewHostileFiles::playsAndQuitsPastAHostileFile()
     QVERIFY2(player.waitForExit(2000), "the player did not end within 2 s of SIGTERM");
     qInfo("Ended %lld ms after SIGTERM", quitting.elapsed());
     QVERIFY(QFileInfo::exists(named));
+}
+
+void TestTessaviewHostileFiles::skipsWebShortcutThatNamesNoPage_data()
+{
+    QTest::addColumn<QByteArray>("content");
+
+    QByteArray noise(300 * 1024, Qt::Uninitialized);
+    QRandomGenerator rng(40);
+    for (char& byte : noise)
+        byte = char(rng.bounded(256));
+    QTest::newRow("300 KB of random bytes") << noise;
+    QTest::newRow("empty URL") << QByteArray("[InternetShortcut]\nURL=\n");
+}
+
+// Beside two stills, a shortcut that gives no page takes no turn: it is refused once in every
+// pass and the next still follows at once, with no blank page in between.
+void TestTessaviewHostileFiles::skipsWebShortcutThatNamesNoPage()
+{
+    QFETCH(QByteArray, content);
+
+    const QString folder = stillsFolder(QStringLiteral("stills"));
+    const QString shortcut = folder + QStringLiteral("/page.url");
+    QVERIFY(writeFile(shortcut, content));
+    QVERIFY(writePlayingSettings(folder));
+    const QString refused = QStringLiteral("Switching to the next item. (%1)").arg(shortcut);
+
+    PlayerProcess player;
+    player.start({QStringLiteral("--withoutSplashScreen")});
+    QVERIFY2(player.waitUntilServing(), "the player never answered on its socket");
+    QVERIFY2(QTest::qWaitFor([&] { return player.log().count(refused) >= 2; }, 60000),
+             "the shortcut was not refused in two passes");
+    QVERIFY2(QTest::qWaitFor([&] { return contentStarts(player.log()).size() >= 5; }, 30000),
+             "the stills did not go on");
+
+    const QString log = player.log();
+    const auto starts = contentStarts(log);
+    QStringList gaps;
+    for (qsizetype i = 0; i < starts.size(); ++i) {
+        QVERIFY2(!starts.at(i).second.startsWith(QLatin1String("Type: Web")),
+                 qPrintable(starts.at(i).second));
+        if (i > 0)
+            gaps << QString::number(starts.at(i - 1).first.secsTo(starts.at(i).first));
+    }
+    qInfo("Seconds between content starts: %s", qPrintable(gaps.join(u' ')));
+    QVERIFY(player.sendQuit());
+    QVERIFY(player.waitForExit());
 }
 
 TVW_XVFB_TEST_MAIN(TestTessaviewHostileFiles)

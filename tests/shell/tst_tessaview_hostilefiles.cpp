@@ -104,6 +104,7 @@ private slots:
     void playsAndQuitsPastAHostileFile();
     void skipsWebShortcutThatNamesNoPage_data();
     void skipsWebShortcutThatNamesNoPage();
+    void showsGoodStillsInEveryPassPastBrokenFiles();
 
 private:
     std::unique_ptr<WindowManager> m_windowManager;
@@ -252,6 +253,56 @@ void TestTessaviewHostileFiles::skipsWebShortcutThatNamesNoPage()
             gaps << QString::number(starts.at(i - 1).first.secsTo(starts.at(i).first));
     }
     qInfo("Seconds between content starts: %s", qPrintable(gaps.join(u' ')));
+    QVERIFY(player.sendQuit());
+    QVERIFY(player.waitForExit());
+}
+
+// Two stills and a tail of files that all fail: each pass shows both stills, however late the
+// failures are reported.
+void TestTessaviewHostileFiles::showsGoodStillsInEveryPassPastBrokenFiles()
+{
+    const QString folder = QDir::home().filePath(QStringLiteral("tail"));
+    QVERIFY(QDir().mkpath(folder));
+    QImage still(640, 360, QImage::Format_RGB32);
+    still.fill(Qt::blue);
+    QVERIFY(still.save(folder + QStringLiteral("/01 good.png"), "PNG"));
+    still.fill(Qt::red);
+    QVERIFY(still.save(folder + QStringLiteral("/02 good.gif"), "PNG"));
+    QByteArray noise(300 * 1024, Qt::Uninitialized);
+    QRandomGenerator rng(40);
+    for (char& byte : noise)
+        byte = char(rng.bounded(256));
+    QVERIFY(writeFile(folder + QStringLiteral("/03 bad.jpg"), {}));
+    QVERIFY(writeFile(folder + QStringLiteral("/04 bad.mp4"), {}));
+    QVERIFY(writeFile(folder + QStringLiteral("/05 bad.pdf"), noise.left(4096)));
+    QVERIFY(writeFile(folder + QStringLiteral("/06 toobig.url"), noise));
+    QVERIFY(writePlayingSettings(folder));
+    const QString passMark = QStringLiteral("Switching to the next item. (%1)")
+                                 .arg(folder + QStringLiteral("/03 bad.jpg"));
+
+    PlayerProcess player;
+    player.start({QStringLiteral("--withoutSplashScreen")});
+    QVERIFY2(player.waitUntilServing(), "the player never answered on its socket");
+    constexpr int Passes = 5;
+    QVERIFY2(QTest::qWaitFor([&] { return player.log().count(passMark) > Passes; }, 180000),
+             qPrintable(player.log()));
+
+    // What started between one failure of the first broken file and the next.
+    const QStringList lines = player.log().split(u'\n');
+    QStringList pass;
+    int passes = 0;
+    for (const QString& line : lines) {
+        if (line.contains(QLatin1String("[Content Start]")))
+            pass << line.section(QStringLiteral("Path: "), 1);
+        if (!line.contains(passMark))
+            continue;
+        if (passes++ > 0) {
+            const QString shown = pass.join(QStringLiteral(", "));
+            QVERIFY2(shown.contains(QLatin1String("01 good.png")), qPrintable(shown));
+            QVERIFY2(shown.contains(QLatin1String("02 good.gif")), qPrintable(shown));
+        }
+        pass.clear();
+    }
     QVERIFY(player.sendQuit());
     QVERIFY(player.waitForExit());
 }

@@ -292,8 +292,10 @@ void TvwContentManager::preloadContent(const Node& mediaInfo, bool immediatry)
 void TvwContentManager::onMediaItemCreated(const Node& mediaInfo, bool immediatry)
 {
     if (mediaInfo != m_preloadingNode && !immediatry) {
-        // A report for a node no longer wanted: look for the next one again.
-        startPreloadTimer(0);
+        // A report for a node no longer wanted: look for the next one again, unless the walk
+        // is already on its way to one.
+        if (!isPreparing())
+            startPreloadTimer(0);
         return;
     }
     m_nextCreatedNode = m_preloadingNode;
@@ -304,7 +306,8 @@ void TvwContentManager::onMediaItemCreated(const Node& mediaInfo, bool immediatr
 void TvwContentManager::onNextMediaItemChanged(const Node& mediaInfo, bool immediatry)
 {
     if (!m_nextCreatedNode || m_nextCreatedNode != mediaInfo) {
-        startPreloadTimer(0);
+        if (!isPreparing())
+            startPreloadTimer(0);
         return;
     }
     m_nextReadyNode = m_nextCreatedNode;
@@ -428,6 +431,11 @@ void TvwContentManager::onMediaItemErrorOccured(const Node& mediaInfo, TvwDefs::
             return;
     }
     preloadContent(nextNode(mediaInfo), false);
+}
+
+bool TvwContentManager::isPreparing() const
+{
+    return m_preloadingNode || m_nextCreatedNode || m_nextReadyNode;
 }
 
 // The content folder

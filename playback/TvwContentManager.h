@@ -98,6 +98,8 @@ private:
     void startPreloadTimer(qint64 msec);
     void stopTimers();
     void switchToNextReady();
+    // A node is on its way to the screen: asked for, created or ready to follow.
+    [[nodiscard]] bool isPreparing() const;
     // Monotonic, so that a step of the wall clock neither ends an item early nor freezes it.
     [[nodiscard]] qint64 now() const;
 

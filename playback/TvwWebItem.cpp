@@ -2,7 +2,6 @@
 
 #include "TvwConfig.h"
 #include "TvwWebProfile.h"
-#include "TvwWebShortcut.h"
 
 #include <QTimer>
 
@@ -46,6 +45,13 @@ QQuickItem* TvwWebItem::createVisualItem()
 {
     if (!engine() || !mediaInfo())
         return nullptr;
+    // Read first: a shortcut that names no page gets no view, and the web engine is not
+    // started for it. The screen takes the missing view as the item's failure and moves on.
+    m_shortcut = TvwWebShortcut::read(mediaInfo()->path(), &m_loginScript);
+    m_url = m_shortcut.itemUrl;
+    m_loadOnStart = m_shortcut.loadOnStart;
+    if (!m_shortcut.namesPage)
+        return nullptr;
     TvwWebProfile::publish(engine());
     QQuickItem* const view = createViewThrough("createWebItem");
     if (view) {
@@ -53,13 +59,6 @@ QQuickItem* TvwWebItem::createVisualItem()
         applyValuesToVisualItem(view);
     }
     setVisualItem(view);
-    // A shortcut that names no page would leave the view waiting for a load that never comes:
-    // it is refused as broken once the screen holds the item, as a picture that cannot be read.
-    if (view && !m_hasPage) {
-        QMetaObject::invokeMethod(
-            this, [this] { onErrorOccuredInItem(QStringLiteral("The shortcut names no page.")); },
-            Qt::QueuedConnection);
-    }
     return view;
 }
 
@@ -76,11 +75,7 @@ void TvwWebItem::applyValuesToVisualItem(QQuickItem* item)
     QQuickItem* const view = item ? item : visualItem();
     if (!view)
         return;
-    const TvwWebShortcut shortcut =
-        TvwWebShortcut::read(mediaInfo() ? mediaInfo()->path() : QString(), &m_loginScript);
-    m_url = shortcut.itemUrl;
-    m_hasPage = shortcut.hasPage();
-    m_loadOnStart = shortcut.loadOnStart;
+    const TvwWebShortcut& shortcut = m_shortcut;
     TvwWebProfile::apply(shortcut.savingCookies, shortcut.httpAcceptLanguage);
 
     const std::pair<const char*, QVariant> values[] = {

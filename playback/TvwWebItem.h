@@ -2,6 +2,7 @@
 
 #include "TvwAbstractMediaItem.h"
 #include "TvwWebLoginScript.h"
+#include "TvwWebShortcut.h"
 
 #include <QUrl>
 
@@ -47,12 +48,12 @@ protected slots:
 
 private:
     bool m_loadOnStart = false;
-    bool m_hasPage = true;
     bool m_muted = false;
     TvwDefs::PlayingState m_webState = TvwDefs::PS_Unknown;
     bool m_audioGuard = false;
     QString m_url;
     TvwWebLoginScript m_loginScript;
+    TvwWebShortcut m_shortcut;
 };
 
 } // namespace Tvwa

@@ -196,6 +196,13 @@ std::optional<QByteArray> readShortcutFile(const QString& path)
     return std::move(file.bytes);
 }
 
+std::string plistUrl(const std::string& bytes)
+{
+    if (const std::optional<std::string> url = BinaryPlist(bytes).url(); url && !url->empty())
+        return *url;
+    return xmlPlistUrl(bytes);
+}
+
 QString defaultAcceptLanguage()
 {
     return QLocale().name().replace(u'_', u'-');
@@ -206,12 +213,7 @@ QString defaultAcceptLanguage()
 std::string readPlistUrl(const std::string& path)
 {
     const std::optional<QByteArray> file = readShortcutFile(QString::fromStdString(path));
-    if (!file)
-        return {};
-    const std::string bytes = file->toStdString();
-    if (const std::optional<std::string> url = BinaryPlist(bytes).url(); url && !url->empty())
-        return *url;
-    return xmlPlistUrl(bytes);
+    return file ? plistUrl(file->toStdString()) : std::string();
 }
 
 TvwWebShortcut TvwWebShortcut::read(const QString& path, TvwWebLoginScript* loginScript)
@@ -219,15 +221,28 @@ TvwWebShortcut TvwWebShortcut::read(const QString& path, TvwWebLoginScript* logi
     TvwWebShortcut shortcut;
     if (!QFileInfo::exists(path))
         return shortcut;
-    if (isPropertyList(path)) {
-        shortcut.pageUrl = QString::fromStdString(readPlistUrl(path.toStdString()));
-        return shortcut;
-    }
-
+    const bool propertyList = isPropertyList(path);
     const std::optional<QByteArray> content = readShortcutFile(path);
-    if (!content)
-        return shortcut;
-    const TvwRawIni ini(path, *content);
+    if (propertyList) {
+        shortcut.pageUrl =
+            content ? QString::fromStdString(plistUrl(content->toStdString())) : QString();
+        shortcut.namesPage = !shortcut.pageUrl.isEmpty();
+    } else if (content) {
+        shortcut.readIni(path, *content, loginScript);
+    }
+    // An unread file has been logged with its reason already.
+    if (content && !shortcut.namesPage) {
+        TvwLog::warning(
+            QCoreApplication::translate("TvwWebShortcut", "The web shortcut %1 names no page.")
+                .arg(QDir::toNativeSeparators(path)));
+    }
+    return shortcut;
+}
+
+void TvwWebShortcut::readIni(const QString& path, const QByteArray& content,
+                             TvwWebLoginScript* loginScript)
+{
+    const TvwRawIni ini(path, content);
     if (loginScript)
         loginScript->load(ini);
     const auto value = [&ini](const char* key, const QVariant& defaultValue) {
@@ -235,31 +250,31 @@ TvwWebShortcut TvwWebShortcut::read(const QString& path, TvwWebLoginScript* logi
     };
     QString url = ini.text(QStringLiteral("InternetShortcut/URL"))
                       .value_or(ini.text(QStringLiteral("Desktop Entry/URL")).value_or(QString()));
-    shortcut.left = value("Left", 0).toInt();
-    shortcut.top = value("Top", 0).toInt();
-    shortcut.width = value("Width", 0).toInt();
-    shortcut.height = value("Height", 0).toInt();
-    shortcut.zoomFactor = qBound(MinZoomFactor, value("ZoomFactor", 1.0).toDouble(), MaxZoomFactor);
-    shortcut.scrollBars = value("ScrollBars", false).toBool();
-    shortcut.loadOnStart = value("LoadOnStart", false).toBool();
-    shortcut.loginUser = value("LoginUser", QString()).toString();
-    shortcut.loginPassword = value("LoginPassword", QString()).toString();
-    shortcut.proxyUser = value("ProxyUser", QString()).toString();
-    shortcut.proxyPassword = value("ProxyPassword", QString()).toString();
-    shortcut.loadUrlOnNewWindowRequested = value("LoadUrlOnNewWindowRequested", false).toBool();
-    shortcut.savingCookies = value("SavingCookies", false).toBool();
-    shortcut.httpAcceptLanguage = value("HttpAcceptLanguage", QString()).toString();
-    if (shortcut.httpAcceptLanguage.isEmpty())
-        shortcut.httpAcceptLanguage = defaultAcceptLanguage();
+    left = value("Left", 0).toInt();
+    top = value("Top", 0).toInt();
+    width = value("Width", 0).toInt();
+    height = value("Height", 0).toInt();
+    zoomFactor = qBound(MinZoomFactor, value("ZoomFactor", 1.0).toDouble(), MaxZoomFactor);
+    scrollBars = value("ScrollBars", false).toBool();
+    loadOnStart = value("LoadOnStart", false).toBool();
+    loginUser = value("LoginUser", QString()).toString();
+    loginPassword = value("LoginPassword", QString()).toString();
+    proxyUser = value("ProxyUser", QString()).toString();
+    proxyPassword = value("ProxyPassword", QString()).toString();
+    loadUrlOnNewWindowRequested = value("LoadUrlOnNewWindowRequested", false).toBool();
+    savingCookies = value("SavingCookies", false).toBool();
+    httpAcceptLanguage = value("HttpAcceptLanguage", QString()).toString();
+    if (httpAcceptLanguage.isEmpty())
+        httpAcceptLanguage = defaultAcceptLanguage();
 
     if (url.isEmpty())
-        url = scannedUrl(*content);
+        url = scannedUrl(content);
+    namesPage = !url.isEmpty();
     if (url.isEmpty())
         url = QStringLiteral("about:blank");
-    shortcut.pageUrl = shortcut.loadOnStart ? QStringLiteral("about:blank") : url;
-    shortcut.preservedUrl = url;
-    shortcut.itemUrl = url;
-    return shortcut;
+    pageUrl = loadOnStart ? QStringLiteral("about:blank") : url;
+    preservedUrl = url;
+    itemUrl = url;
 }
 
 } // namespace Tvwa

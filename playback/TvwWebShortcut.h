@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <string>
@@ -35,14 +36,16 @@ struct TvwWebShortcut
     bool loadUrlOnNewWindowRequested = false;
     bool savingCookies = false;
     QString httpAcceptLanguage = QStringLiteral("ja-JP,en-US");
-
-    // A property list without a readable URL names no page; other shortcuts fall back to a
-    // blank one.
-    [[nodiscard]] bool hasPage() const { return !pageUrl.isEmpty(); }
+    // The file was read and gave a URL. Without one the page above is only a stand-in: a blank
+    // page, or none for a property list.
+    bool namesPage = false;
 
     // Reads the file; loginScript, when given, takes its script settings.
     [[nodiscard]] static TvwWebShortcut read(const QString& path,
                                              TvwWebLoginScript* loginScript = nullptr);
+
+private:
+    void readIni(const QString& path, const QByteArray& content, TvwWebLoginScript* loginScript);
 };
 
 // The URL of a property-list file in binary or XML form; empty when it has none.

@@ -1442,6 +1442,10 @@ If the aspect ratio of the display area differs from the source,
         <source>The web shortcut %1 is not read. %2</source>
         <translation>Web ショートカット %1 は読み込みません。%2</translation>
     </message>
+    <message>
+        <source>The web shortcut %1 names no page.</source>
+        <translation>Web ショートカット %1 はページを指定していません。</translation>
+    </message>
 </context>
 <context>
     <name>Tvwa::TvwCommon</name>

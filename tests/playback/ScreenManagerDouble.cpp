@@ -117,9 +117,19 @@ void ScreenManagerDouble::createMediaItem(const Node& node, bool noSignal, bool,
     if (!node)
         return;
     m_new = node;
-    if (m_failingNames.contains(QFileInfo(node->path()).fileName())) {
-        emit mediaItemErrorOccured(node, TvwDefs::MC_New);
-        return;
+    m_newFailed = m_failingNames.contains(QFileInfo(node->path()).fileName());
+    if (m_newFailed) {
+        switch (m_failureReport) {
+        case FailureReport::Instead:
+            emit mediaItemErrorOccured(node, TvwDefs::MC_New);
+            return;
+        case FailureReport::BeforeCreation:
+            emit mediaItemErrorOccured(node, TvwDefs::MC_New);
+            break;
+        case FailureReport::Held:
+            m_heldFailures << node;
+            break;
+        }
     }
     if (node->type() == TvwMediaInfo::Video)
         node->setMediaDuration(m_videoDuration);
@@ -137,7 +147,7 @@ void ScreenManagerDouble::createMediaItem(const Node& node, bool noSignal, bool,
 void ScreenManagerDouble::changeNextMediaItem(const Node& node, bool noSignal, bool immediatry)
 {
     record("next", node);
-    if (!m_new)
+    if (!m_new || (m_new == node && m_newFailed))
         return;
     if (m_new != node)
         createMediaItem(node, true, false, false);
@@ -175,6 +185,16 @@ void ScreenManagerDouble::startMediaItem(const Node& node, bool)
     }
     record("started", m_current);
     emit mediaItemStarted(m_current);
+}
+
+bool ScreenManagerDouble::releaseFailure()
+{
+    if (m_heldFailures.isEmpty())
+        return false;
+    const Node node = m_heldFailures.takeFirst();
+    record("failed", node);
+    emit mediaItemErrorOccured(node, TvwDefs::MC_New);
+    return true;
 }
 
 void ScreenManagerDouble::releaseStart()

@@ -5,6 +5,7 @@
 #include "TvwMediaInfo.h"
 
 #include <QObject>
+#include <QList>
 #include <QSet>
 #include <QStringList>
 #include <QThread>
@@ -42,8 +43,23 @@ public:
     [[nodiscard]] QString currentLabel() const { return label(m_current); }
     [[nodiscard]] Tvwa::TvwDefs::PlayingStates contentState() const { return m_contentState; }
 
+    // How the failure of an item is reported.
+    enum class FailureReport {
+        // At once, in place of the creation.
+        Instead,
+        // As the screen does when the item fails while it waits for it: the failure, then the
+        // creation.
+        BeforeCreation,
+        // The creation at once, the failure only by releaseFailure, as the screen reports
+        // failures in a row spaced out.
+        Held,
+    };
+
     // Items of these file names fail as soon as they are created.
     void setFailingNames(const QSet<QString>& names) { m_failingNames = names; }
+    void setFailureReport(FailureReport report) { m_failureReport = report; }
+    // Reports the oldest held failure; false when none is held.
+    bool releaseFailure();
     // Video items report this length, as the video item does once its media has loaded.
     void setVideoDuration(qint64 msec) { m_videoDuration = msec; }
 
@@ -87,6 +103,10 @@ private:
     QThread m_thread;
     QStringList m_events;
     QSet<QString> m_failingNames;
+    FailureReport m_failureReport = FailureReport::Instead;
+    QList<Node> m_heldFailures;
+    // The new item failed: like the screen, the double does not promote it.
+    bool m_newFailed = false;
     qint64 m_videoDuration = 0;
     bool m_holdStarts = false;
     Node m_heldStart;

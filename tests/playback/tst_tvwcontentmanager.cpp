@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,6 +19,8 @@ namespace {
 constexpr int WaitLimit = 30000;
 
 } // namespace
+
+Q_DECLARE_METATYPE(ScreenManagerDouble::FailureReport)
 
 class TestTvwContentManager : public QObject
 {
@@ -54,6 +57,8 @@ private slots:
     void defersFolderChangeWhilePaused();
     void switchesFolderOnScheduleEntryChange();
     void skipsFailingItems();
+    void showsGoodItemsPastATailOfBrokenOnes_data();
+    void showsGoodItemsPastATailOfBrokenOnes();
     void playsBlankForEmptyOrMissingFolder_data();
     void playsBlankForEmptyOrMissingFolder();
     void followsFolderThatDisappearsAndReturns();
@@ -674,6 +679,56 @@ void TestTvwContentManager::skipsFailingItems()
     QTRY_VERIFY_WITH_TIMEOUT(hasEvent("next d.jpg"), WaitLimit);
     QCOMPARE(errors.size(), 2);
     QCOMPARE(m_screen->currentLabel(), "a.jpg");
+}
+
+void TestTvwContentManager::showsGoodItemsPastATailOfBrokenOnes_data()
+{
+    QTest::addColumn<ScreenManagerDouble::FailureReport>("report");
+    QTest::addColumn<int>("spacing");
+
+    using Report = ScreenManagerDouble::FailureReport;
+    QTest::newRow("failure reported before the creation") << Report::BeforeCreation << 0;
+    QTest::newRow("failures reported 100 ms apart") << Report::Held << 100;
+    QTest::newRow("failures reported 700 ms apart") << Report::Held << 700;
+    QTest::newRow("failures reported a display time apart") << Report::Held << 2000;
+}
+
+// The screen reports a failure before the item's creation when the item fails while the
+// screen waits for it, and late when it spaces failures in a row; on a starved machine these
+// reports meet the walk wherever it is. None of them may take the turn of a good item: both
+// stills play in every pass, one after the other.
+void TestTvwContentManager::showsGoodItemsPastATailOfBrokenOnes()
+{
+    QFETCH(ScreenManagerDouble::FailureReport, report);
+    QFETCH(int, spacing);
+    const QStringList broken{"03 bad.jpg", "04 bad.mp4", "05 bad.pdf", "06 toobig.url"};
+    addFiles(contentPath(), QStringList{"01 good.png", "02 good.gif"} + broken);
+    m_config->setDuration(2000);
+    m_screen->setFailingNames({broken.cbegin(), broken.cend()});
+    m_screen->setFailureReport(report);
+
+    m_screen->setupContent();
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent("started logo"), WaitLimit);
+    // The logo, then six passes.
+    constexpr int Starts = 13;
+    constexpr int Step = 100;
+    const auto started = [this] {
+        return m_screen->events().filter(QRegularExpression("^started "));
+    };
+    for (int played = Step; played <= 120000 && started().size() < Starts; played += Step) {
+        m_screen->settle();
+        m_timers->advance(Step);
+        if (spacing > 0 && played % spacing == 0)
+            m_screen->releaseFailure();
+    }
+    m_screen->settle();
+
+    QVERIFY2(started().size() >= Starts, qPrintable(started().join(", ")));
+    const QStringList starts = started();
+    for (qsizetype i = 1; i < starts.size(); ++i) {
+        const QString expected = i % 2 ? "started 01 good.png" : "started 02 good.gif";
+        QVERIFY2(starts.at(i) == expected, qPrintable(starts.join(", ")));
+    }
 }
 
 void TestTvwContentManager::playsBlankForEmptyOrMissingFolder_data()

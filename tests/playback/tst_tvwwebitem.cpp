@@ -2,11 +2,16 @@
 #include "TestHttpServer.h"
 
 #include "LogReader.h"
+#include "TvwCommon.h"
 #include "TvwConfig.h"
+#include "TvwConstants.h"
 #include "TvwLog.h"
 #include "XvfbWebTestMain.h"
 
 #include <QFile>
+#include <QQuickItem>
+#include <QRegularExpression>
+#include <QRandomGenerator>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -34,6 +39,8 @@ private slots:
     void answersCredentialsOnlyToItsSite();
     void runsLoginScriptOnItsSiteOnly();
     void logsUrlWithoutUserInformation();
+    void skipsShortcutThatNamesNoPage_data();
+    void skipsShortcutThatNamesNoPage();
 
 private:
     void play(const QByteArray& shortcut);
@@ -148,6 +155,54 @@ void TestTvwWebItem::logsUrlWithoutUserInformation()
     const QStringList logged = lines.filter("Type: Web");
     QCOMPARE(logged.size(), 1);
     QVERIFY2(logged.constFirst().endsWith("; Url: " + url), qPrintable(logged.constFirst()));
+}
+
+void TestTvwWebItem::skipsShortcutThatNamesNoPage_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+
+    QByteArray noise(300 * 1024, Qt::Uninitialized);
+    QRandomGenerator rng(40);
+    for (char& byte : noise)
+        byte = char(rng.bounded(256));
+    QTest::newRow("larger than a shortcut") << "b.url" << noise;
+    QTest::newRow("empty URL") << "b.url" << QByteArray("[InternetShortcut]\nURL=\n");
+    QTest::newRow("no URL at all") << "b.url" << QByteArray("[InternetShortcut]\nIconIndex=0\n");
+    QTest::newRow("property list without URL")
+        << "b.webloc"
+        << QByteArray("<plist><dict><key>Name</key><string>x</string></dict></plist>");
+}
+
+// Between two stills, a shortcut that gives no page is skipped at once in every pass, like a
+// picture that cannot be read: no blank page takes its turn, and no web view is made for it.
+void TestTvwWebItem::skipsShortcutThatNamesNoPage()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    config()->setDuration(2000);
+    QVERIFY(writeStill(contentPath("a.png"), Qt::red));
+    QVERIFY(writeFile(contentPath(name), content));
+    QVERIFY(writeStill(contentPath("c.png"), Qt::blue));
+    startScene();
+
+    QQuickItem* const root = TvwCommon::findQuickItem(scene()->engine(), RootContentName);
+    QVERIFY(root);
+    bool webViewMade = false;
+    const QObject watching;
+    connect(root, &QQuickItem::childrenChanged, &watching, [root, &webViewMade] {
+        const QList<QQuickItem*> children = root->childItems();
+        for (const QQuickItem* child : children)
+            webViewMade = webViewMade || child->property("webLeft").isValid();
+    });
+
+    // Two passes: a, c, a, c.
+    QTRY_VERIFY_WITH_TIMEOUT(scene()->startLabels().count("c.png") >= 2, WaitLimit);
+    const QStringList labels = scene()->startLabels();
+    QVERIFY2(!labels.contains(name), qPrintable(labels.join(u' ')));
+    QCOMPARE(labels.filter(QRegularExpression("^[ac]\\.png$")),
+             (QStringList{"a.png", "c.png", "a.png", "c.png"}));
+    QVERIFY2(!webViewMade, "a web view was made for the shortcut");
 }
 
 TVW_XVFB_WEB_TEST_MAIN(TestTvwWebItem)

@@ -224,24 +224,32 @@ void TestTvwWebShortcut::readsLinesWithoutGroup_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("namesPage");
 
     QTest::newRow("lower-case line")
-        << "a.website" << QByteArray("url=http://a.test/x\n") << "http://a.test/x";
+        << "a.website" << QByteArray("url=http://a.test/x\n") << "http://a.test/x" << true;
     QTest::newRow("after an empty line")
-        << "b.website" << QByteArray("x=1\n\nURL=http://b.test/\n") << "about:blank";
+        << "b.website" << QByteArray("x=1\n\nURL=http://b.test/\n") << "about:blank" << false;
     QTest::newRow("html page") << "c.html" << QByteArray("<html><body>hi</body></html>\n")
-                               << "about:blank";
-    QTest::newRow("missing file") << "" << QByteArray() << "about:blank";
+                               << "about:blank" << false;
+    QTest::newRow("empty URL") << "d.url" << QByteArray("[InternetShortcut]\nURL=\n")
+                               << "about:blank" << false;
+    QTest::newRow("missing file") << "" << QByteArray() << "about:blank" << false;
 }
 
+// The blank page stands in for a shortcut that gives no URL; the player skips such a
+// shortcut, so the reading says it names no page.
 void TestTvwWebShortcut::readsLinesWithoutGroup()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, content);
     QFETCH(QString, url);
+    QFETCH(bool, namesPage);
 
     const QString path = name.isEmpty() ? m_dir->filePath("none.url") : write(name, content);
-    QCOMPARE(TvwWebShortcut::read(path).pageUrl, url);
+    const TvwWebShortcut shortcut = TvwWebShortcut::read(path);
+    QCOMPARE(shortcut.pageUrl, url);
+    QCOMPARE(shortcut.namesPage, namesPage);
 }
 
 void TestTvwWebShortcut::readsPropertyLists_data()
@@ -266,6 +274,7 @@ void TestTvwWebShortcut::readsPropertyLists()
 
     const TvwWebShortcut shortcut = TvwWebShortcut::read(write("page.webloc", content));
     QCOMPARE(shortcut.pageUrl, url);
+    QCOMPARE(shortcut.namesPage, !url.isEmpty());
     QCOMPARE(shortcut.itemUrl, QString());
     QCOMPARE(shortcut.preservedUrl, QStringLiteral("about:blank"));
 }
@@ -324,7 +333,7 @@ void TestTvwWebShortcut::refusesMalformedBinaryPropertyLists()
 
     const TvwWebShortcut shortcut = TvwWebShortcut::read(write("page.webloc", content));
     QCOMPARE(shortcut.pageUrl, QString());
-    QVERIFY(!shortcut.hasPage());
+    QVERIFY(!shortcut.namesPage);
 }
 
 void TestTvwWebShortcut::keepsPageBlankUntilStartWhenAsked()
@@ -463,6 +472,7 @@ void TestTvwWebShortcut::readsOnlySmallRegularFiles()
         finished = FifoReader::finishesWithoutWaiting(
             path, [&] { shortcut = TvwWebShortcut::read(path); });
         QCOMPARE(shortcut.pageUrl, read ? QString::fromUtf8(ShortcutUrl) : missing);
+        QCOMPARE(shortcut.namesPage, read);
     }
     const QStringList lines = LogReader::stopAndRead(appData);
     QVERIFY2(finished, "the reader waited for a writer to open the file");

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -18,6 +19,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <csignal>
 
 using namespace Tvwa;
@@ -47,6 +49,20 @@ bool writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The window plays the folder at DurationMs per item and logs every content start.
+bool writePlayingSettings(
+    const QString& folder, const std::function<void(TvwConfig&)>& more = [](TvwConfig&) {})
+{
+    return PlayerProcess::writeSettings(MainWindow, [&](TvwConfig& config) {
+        config.setEnableLogging(true);
+        config.setLogContentStart(true);
+        config.setDataDirPath(folder);
+        config.setDuration(DurationMs);
+        config.setWindowRect(QRect(100, 100, 640, 360));
+        more(config);
+    });
 }
 
 // Two stills, as the folder the window plays.
@@ -85,18 +101,6 @@ bool changeMainRow(const QString& statement)
     }
     QSqlDatabase::removeDatabase(name);
     return changed;
-}
-
-// The main window's settings: logging every content start, two stills at DurationMs each.
-bool writePlayingSettings(const QString& folder)
-{
-    return PlayerProcess::writeSettings(MainWindow, [&](TvwConfig& config) {
-        config.setEnableLogging(true);
-        config.setLogContentStart(true);
-        config.setDataDirPath(folder);
-        config.setDuration(DurationMs);
-        config.setWindowRect(QRect(100, 100, 640, 360));
-    });
 }
 
 // Starts the main window's player and waits until it plays; why not, when it does not.
@@ -145,6 +149,9 @@ private slots:
     void playsAndQuitsWithAHostileRow_data();
     void playsAndQuitsWithAHostileRow();
     void durationBeyondIntDoesNotFlashPast();
+    void skipsWebShortcutThatNamesNoPage_data();
+    void skipsWebShortcutThatNamesNoPage();
+    void showsGoodStillsInEveryPassPastBrokenFiles();
 
 private:
     std::unique_ptr<WindowManager> m_windowManager;
@@ -182,15 +189,14 @@ void TestTessaviewHostileFiles::playsAndQuitsPastAHostileFile()
     const QString folder = stillsFolder(QStringLiteral("stills"));
     const QString schedule = QDir::home().filePath(QStringLiteral("schedule.tvscd"));
     const QString shortcut = folder + QStringLiteral("/page.webloc");
-    QVERIFY(writePlayingSettings(folder));
-    if (hostile == Hostile::ScheduleFifo) {
-        QVERIFY(PlayerProcess::writeSettings(MainWindow, [&](TvwConfig& config) {
+    QVERIFY(writePlayingSettings(folder, [&](TvwConfig& config) {
+        if (hostile == Hostile::ScheduleFifo) {
             config.setUsingSchedule(true);
             config.setUseDefaultScheduleFile(false);
             config.setSchedulePath(schedule);
             config.setUseDefaultPathIfEmptySchedule(true);
-        }));
-    }
+        }
+    }));
     // The file, and the line that says it was refused.
     QString named;
     QString refused;
@@ -314,6 +320,102 @@ void TestTessaviewHostileFiles::durationBeyondIntDoesNotFlashPast()
     QVERIFY(PlayerProcess::readSettings(
         MainWindow, [&](const TvwConfig& config) { duration = int(config.duration()); }));
     QVERIFY2(duration >= Day, qPrintable(QString::number(duration)));
+}
+
+void TestTessaviewHostileFiles::skipsWebShortcutThatNamesNoPage_data()
+{
+    QTest::addColumn<QByteArray>("content");
+
+    QByteArray noise(300 * 1024, Qt::Uninitialized);
+    QRandomGenerator rng(40);
+    for (char& byte : noise)
+        byte = char(rng.bounded(256));
+    QTest::newRow("300 KB of random bytes") << noise;
+    QTest::newRow("empty URL") << QByteArray("[InternetShortcut]\nURL=\n");
+}
+
+// Beside two stills, a shortcut that gives no page takes no turn: it is refused once in every
+// pass and the next still follows at once, with no blank page in between.
+void TestTessaviewHostileFiles::skipsWebShortcutThatNamesNoPage()
+{
+    QFETCH(QByteArray, content);
+
+    const QString folder = stillsFolder(QStringLiteral("stills"));
+    const QString shortcut = folder + QStringLiteral("/page.url");
+    QVERIFY(writeFile(shortcut, content));
+    QVERIFY(writePlayingSettings(folder));
+    const QString refused = QStringLiteral("Switching to the next item. (%1)").arg(shortcut);
+
+    PlayerProcess player;
+    player.start({QStringLiteral("--withoutSplashScreen")});
+    QVERIFY2(player.waitUntilServing(), "the player never answered on its socket");
+    QVERIFY2(QTest::qWaitFor([&] { return player.log().count(refused) >= 2; }, 60000),
+             "the shortcut was not refused in two passes");
+    QVERIFY2(QTest::qWaitFor([&] { return contentStarts(player.log()).size() >= 5; }, 30000),
+             "the stills did not go on");
+
+    const QString log = player.log();
+    const auto starts = contentStarts(log);
+    QStringList gaps;
+    for (qsizetype i = 0; i < starts.size(); ++i) {
+        QVERIFY2(!starts.at(i).second.startsWith(QLatin1String("Type: Web")),
+                 qPrintable(starts.at(i).second));
+        if (i > 0)
+            gaps << QString::number(starts.at(i - 1).first.secsTo(starts.at(i).first));
+    }
+    qInfo("Seconds between content starts: %s", qPrintable(gaps.join(u' ')));
+    QVERIFY(player.sendQuit());
+    QVERIFY(player.waitForExit());
+}
+
+// Two stills and a tail of files that all fail: each pass shows both stills, however late the
+// failures are reported.
+void TestTessaviewHostileFiles::showsGoodStillsInEveryPassPastBrokenFiles()
+{
+    const QString folder = QDir::home().filePath(QStringLiteral("tail"));
+    QVERIFY(QDir().mkpath(folder));
+    QImage still(640, 360, QImage::Format_RGB32);
+    still.fill(Qt::blue);
+    QVERIFY(still.save(folder + QStringLiteral("/01 good.png"), "PNG"));
+    still.fill(Qt::red);
+    QVERIFY(still.save(folder + QStringLiteral("/02 good.gif"), "PNG"));
+    QByteArray noise(300 * 1024, Qt::Uninitialized);
+    QRandomGenerator rng(40);
+    for (char& byte : noise)
+        byte = char(rng.bounded(256));
+    QVERIFY(writeFile(folder + QStringLiteral("/03 bad.jpg"), {}));
+    QVERIFY(writeFile(folder + QStringLiteral("/04 bad.mp4"), {}));
+    QVERIFY(writeFile(folder + QStringLiteral("/05 bad.pdf"), noise.left(4096)));
+    QVERIFY(writeFile(folder + QStringLiteral("/06 toobig.url"), noise));
+    QVERIFY(writePlayingSettings(folder));
+    const QString passMark = QStringLiteral("Switching to the next item. (%1)")
+                                 .arg(folder + QStringLiteral("/03 bad.jpg"));
+
+    PlayerProcess player;
+    player.start({QStringLiteral("--withoutSplashScreen")});
+    QVERIFY2(player.waitUntilServing(), "the player never answered on its socket");
+    constexpr int Passes = 5;
+    QVERIFY2(QTest::qWaitFor([&] { return player.log().count(passMark) > Passes; }, 180000),
+             qPrintable(player.log()));
+
+    // What started between one failure of the first broken file and the next.
+    const QStringList lines = player.log().split(u'\n');
+    QStringList pass;
+    int passes = 0;
+    for (const QString& line : lines) {
+        if (line.contains(QLatin1String("[Content Start]")))
+            pass << line.section(QStringLiteral("Path: "), 1);
+        if (!line.contains(passMark))
+            continue;
+        if (passes++ > 0) {
+            const QString shown = pass.join(QStringLiteral(", "));
+            QVERIFY2(shown.contains(QLatin1String("01 good.png")), qPrintable(shown));
+            QVERIFY2(shown.contains(QLatin1String("02 good.gif")), qPrintable(shown));
+        }
+        pass.clear();
+    }
+    QVERIFY(player.sendQuit());
+    QVERIFY(player.waitForExit());
 }
 
 TVW_XVFB_TEST_MAIN(TestTessaviewHostileFiles)

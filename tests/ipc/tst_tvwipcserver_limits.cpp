@@ -407,7 +407,7 @@ void TestTvwIpcServerLimits::statusAskersLeaveRoomForGetRunning()
 
 // Many clients ask at once while the GUI thread answers at once: those beyond the askers that
 // may wait are turned away, which is logged as one flood with its count, not as a slow
-// application.
+// application. A later flood is logged as a flood of its own.
 void TestTvwIpcServerLimits::floodOfStatusAskersIsLoggedAsOneFlood()
 {
     IpcPeerProcess server(m_id);
@@ -416,28 +416,31 @@ void TestTvwIpcServerLimits::floodOfStatusAskersIsLoggedAsOneFlood()
     const QString answered = reply("(%1)[RET_PLAYINGSTATUS]7");
     const QString turnedAway = reply("(%1)[UNDEFINED]REJ");
 
-    // Rounds of askers that all ask at once, until one round has more than may wait.
-    qsizetype turnedAwayCount = 0;
-    const QDeadlineTimer deadline(60000);
-    while (turnedAwayCount == 0 && !deadline.hasExpired()) {
-        const QStringList replies = askAtOnce(100, QStringLiteral("(X)[GET_PLAYINGSTATUS]"));
-        QVERIFY2(!replies.isEmpty(), "the askers could not all connect");
-        QCOMPARE(replies.count(answered) + replies.count(turnedAway), replies.size());
-        turnedAwayCount = replies.count(turnedAway);
-    }
-    QVERIFY2(turnedAwayCount > 0, "no round of askers was ever more than may wait");
+    for (int flood = 1; flood <= 2; ++flood) {
+        // Rounds of askers that all ask at once, until one round has more than may wait.
+        qsizetype turnedAwayCount = 0;
+        const QDeadlineTimer deadline(60000);
+        while (turnedAwayCount == 0 && !deadline.hasExpired()) {
+            const QStringList replies = askAtOnce(100, QStringLiteral("(X)[GET_PLAYINGSTATUS]"));
+            QVERIFY2(!replies.isEmpty(), "the askers could not all connect");
+            QCOMPARE(replies.count(answered) + replies.count(turnedAway), replies.size());
+            turnedAwayCount = replies.count(turnedAway);
+        }
+        QVERIFY2(turnedAwayCount > 0, "no round of askers was ever more than may wait");
 
-    QVERIFY2(QTest::qWaitFor(
-                 [&] {
-                     const QByteArray log = server.log();
-                     return log.contains(FloodEnded) || log.contains(SlowToAnswer);
-                 },
-                 FloodEndsWithinMs),
-             "the end of the flood was not logged");
-    QCOMPARE(server.log().count(SlowToAnswer), 0);
-    QCOMPARE(server.log().count(FloodStarted), 1);
-    QCOMPARE(server.log().count(FloodEnded), 1);
-    QCOMPARE(turnedAwayInFlood(server.log()), qint64(turnedAwayCount));
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         const QByteArray log = server.log();
+                         return log.count(FloodEnded) == flood || log.contains(SlowToAnswer);
+                     },
+                     FloodEndsWithinMs),
+                 "the end of the flood was not logged");
+        QCOMPARE(server.log().count(SlowToAnswer), 0);
+        QCOMPARE(server.log().count(FloodStarted), flood);
+        QCOMPARE(server.log().count(FloodEnded), flood);
+        QCOMPARE(turnedAwayInFlood(server.log().mid(server.log().lastIndexOf(FloodStarted))),
+                 qint64(turnedAwayCount));
+    }
 }
 
 // However many askers wait, a GUI thread that does not answer in time is logged once per stall,

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <linux/sockios.h>
@@ -86,6 +87,22 @@ qsizetype connectedCount(const Peers& peers)
 {
     return std::count_if(peers.begin(), peers.end(), [](const auto& peer) {
         return peer->state() == QLocalSocket::ConnectedState;
+    });
+}
+
+// Whether the server has closed the peer; the kernel knows before this process's event loop
+// has noticed.
+bool closedByServer(const QLocalSocket& peer)
+{
+    pollfd polled = {int(peer.socketDescriptor()), POLLRDHUP, 0};
+    return ::poll(&polled, 1, 0) == 1 && (polled.revents & (POLLHUP | POLLRDHUP)) != 0;
+}
+
+// Peers the server holds now, however many of its closes this process has yet to see.
+qsizetype heldCount(const Peers& peers)
+{
+    return std::count_if(peers.begin(), peers.end(), [](const auto& peer) {
+        return peer->state() == QLocalSocket::ConnectedState && !closedByServer(*peer);
     });
 }
 
@@ -261,9 +278,9 @@ void TestTvwIpcServerLimits::unfinishedRequestsOfManyPeersAreBounded()
     QVERIFY2(QTest::qWaitFor([&] { return undecidedCount(peers) == 0; }, 120000),
              qPrintable(QStringLiteral("the server neither read nor dropped %1 of the peers")
                             .arg(undecidedCount(peers))));
-    QVERIFY2(connectedCount(peers) == 63,
+    QVERIFY2(heldCount(peers) == 63,
              qPrintable(QStringLiteral("%1 peers held; the server logged:\n%2")
-                            .arg(connectedCount(peers))
+                            .arg(heldCount(peers))
                             .arg(QString::fromUtf8(server.log()))));
     const qint64 grownKiB = server.memoryKiB("VmHWM") - peakBefore;
     if (MemoryIsMeasurable)
@@ -354,7 +371,7 @@ void TestTvwIpcServerLimits::shortRequestFitsBesideLargeUnfinishedOnes()
 
     for (int n = 0; n < 5; ++n)
         QCOMPARE(request(QStringLiteral("(X)[GET_RUNNING]")), reply("(%1)[RET_RUNNING]true"));
-    QCOMPARE(connectedCount(peers), 64);
+    QCOMPARE(heldCount(peers), 64);
 }
 
 void TestTvwIpcServerLimits::statusAskersLeaveRoomForGetRunning()

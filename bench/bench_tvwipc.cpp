@@ -1,8 +1,9 @@
 // GET_RUNNING round trips from this process to a server process: median and 99th
 // percentile latency with one client, and requests per second with 1 and with 8 clients.
 // Then the same client's latency while peers attack the server's limits: idle peers beyond the
-// connection cap, unfinished 64 KiB frames filling the byte budget, and playing-status askers
-// during a stalled GUI thread; each attacking peer opens a new connection when it is dropped.
+// connection cap, unfinished 64 KiB frames filling the byte budget, whole 64 KiB requests sent
+// back to back, and playing-status askers during a stalled GUI thread; each attacking peer
+// opens a new connection when it is dropped or answered.
 //   bench_tvwipc [round trips per client] [seconds per attack]
 #include "TvwIpcAddress.h"
 #include "TvwIpcCommand.h"
@@ -133,6 +134,7 @@ public:
     Attack(const QString& path, const QList<QByteArray>& bytes)
         : m_bytes(bytes)
         , m_peers(bytes.size(), -1)
+        , m_answered(bytes.size(), false)
     {
         const QByteArray native = QFile::encodeName(path);
         m_address.sun_family = AF_UNIX;
@@ -152,10 +154,14 @@ public:
     }
 
     [[nodiscard]] long reconnects() const { return m_reconnects; }
+    // Connections that got a reply.
+    [[nodiscard]] long answers() const { return m_answers; }
 
 private:
-    void connectPeer(int& peer, const QByteArray& bytes)
+    void connectPeer(size_t n)
     {
+        int& peer = m_peers[n];
+        const QByteArray& bytes = m_bytes.at(qsizetype(n));
         peer = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
         if (::connect(peer, reinterpret_cast<const sockaddr*>(&m_address), sizeof(m_address)) !=
             0) {
@@ -165,6 +171,7 @@ private:
             return;
         }
         ++m_reconnects;
+        m_answered[n] = false;
         if (!bytes.isEmpty())
             (void)::send(peer, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL);
     }
@@ -176,7 +183,7 @@ private:
         while (!m_stop) {
             for (size_t n = 0; n < m_peers.size(); ++n) {
                 if (m_peers[n] < 0)
-                    connectPeer(m_peers[n], m_bytes.at(qsizetype(n)));
+                    connectPeer(n);
                 polled[n] = {m_peers[n], POLLIN, 0};
             }
             if (::poll(polled.data(), polled.size(), 10) <= 0)
@@ -185,8 +192,12 @@ private:
                 if (polled[n].revents == 0)
                     continue;
                 // A reply or the server's close: either way this peer starts over.
-                if (::recv(m_peers[n], sink, sizeof sink, 0) <= 0 ||
-                    polled[n].revents & (POLLHUP | POLLERR)) {
+                const ssize_t received = ::recv(m_peers[n], sink, sizeof sink, 0);
+                if (received > 0 && !m_answered[n]) {
+                    m_answered[n] = true;
+                    ++m_answers;
+                }
+                if (received <= 0 || polled[n].revents & (POLLHUP | POLLERR)) {
                     ::close(m_peers[n]);
                     m_peers[n] = -1;
                 }
@@ -196,10 +207,12 @@ private:
 
     QList<QByteArray> m_bytes;
     std::vector<int> m_peers;
+    std::vector<bool> m_answered;
     sockaddr_un m_address = {};
     std::unique_ptr<QThread> m_thread;
     std::atomic<bool> m_stop = false;
     std::atomic<long> m_reconnects = 0;
+    std::atomic<long> m_answers = 0;
 };
 
 struct AttackCase
@@ -246,7 +259,8 @@ bool runAttack(const QString& path, const AttackCase& attackCase, int seconds)
     while (!end.hasExpired())
         latencies.push_back(roundTrip(path, request));
     report(attackCase.label, std::move(latencies), wall.nsecsElapsed());
-    std::printf("    (attacking peers connected %ld times)\n", attack.reconnects());
+    std::printf("    (attacking peers connected %ld times and were answered %ld times)\n",
+                attack.reconnects(), attack.answers());
     return true;
 }
 
@@ -283,9 +297,14 @@ int main(int argc, char* argv[])
     QList<QByteArray> budgetFillers(63, unfinished);
     budgetFillers.append(
         unfinished.left(TvwIpcServer::MaxBufferedBytes - 63 * unfinished.size() - 20));
+    // Whole requests of the largest size the protocol allows, answered at once by the server.
+    const QByteArray whole =
+        TvwIpcFrame::encode(QStringLiteral("(X)[SET_NAME]").leftJustified(64 * 1024, u'n'));
     const AttackCase attacks[] = {
         {"GET_RUNNING while 200 idle peers reconnect", 0, QList<QByteArray>(200)},
         {"GET_RUNNING while 64 peers fill the budget of unfinished frames", 0, budgetFillers},
+        {"GET_RUNNING while 16 peers send whole 64 KiB requests back to back", 0,
+         QList<QByteArray>(16, whole)},
         {"GET_RUNNING while 140 peers ask the playing status of a stalled GUI", 20000,
          QList<QByteArray>(140, requestFrame(QStringLiteral("GET_PLAYINGSTATUS")))},
     };

@@ -127,8 +127,8 @@ void TvwIpcConnection::closeDescriptor()
     ::close(m_descriptor);
     m_descriptor = -1;
     // At once, not when the object is deleted later: a peer served in the meantime may need
-    // the bytes.
-    m_frame = {};
+    // the bytes. The frame's memory goes with the object: freed here, a large frame was
+    // handed back to the system and taken again for every request.
     (void)m_budget->hold(m_budgetHeld, 0);
 }
 

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <linux/sockios.h>
@@ -86,6 +87,22 @@ qsizetype connectedCount(const Peers& peers)
 {
     return std::count_if(peers.begin(), peers.end(), [](const auto& peer) {
         return peer->state() == QLocalSocket::ConnectedState;
+    });
+}
+
+// Whether the server has closed the peer; the kernel knows before this process's event loop
+// has noticed.
+bool closedByServer(const QLocalSocket& peer)
+{
+    pollfd polled = {int(peer.socketDescriptor()), POLLRDHUP, 0};
+    return ::poll(&polled, 1, 0) == 1 && (polled.revents & (POLLHUP | POLLRDHUP)) != 0;
+}
+
+// Peers the server holds now, however many of its closes this process has yet to see.
+qsizetype heldCount(const Peers& peers)
+{
+    return std::count_if(peers.begin(), peers.end(), [](const auto& peer) {
+        return peer->state() == QLocalSocket::ConnectedState && !closedByServer(*peer);
     });
 }
 
@@ -261,9 +278,9 @@ void TestTvwIpcServerLimits::unfinishedRequestsOfManyPeersAreBounded()
     QVERIFY2(QTest::qWaitFor([&] { return undecidedCount(peers) == 0; }, 120000),
              qPrintable(QStringLiteral("the server neither read nor dropped %1 of the peers")
                             .arg(undecidedCount(peers))));
-    QVERIFY2(connectedCount(peers) == 63,
+    QVERIFY2(heldCount(peers) == 63,
              qPrintable(QStringLiteral("%1 peers held; the server logged:\n%2")
-                            .arg(connectedCount(peers))
+                            .arg(heldCount(peers))
                             .arg(QString::fromUtf8(server.log()))));
     const qint64 grownKiB = server.memoryKiB("VmHWM") - peakBefore;
     if (MemoryIsMeasurable)
@@ -354,7 +371,7 @@ void TestTvwIpcServerLimits::shortRequestFitsBesideLargeUnfinishedOnes()
 
     for (int n = 0; n < 5; ++n)
         QCOMPARE(request(QStringLiteral("(X)[GET_RUNNING]")), reply("(%1)[RET_RUNNING]true"));
-    QCOMPARE(connectedCount(peers), 64);
+    QCOMPARE(heldCount(peers), 64);
 }
 
 void TestTvwIpcServerLimits::statusAskersLeaveRoomForGetRunning()
@@ -407,7 +424,7 @@ void TestTvwIpcServerLimits::statusAskersLeaveRoomForGetRunning()
 
 // Many clients ask at once while the GUI thread answers at once: those beyond the askers that
 // may wait are turned away, which is logged as one flood with its count, not as a slow
-// application.
+// application. A later flood is logged as a flood of its own.
 void TestTvwIpcServerLimits::floodOfStatusAskersIsLoggedAsOneFlood()
 {
     IpcPeerProcess server(m_id);
@@ -416,28 +433,31 @@ void TestTvwIpcServerLimits::floodOfStatusAskersIsLoggedAsOneFlood()
     const QString answered = reply("(%1)[RET_PLAYINGSTATUS]7");
     const QString turnedAway = reply("(%1)[UNDEFINED]REJ");
 
-    // Rounds of askers that all ask at once, until one round has more than may wait.
-    qsizetype turnedAwayCount = 0;
-    const QDeadlineTimer deadline(60000);
-    while (turnedAwayCount == 0 && !deadline.hasExpired()) {
-        const QStringList replies = askAtOnce(100, QStringLiteral("(X)[GET_PLAYINGSTATUS]"));
-        QVERIFY2(!replies.isEmpty(), "the askers could not all connect");
-        QCOMPARE(replies.count(answered) + replies.count(turnedAway), replies.size());
-        turnedAwayCount = replies.count(turnedAway);
-    }
-    QVERIFY2(turnedAwayCount > 0, "no round of askers was ever more than may wait");
+    for (int flood = 1; flood <= 2; ++flood) {
+        // Rounds of askers that all ask at once, until one round has more than may wait.
+        qsizetype turnedAwayCount = 0;
+        const QDeadlineTimer deadline(60000);
+        while (turnedAwayCount == 0 && !deadline.hasExpired()) {
+            const QStringList replies = askAtOnce(100, QStringLiteral("(X)[GET_PLAYINGSTATUS]"));
+            QVERIFY2(!replies.isEmpty(), "the askers could not all connect");
+            QCOMPARE(replies.count(answered) + replies.count(turnedAway), replies.size());
+            turnedAwayCount = replies.count(turnedAway);
+        }
+        QVERIFY2(turnedAwayCount > 0, "no round of askers was ever more than may wait");
 
-    QVERIFY2(QTest::qWaitFor(
-                 [&] {
-                     const QByteArray log = server.log();
-                     return log.contains(FloodEnded) || log.contains(SlowToAnswer);
-                 },
-                 FloodEndsWithinMs),
-             "the end of the flood was not logged");
-    QCOMPARE(server.log().count(SlowToAnswer), 0);
-    QCOMPARE(server.log().count(FloodStarted), 1);
-    QCOMPARE(server.log().count(FloodEnded), 1);
-    QCOMPARE(turnedAwayInFlood(server.log()), qint64(turnedAwayCount));
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         const QByteArray log = server.log();
+                         return log.count(FloodEnded) == flood || log.contains(SlowToAnswer);
+                     },
+                     FloodEndsWithinMs),
+                 "the end of the flood was not logged");
+        QCOMPARE(server.log().count(SlowToAnswer), 0);
+        QCOMPARE(server.log().count(FloodStarted), flood);
+        QCOMPARE(server.log().count(FloodEnded), flood);
+        QCOMPARE(turnedAwayInFlood(server.log().mid(server.log().lastIndexOf(FloodStarted))),
+                 qint64(turnedAwayCount));
+    }
 }
 
 // However many askers wait, a GUI thread that does not answer in time is logged once per stall,

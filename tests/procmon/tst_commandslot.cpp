@@ -21,6 +21,7 @@ private slots:
     void pollTakesTheWordAndLeavesReady_data();
     void pollTakesTheWordAndLeavesReady();
     void requestShowWithoutRunningMonitorFails();
+    void pollLeavesASlotBeingWrittenAlone();
     void slotIsPrivateToItsUserScope();
     void slotLeavesCollidingSharedMemoryAlone();
 };
@@ -54,15 +55,23 @@ public:
 
     bool write(const QByteArray& bytes) const
     {
-        if (!TvwFileLock::tryLock(m_fd, 0, CommandSlot::Size))
+        if (!lock())
             return false;
+        const bool written = writeLocked(bytes);
+        unlock();
+        return written;
+    }
+
+    [[nodiscard]] bool lock() const { return TvwFileLock::tryLock(m_fd, 0, CommandSlot::Size); }
+    void unlock() const { TvwFileLock::unlock(m_fd, 0, CommandSlot::Size); }
+
+    // Bytes as a writer puts them, with the lock already held.
+    bool writeLocked(const QByteArray& bytes) const
+    {
         QByteArray slot = bytes;
         if (slot.size() < CommandSlot::Size)
             slot.append('\0');
-        const bool written =
-            ::pwrite(m_fd, slot.constData(), size_t(slot.size()), 0) == slot.size();
-        TvwFileLock::unlock(m_fd, 0, CommandSlot::Size);
-        return written;
+        return ::pwrite(m_fd, slot.constData(), size_t(slot.size()), 0) == slot.size();
     }
 
 private:
@@ -111,6 +120,25 @@ void TestCommandSlot::requestShowWithoutRunningMonitorFails()
     // The file stays behind; nobody listens on it any more.
     QVERIFY(QFile::exists(CommandSlot::filePath()));
     QVERIFY(!CommandSlot::requestShow());
+}
+
+// A second start holds the lock while it writes its word: until it lets go, the monitor neither
+// takes a word half written nor puts "Ready" over it.
+void TestCommandSlot::pollLeavesASlotBeingWrittenAlone()
+{
+    CommandSlot slot;
+    slot.poll();
+    const SlotFile writer;
+    QVERIFY(writer.lock());
+    QVERIFY(writer.writeLocked("Sh"));
+    QCOMPARE(slot.poll(), QString());
+    QCOMPARE(writer.text(), QByteArray("Sh"));
+    QVERIFY(writer.writeLocked("Show"));
+    QCOMPARE(slot.poll(), QString());
+    writer.unlock();
+
+    QCOMPARE(slot.poll(), QStringLiteral("Show"));
+    QCOMPARE(writer.text(), QByteArray("Ready"));
 }
 
 // Another desktop login of the same user has its own runtime folder and its own monitor.

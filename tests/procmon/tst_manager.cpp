@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QLoggingCategory>
 #include <QElapsedTimer>
-#include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 
@@ -32,15 +31,40 @@ bool playerRuns(const QString& windowId)
 }
 
 std::atomic_int s_downLines = 0;
-QtMessageHandler s_previousHandler = nullptr;
+// Read by the watcher's thread as it logs.
+std::atomic<QtMessageHandler> s_previousHandler = nullptr;
 
 void countDownLines(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (message.startsWith(QLatin1StringView("No running owner")))
         ++s_downLines;
-    if (s_previousHandler)
-        s_previousHandler(type, context, message);
+    if (const QtMessageHandler previous = s_previousHandler)
+        previous(type, context, message);
 }
+
+// Counts a signal of the watcher on the test's thread. The watcher emits on a thread of its
+// own; a spy it called directly would be filled under the test's feet, and could be gone
+// while the watcher still emits.
+class QueuedSpy : public QObject
+{
+public:
+    template <typename Signal> QueuedSpy(const Manager* manager, Signal signal)
+    {
+        connect(
+            manager, signal, this, [this] { ++m_count; }, Qt::QueuedConnection);
+    }
+
+    // What the watcher has emitted by now.
+    qsizetype size()
+    {
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+        return m_count;
+    }
+    bool isEmpty() { return size() == 0; }
+
+private:
+    qsizetype m_count = 0;
+};
 
 } // namespace
 
@@ -100,7 +124,7 @@ void TestManager::quitWatcher()
 {
     if (!m_thread || !m_thread->isRunning())
         return;
-    QSignalSpy finished(m_manager, &Manager::finished);
+    QueuedSpy finished(m_manager, &Manager::finished);
     QMetaObject::invokeMethod(m_manager, &Manager::quit, Qt::QueuedConnection);
     // Emitted on the watcher's thread, possibly before a wait would begin.
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
@@ -113,9 +137,9 @@ void TestManager::stoppedWithQuitIsRestartedAfterTheFailureClock()
     const QString wid = QStringLiteral("WID000000031");
     QVERIFY(m_sandbox->startPlayer(wid) > 0);
     QTRY_VERIFY_WITH_TIMEOUT(KeeperSandbox::answersGetRunning(wid), 5000);
-    QSignalSpy working(m_manager, &Manager::succeededToFindProcessWorking);
-    QSignalSpy stopped(m_manager, &Manager::succeededToStopProcess);
-    QSignalSpy started(m_manager, &Manager::succeededToStartProcess);
+    QueuedSpy working(m_manager, &Manager::succeededToFindProcessWorking);
+    QueuedSpy stopped(m_manager, &Manager::succeededToStopProcess);
+    QueuedSpy started(m_manager, &Manager::succeededToStartProcess);
     startWatching(wid);
     QTRY_VERIFY_WITH_TIMEOUT(!working.isEmpty(), 5000);
 
@@ -138,9 +162,9 @@ void TestManager::slowPlayerIsNotRestarted()
     const QString wid = QStringLiteral("WID000000032");
     QVERIFY(m_sandbox->startPlayer(wid, {QStringLiteral("TVW_STANDIN_STALL_MS=2000")}) > 0);
     QTRY_VERIFY_WITH_TIMEOUT(!m_sandbox->playerStarts().isEmpty(), 5000);
-    QSignalSpy working(m_manager, &Manager::succeededToFindProcessWorking);
-    QSignalSpy failed(m_manager, &Manager::failedToFindProcessWorking);
-    QSignalSpy started(m_manager, &Manager::succeededToStartProcess);
+    QueuedSpy working(m_manager, &Manager::succeededToFindProcessWorking);
+    QueuedSpy failed(m_manager, &Manager::failedToFindProcessWorking);
+    QueuedSpy started(m_manager, &Manager::succeededToStartProcess);
     startWatching(wid);
 
     // Seven checks of a player whose GUI thread is busy for 2 s at a time.
@@ -153,8 +177,8 @@ void TestManager::slowPlayerIsNotRestarted()
 void TestManager::stopOfAWindowThatIsDownSendsNothing()
 {
     const QString wid = QStringLiteral("WID000000033");
-    QSignalSpy failedToStop(m_manager, &Manager::failedToStopProcess);
-    QSignalSpy down(m_manager, &Manager::failedToFindProcessWorking);
+    QueuedSpy failedToStop(m_manager, &Manager::failedToStopProcess);
+    QueuedSpy down(m_manager, &Manager::failedToFindProcessWorking);
     QMetaObject::invokeMethod(m_manager, [manager = m_manager, wid] {
         manager->addMonitoringTarget(wid);
         manager->stopProcess(wid);
@@ -170,8 +194,8 @@ void TestManager::quitCancelsThePostStartWait()
     const QString wid = QStringLiteral("WID000000034");
     TvwProcessClaim claim(QStringLiteral("com.morlande.Tessaview.%1.pid").arg(wid));
     QVERIFY(claim.claim());
-    QSignalSpy started(m_manager, &Manager::succeededToStartProcess);
-    QSignalSpy failedToStart(m_manager, &Manager::failedToStartProcess);
+    QueuedSpy started(m_manager, &Manager::succeededToStartProcess);
+    QueuedSpy failedToStart(m_manager, &Manager::failedToStartProcess);
     QMetaObject::invokeMethod(m_manager, [manager = m_manager, wid] {
         manager->addMonitoringTarget(wid);
         manager->startProcess(wid);
@@ -179,7 +203,7 @@ void TestManager::quitCancelsThePostStartWait()
     QTRY_COMPARE(started.size(), 1);
 
     // At once, not after the wait's own 30 s nor the quit's grace: by the time quit returns.
-    QSignalSpy finished(m_manager, &Manager::finished);
+    QueuedSpy finished(m_manager, &Manager::finished);
     QMetaObject::invokeMethod(m_manager, &Manager::quit, Qt::BlockingQueuedConnection);
     QCOMPARE(finished.size(), 1);
     QCOMPARE(failedToStart.size(), 0);
@@ -198,9 +222,9 @@ void TestManager::goodCheckResetsTheFailureClock()
     const auto blockSocket = [&socket] {
         return QFile::remove(socket) && QDir().mkdir(socket);
     };
-    QSignalSpy working(m_manager, &Manager::succeededToFindProcessWorking);
-    QSignalSpy failed(m_manager, &Manager::failedToFindProcessWorking);
-    QSignalSpy started(m_manager, &Manager::succeededToStartProcess);
+    QueuedSpy working(m_manager, &Manager::succeededToFindProcessWorking);
+    QueuedSpy failed(m_manager, &Manager::failedToFindProcessWorking);
+    QueuedSpy started(m_manager, &Manager::succeededToStartProcess);
     startWatching(wid);
     QTRY_VERIFY_WITH_TIMEOUT(!working.isEmpty(), 5000);
 
@@ -229,7 +253,7 @@ void TestManager::windowThatStaysDownIsLoggedOnce()
     QLoggingCategory::setFilterRules(QStringLiteral("tessaview.keeper.manager.debug=true"));
     s_downLines = 0;
     s_previousHandler = qInstallMessageHandler(countDownLines);
-    QSignalSpy failed(m_manager, &Manager::failedToFindProcessWorking);
+    QueuedSpy failed(m_manager, &Manager::failedToFindProcessWorking);
     startWatching(QStringLiteral("WID000000036"));
     // Three checks, all before the failure clock would start a player.
     QTRY_VERIFY_WITH_TIMEOUT(failed.size() >= 3, 10000);

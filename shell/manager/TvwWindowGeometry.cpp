@@ -25,7 +25,8 @@ namespace {
 
 constexpr int SaveDelayMs = 500;
 constexpr int WindowSearchMs = 100;
-// How long a slow start may take to see the starting window at its stored rectangle.
+// How long the window manager may take, once it has placed the starting window, to give it its
+// stored size.
 constexpr int PlacementWaitMs = 10000;
 
 // Runs later on the window, unless it is gone by then.
@@ -120,7 +121,6 @@ void TvwWindowGeometry::rememberConfiguredGeometry()
     m_following = true;
     m_storedSize = m_config->windowRect().size();
     m_awaitingStoredRect = true;
-    m_placementTimer.start();
 }
 
 void TvwWindowGeometry::stopFollowing()
@@ -398,7 +398,14 @@ void TvwWindowGeometry::onWindowRectChanged()
     // On a slow start the window manager's first placement, still at the window's initial
     // size, can arrive after following began; saving it would replace the user's rectangle.
     // The window counts as placed once the server has it at the stored size.
-    if (isAwaitingStoredRect() || isLeftStateRect(rect))
+    if (isAwaitingStoredRect()) {
+        // Once the window manager has moved the new window, its answer to the stored size
+        // follows shortly, however long the start took to come this far.
+        if (rect != m_lastRect && !m_placementTimer.isActive())
+            m_placementTimer.start();
+        return;
+    }
+    if (isLeftStateRect(rect))
         return;
     if (rect != m_lastRect) {
         m_lastRect = rect;
@@ -530,7 +537,7 @@ void TvwWindowGeometry::onWindowPinningChanged(bool pinning)
     if (pinning) {
         const QWindow* window = rootWindow();
         // Until the window stands where it was stored, that place is the one to pin.
-        const bool placed = m_following && !m_awaitingStoredRect;
+        const bool placed = m_following && !isAwaitingStoredRect();
         recordPinning(placed ? WinSystem::windowRect(window) : m_config->windowRect(),
                       window->windowStates());
     } else {

@@ -66,8 +66,9 @@ public:
 
 private:
     void findRootWindowFirstTime();
-    // True while the X server has not yet had a starting window at its stored size, for a few
-    // seconds at most; the wait ends early when the player places the window itself.
+    // True while the X server has not yet had a starting window at its stored size: until the
+    // window manager has moved it, and then for a few seconds at most. The wait ends early when
+    // the player places the window itself.
     bool isAwaitingStoredRect();
     void endPlacementWait();
     // True while a window back in the normal state still has the rectangle of the state it

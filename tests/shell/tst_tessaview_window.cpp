@@ -99,6 +99,7 @@ private slots:
     void stateSentAtFirstAnswerIsSaved();
     void windowMoverBringsWindowUnderPointer();
     void smallWindowPassesSettingsPanelUnchanged();
+    void latePlacementKeepsStoredRectangle_data();
     void latePlacementKeepsStoredRectangle();
     void heldResizeKeepsStoredRectangle();
     void stateChangeDuringHeldResizeKeepsStoredRectangle_data();
@@ -504,13 +505,26 @@ void TestTessaviewWindow::smallWindowPassesSettingsPanelUnchanged()
     QCOMPARE(m_player->windowGeometry(), QRect(300, 250, 200, 120));
 }
 
+void TestTessaviewWindow::latePlacementKeepsStoredRectangle_data()
+{
+    QTest::addColumn<int>("placedAfterMs");
+
+    QTest::newRow("placed at once") << 0;
+    // Longer than the player gives the window manager to answer once it has placed the window.
+    QTest::newRow("placed after a starved start") << 12000;
+}
+
 // On a loaded machine the window manager's placement of the new window, at the window's first
 // size, can arrive after the player has applied the stored rectangle and begun following the
-// window; it is not the user's rectangle and is not saved.
+// window, however long after; it is not the user's rectangle and is not saved.
 void TestTessaviewWindow::latePlacementKeepsStoredRectangle()
 {
+    QFETCH(int, placedAfterMs);
+
     const QRect stored(2100, 150, 640, 360);
     QVERIFY2(startPlayerWithMovesHeld(stored), "the window manager never got the player's resize");
+    if (placedAfterMs > 0)
+        QVERIFY(waitUntilHeld([&] { return savedRect() == stored; }, placedAfterMs, 60000));
 
     m_slowWindowManager->releaseFirst(m_player->window());
     QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry().topLeft(),

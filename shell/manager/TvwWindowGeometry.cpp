@@ -121,6 +121,9 @@ void TvwWindowGeometry::rememberConfiguredGeometry()
     m_following = true;
     m_storedSize = m_config->windowRect().size();
     m_awaitingStoredRect = true;
+    // The window manager may have moved the window before it was followed.
+    if (windowState() == Qt::WindowNoState && windowRect() != m_lastRect)
+        onWindowRectChanged();
 }
 
 void TvwWindowGeometry::stopFollowing()
@@ -220,6 +223,13 @@ void TvwWindowGeometry::applyWindowRect(const QRect& requested)
         window->setWidth(rect.width());
     if (window->height() != rect.height())
         window->setHeight(rect.height());
+    // A rectangle the configuration does not hold is a peer's. The configuration takes it at
+    // once, so that following starts from it, and it is saved even before the window is
+    // followed.
+    if (m_config && requested != m_config->windowRect() && windowState() == Qt::WindowNoState) {
+        m_config->setWindowRect(rect);
+        followRect(rect);
+    }
 }
 
 QRect TvwWindowGeometry::workingArea() const
@@ -389,7 +399,6 @@ void TvwWindowGeometry::storeForQuit()
 
 void TvwWindowGeometry::onWindowRectChanged()
 {
-    m_saveRectTimer.stop();
     // Before the stored geometry is applied the window stands where the window manager
     // first put it, which is not the user's choice.
     if (!m_config || !m_following)
@@ -407,6 +416,12 @@ void TvwWindowGeometry::onWindowRectChanged()
     }
     if (isLeftStateRect(rect))
         return;
+    followRect(rect);
+}
+
+void TvwWindowGeometry::followRect(const QRect& rect)
+{
+    m_saveRectTimer.stop();
     if (rect != m_lastRect) {
         m_lastRect = rect;
         m_lastRectTime.start();

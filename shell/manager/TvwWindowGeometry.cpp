@@ -25,7 +25,8 @@ namespace {
 
 constexpr int SaveDelayMs = 500;
 constexpr int WindowSearchMs = 100;
-// How long a slow start may take to see the starting window at its stored rectangle.
+// How long the window manager may take, once it has placed the starting window, to give it its
+// stored size.
 constexpr int PlacementWaitMs = 10000;
 
 // Runs later on the window, unless it is gone by then.
@@ -120,7 +121,9 @@ void TvwWindowGeometry::rememberConfiguredGeometry()
     m_following = true;
     m_storedSize = m_config->windowRect().size();
     m_awaitingStoredRect = true;
-    m_placementTimer.start();
+    // The window manager may have moved the window before it was followed.
+    if (windowState() == Qt::WindowNoState && windowRect() != m_lastRect)
+        onWindowRectChanged();
 }
 
 void TvwWindowGeometry::stopFollowing()
@@ -220,6 +223,13 @@ void TvwWindowGeometry::applyWindowRect(const QRect& requested)
         window->setWidth(rect.width());
     if (window->height() != rect.height())
         window->setHeight(rect.height());
+    // A rectangle the configuration does not hold is a peer's. The configuration takes it at
+    // once, so that following starts from it, and it is saved even before the window is
+    // followed.
+    if (m_config && requested != m_config->windowRect() && windowState() == Qt::WindowNoState) {
+        m_config->setWindowRect(rect);
+        followRect(rect);
+    }
 }
 
 QRect TvwWindowGeometry::workingArea() const
@@ -389,7 +399,6 @@ void TvwWindowGeometry::storeForQuit()
 
 void TvwWindowGeometry::onWindowRectChanged()
 {
-    m_saveRectTimer.stop();
     // Before the stored geometry is applied the window stands where the window manager
     // first put it, which is not the user's choice.
     if (!m_config || !m_following)
@@ -398,8 +407,21 @@ void TvwWindowGeometry::onWindowRectChanged()
     // On a slow start the window manager's first placement, still at the window's initial
     // size, can arrive after following began; saving it would replace the user's rectangle.
     // The window counts as placed once the server has it at the stored size.
-    if (isAwaitingStoredRect() || isLeftStateRect(rect))
+    if (isAwaitingStoredRect()) {
+        // Once the window manager has moved the new window, its answer to the stored size
+        // follows shortly, however long the start took to come this far.
+        if (rect != m_lastRect && !m_placementTimer.isActive())
+            m_placementTimer.start();
         return;
+    }
+    if (isLeftStateRect(rect))
+        return;
+    followRect(rect);
+}
+
+void TvwWindowGeometry::followRect(const QRect& rect)
+{
+    m_saveRectTimer.stop();
     if (rect != m_lastRect) {
         m_lastRect = rect;
         m_lastRectTime.start();
@@ -530,7 +552,7 @@ void TvwWindowGeometry::onWindowPinningChanged(bool pinning)
     if (pinning) {
         const QWindow* window = rootWindow();
         // Until the window stands where it was stored, that place is the one to pin.
-        const bool placed = m_following && !m_awaitingStoredRect;
+        const bool placed = m_following && !isAwaitingStoredRect();
         recordPinning(placed ? WinSystem::windowRect(window) : m_config->windowRect(),
                       window->windowStates());
     } else {

@@ -44,7 +44,8 @@ public:
     [[nodiscard]] bool isFitFullScreenWindowMonitor() const;
     [[nodiscard]] QRect windowRect() const;
     void setWindowRect(const QRect& rect);
-    // Brings the rectangle onto the desktop, then moves and resizes only what differs.
+    // Brings the rectangle onto the desktop, then moves and resizes only what differs. A
+    // rectangle other than the configured one becomes the configured one and is saved.
     void applyWindowRect(const QRect& requested);
     [[nodiscard]] QRect workingArea() const;
     bool setTopmost(bool topmost);
@@ -66,8 +67,9 @@ public:
 
 private:
     void findRootWindowFirstTime();
-    // True while the X server has not yet had a starting window at its stored size, for a few
-    // seconds at most; the wait ends early when the player places the window itself.
+    // True while the X server has not yet had a starting window at its stored size: until the
+    // window manager has moved it, and then for a few seconds at most. The wait ends early when
+    // the player places the window itself.
     bool isAwaitingStoredRect();
     void endPlacementWait();
     // True while a window back in the normal state still has the rectangle of the state it
@@ -80,6 +82,8 @@ private:
     void fitIntoArea(QWindow* window, const QRect& area, Qt::WindowFlags flags,
                      Qt::WindowStates states);
     void nudgeWidth(QWindow* window, int width) const;
+    // Saves the rectangle once the window has stayed at it for the save delay.
+    void followRect(const QRect& rect);
     void followState();
 
     QPointer<TvwConfig> m_config;

@@ -97,8 +97,12 @@ private slots:
     void setRectOverSocketStaysOnDesktop_data();
     void setRectOverSocketStaysOnDesktop();
     void stateSentAtFirstAnswerIsSaved();
+    void rectSentAtFirstAnswerSurvivesKill_data();
+    void rectSentAtFirstAnswerSurvivesKill();
+    void rectWrittenDuringStartIsKept();
     void windowMoverBringsWindowUnderPointer();
     void smallWindowPassesSettingsPanelUnchanged();
+    void latePlacementKeepsStoredRectangle_data();
     void latePlacementKeepsStoredRectangle();
     void heldResizeKeepsStoredRectangle();
     void stateChangeDuringHeldResizeKeepsStoredRectangle_data();
@@ -111,6 +115,13 @@ private:
     bool startPlayer(const QRect& rect, bool pinned = false,
                      Qt::WindowState state = Qt::WindowNoState);
     bool restartPlayer();
+    // Kills the player as a crash or a power cut would, and starts it again.
+    bool restartPlayerAfterKill();
+    bool startPlayerAgain();
+    // Starts the player at rect and sends it the request as soon as its socket answers: the
+    // reply, empty when the player never answered.
+    QString startPlayerAndAskAtOnce(const QRect& rect, const QString& word,
+                                    const QString& argument);
     // Puts the slow window manager in openbox's place for the rest of the test.
     bool useSlowWindowManager();
     // Starts the player at rect under the slow window manager, which holds every move: returns
@@ -196,9 +207,41 @@ bool TestTessaviewWindow::restartPlayer()
 {
     if (!m_player->sendQuit() || !m_player->waitForExit())
         return false;
+    return startPlayerAgain();
+}
+
+bool TestTessaviewWindow::restartPlayerAfterKill()
+{
+    m_player->process().kill();
+    if (!m_player->waitForExit())
+        return false;
+    return startPlayerAgain();
+}
+
+bool TestTessaviewWindow::startPlayerAgain()
+{
     m_player = std::make_unique<PlayerProcess>();
     m_player->start({QStringLiteral("--withoutSplashScreen")});
     return m_player->waitUntilServing() && m_player->waitForWindow();
+}
+
+QString TestTessaviewWindow::startPlayerAndAskAtOnce(const QRect& rect, const QString& word,
+                                                     const QString& argument)
+{
+    if (!PlayerProcess::writeSettings(MainWindow,
+                                      [&](TvwConfig& config) { config.setWindowRect(rect); })) {
+        return {};
+    }
+    m_player = std::make_unique<PlayerProcess>();
+    m_player->start({QStringLiteral("--withoutSplashScreen")});
+    QString reply;
+    QTest::qWaitFor(
+        [&] {
+            reply = m_player->ask(word, argument);
+            return !reply.isEmpty();
+        },
+        30000);
+    return reply;
 }
 
 void TestTessaviewWindow::comesBackAtSavedRectangle()
@@ -457,22 +500,68 @@ void TestTessaviewWindow::setRectOverSocketStaysOnDesktop()
 // at once, not only at the quit.
 void TestTessaviewWindow::stateSentAtFirstAnswerIsSaved()
 {
+    QCOMPARE(startPlayerAndAskAtOnce(QRect(100, 100, 640, 360), QStringLiteral("SET_WINDOWSTATE"),
+                                     QString::number(Qt::WindowMaximized)),
+             QStringLiteral("(WID000000001)[RES_WINDOWSTATE]ACT"));
+    QTRY_COMPARE_WITH_TIMEOUT(savedState(), Qt::WindowMaximized, 15000);
+    QCOMPARE(savedRect(), QRect(100, 100, 640, 360));
+}
+
+void TestTessaviewWindow::rectSentAtFirstAnswerSurvivesKill_data()
+{
+    QTest::addColumn<bool>("movesHeld");
+
+    QTest::newRow("window manager at once") << false;
+    // As on a starved machine: the window stands nowhere new until long after the request.
+    QTest::newRow("window manager holding its moves") << true;
+}
+
+// A peer may place the window as soon as the player answers, before the player follows its
+// window: the rectangle is the user's and is saved at once, so a kill does not lose it.
+void TestTessaviewWindow::rectSentAtFirstAnswerSurvivesKill()
+{
+    QFETCH(bool, movesHeld);
+
+    const QRect sent(2000, 120, 800, 450);
+    if (movesHeld) {
+        QVERIFY(useSlowWindowManager());
+        m_slowWindowManager->hold();
+    }
+    QCOMPARE(startPlayerAndAskAtOnce(QRect(100, 100, 640, 360), QStringLiteral("SET_RECT"),
+                                     QStringLiteral("2000,120,800,450")),
+             QStringLiteral("(WID000000001)[RES_RECT]ACT"));
+    QTRY_COMPARE_WITH_TIMEOUT(savedRect(), sent, 20000);
+
+    QVERIFY(restartPlayerAfterKill());
+    if (movesHeld)
+        m_slowWindowManager->releaseAll();
+    QVERIFY(m_player->waitForSteadyGeometry(sent, 10000));
+    QCOMPARE(savedRect(), sent);
+}
+
+// Another process, such as the sub-window manager, writes the window's rectangle into the row
+// while the player starts: the player moves the window there and its start does not put the
+// old rectangle back, in the window or in the row.
+void TestTessaviewWindow::rectWrittenDuringStartIsKept()
+{
+    const QRect written(2000, 120, 800, 450);
     QVERIFY(PlayerProcess::writeSettings(MainWindow, [](TvwConfig& config) {
+        config.setEnableLogging(true);
         config.setWindowRect(QRect(100, 100, 640, 360));
     }));
     m_player = std::make_unique<PlayerProcess>();
     m_player->start({QStringLiteral("--withoutSplashScreen")});
-    QString reply;
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            reply = m_player->ask(QStringLiteral("SET_WINDOWSTATE"),
-                                  QString::number(Qt::WindowMaximized));
-            return !reply.isEmpty();
-        },
-        30000));
-    QCOMPARE(reply, QStringLiteral("(WID000000001)[RES_WINDOWSTATE]ACT"));
-    QTRY_COMPARE_WITH_TIMEOUT(savedState(), Qt::WindowMaximized, 15000);
-    QCOMPARE(savedRect(), QRect(100, 100, 640, 360));
+    QVERIFY(m_player->waitUntilServing());
+    QVERIFY(PlayerProcess::writeSettings(
+        MainWindow, [&](TvwConfig& config) { config.setWindowRect(written); }));
+
+    QVERIFY(m_player->waitForSteadyGeometry(written, 20000));
+    QTRY_VERIFY_WITH_TIMEOUT(m_player->playingStatus() > 0, 30000);
+    QVERIFY(waitUntilHeld([&] { return savedRect() == written; }, 3000, 20000));
+
+    QVERIFY(restartPlayerAfterKill());
+    QVERIFY(m_player->waitForSteadyGeometry(written, 10000));
+    QCOMPARE(savedRect(), written);
 }
 
 void TestTessaviewWindow::windowMoverBringsWindowUnderPointer()
@@ -504,13 +593,26 @@ void TestTessaviewWindow::smallWindowPassesSettingsPanelUnchanged()
     QCOMPARE(m_player->windowGeometry(), QRect(300, 250, 200, 120));
 }
 
+void TestTessaviewWindow::latePlacementKeepsStoredRectangle_data()
+{
+    QTest::addColumn<int>("placedAfterMs");
+
+    QTest::newRow("placed at once") << 0;
+    // Longer than the player gives the window manager to answer once it has placed the window.
+    QTest::newRow("placed after a starved start") << 12000;
+}
+
 // On a loaded machine the window manager's placement of the new window, at the window's first
 // size, can arrive after the player has applied the stored rectangle and begun following the
-// window; it is not the user's rectangle and is not saved.
+// window, however long after; it is not the user's rectangle and is not saved.
 void TestTessaviewWindow::latePlacementKeepsStoredRectangle()
 {
+    QFETCH(int, placedAfterMs);
+
     const QRect stored(2100, 150, 640, 360);
     QVERIFY2(startPlayerWithMovesHeld(stored), "the window manager never got the player's resize");
+    if (placedAfterMs > 0)
+        QVERIFY(waitUntilHeld([&] { return savedRect() == stored; }, placedAfterMs, 60000));
 
     m_slowWindowManager->releaseFirst(m_player->window());
     QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry().topLeft(),

@@ -48,6 +48,7 @@ Window {
     }
     Item {
         objectName: "bottomBar"; y: 260; width: 400; height: 40
+        Item { objectName: "bottomMovingHandle"; x: 40; width: 320; height: 40 }
         Item { objectName: "bottomRightResizingHandle"; x: 360; width: 40; height: 40 }
     }
 }
@@ -104,6 +105,8 @@ private slots:
     void barsStayDuringDrag();
     void dragEndsWhereButtonComesUp_data();
     void dragEndsWhereButtonComesUp();
+    void clickOnBarKeepsWindowState_data();
+    void clickOnBarKeepsWindowState();
 
 private:
     TvwCursorHider m_cursor;
@@ -266,6 +269,39 @@ void TestTvwControlBars::dragEndsWhereButtonComesUp()
     fixture.sendGlobal(QEvent::MouseMove, pressed + QPointF(10, 5));
     fixture.sendGlobal(QEvent::MouseButtonRelease, pressed + QPointF(60, 40));
     QTRY_COMPARE(fixture.windowRect(), QRect(start.topLeft() + movedBy, start.size() + grownBy));
+}
+
+void TestTvwControlBars::clickOnBarKeepsWindowState_data()
+{
+    QTest::addColumn<QPointF>("at");
+    QTest::addColumn<Qt::WindowState>("state");
+
+    const QPointF topBar(200, 20);
+    const QPointF bottomBar(200, 280);
+    QTest::newRow("top bar, maximised") << topBar << Qt::WindowMaximized;
+    QTest::newRow("top bar, full screen") << topBar << Qt::WindowFullScreen;
+    QTest::newRow("bottom bar, maximised") << bottomBar << Qt::WindowMaximized;
+    QTest::newRow("bottom bar, full screen") << bottomBar << Qt::WindowFullScreen;
+}
+
+// A click on a bar, released where it was pressed, is no drag: a maximised or full-screen
+// window keeps its state and its place.
+void TestTvwControlBars::clickOnBarKeepsWindowState()
+{
+    QFETCH(QPointF, at);
+    QFETCH(Qt::WindowState, state);
+
+    BarsOverHandles fixture(&m_cursor);
+    QVERIFY(fixture.window);
+    fixture.window->setWindowState(state);
+    QTRY_COMPARE(fixture.window->windowState(), state);
+    const QRect before = fixture.windowRect();
+    const QPointF pressed = fixture.window->mapToGlobal(at);
+
+    QVERIFY(fixture.sendGlobal(QEvent::MouseButtonPress, pressed));
+    fixture.sendGlobal(QEvent::MouseButtonRelease, pressed);
+    QCOMPARE(fixture.window->windowState(), state);
+    QCOMPARE(fixture.windowRect(), before);
 }
 
 QTEST_MAIN(TestTvwControlBars)

@@ -357,22 +357,26 @@ void TestTvwVideoSwitching::endBeforeNearEndReportKeepsLastFrame()
     QTRY_VERIFY_WITH_TIMEOUT(catchHalfWay(), WaitLimit);
     QVERIFY2(!halfWay.isNull(), "the fade was not seen half way");
 
+    // A starved decoder may drop every frame of the closing colour: the clip then leaves with
+    // the last one it showed.
     const QList<QColor>& colours = delivered.colours();
+    QVERIFY2(!colours.isEmpty(), "the first clip delivered no frame");
     const auto closed = std::find_if(colours.cbegin(), colours.cend(),
                                      [&](const QColor& c) { return isNear(c, closing); });
-    QVERIFY2(closed != colours.cend(), "the first clip never showed its closing colour");
     for (auto colour = closed; colour != colours.cend(); ++colour)
         QVERIFY2(isNear(*colour, closing),
                  qPrintable(QStringLiteral("the first clip went on to %1, frame %2 of %3")
                                 .arg(colour->name())
                                 .arg(colour - colours.cbegin() + 1)
                                 .arg(colours.size())));
+    const QColor last = colours.constLast();
     const QColor mixed = centreOf(halfWay);
     const bool mixesLastFrame = std::any_of(next.cbegin(), next.cend(), [&](const QColor& c) {
-        const std::optional<double> at = blendPosition(mixed, closing, c);
+        const std::optional<double> at = blendPosition(mixed, last, c);
         return at && *at > 0.1 && *at < 0.9;
     });
-    QVERIFY2(mixesLastFrame, qPrintable(mixed.name()));
+    QVERIFY2(mixesLastFrame,
+             qPrintable(QStringLiteral("%1 half way from %2").arg(mixed.name(), last.name())));
 }
 
 TVW_XVFB_TEST_MAIN(TestTvwVideoSwitching)

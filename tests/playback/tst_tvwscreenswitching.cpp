@@ -47,17 +47,7 @@ bool writeSawtoothStill(const QString& path)
 // Whether the pixel lies on the line from a to b (both ends included), within the tolerance.
 bool isBlendOf(const QColor& pixel, const QColor& a, const QColor& b)
 {
-    const int d[3] = {b.red() - a.red(), b.green() - a.green(), b.blue() - a.blue()};
-    const int p[3] = {pixel.red() - a.red(), pixel.green() - a.green(), pixel.blue() - a.blue()};
-    const int length = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
-    const double t =
-        length == 0
-            ? 0.0
-            : std::clamp(double(p[0] * d[0] + p[1] * d[1] + p[2] * d[2]) / length, 0.0, 1.0);
-    for (int i = 0; i < 3; ++i)
-        if (qAbs(p[i] - t * d[i]) > ColourTolerance)
-            return false;
-    return true;
+    return blendPosition(pixel, a, b, ColourTolerance).has_value();
 }
 
 // The share of pixels whose red differs by more than a few levels.
@@ -262,16 +252,8 @@ struct TwoToneClip
 // Whether the pixel lies on the line from a to b, away from both ends.
 bool isMixOf(const QColor& pixel, const QColor& a, const QColor& b)
 {
-    constexpr int Steps = 10;
-    for (int step = 2; step <= Steps - 2; ++step) {
-        const double t = double(step) / Steps;
-        const QColor mixed(qRound(a.red() + t * (b.red() - a.red())),
-                           qRound(a.green() + t * (b.green() - a.green())),
-                           qRound(a.blue() + t * (b.blue() - a.blue())));
-        if (isBlendOf(pixel, mixed, mixed))
-            return true;
-    }
-    return false;
+    const std::optional<double> at = blendPosition(pixel, a, b, ColourTolerance);
+    return at && *at >= 0.2 && *at <= 0.8;
 }
 
 // Reads the centre of the window from the X server every 20 ms while clips of two colours

@@ -20,7 +20,6 @@
 #include <QVideoSink>
 
 #include <algorithm>
-#include <optional>
 
 using namespace Tvwa;
 
@@ -160,20 +159,6 @@ private:
     int m_clipStarts = 0;
     QString m_fault;
 };
-
-// Where the pixel lies on the line from a to b, 0 at a and 1 at b; none when it is off the line.
-std::optional<double> blendPosition(const QColor& pixel, const QColor& a, const QColor& b)
-{
-    const int d[3] = {b.red() - a.red(), b.green() - a.green(), b.blue() - a.blue()};
-    const int p[3] = {pixel.red() - a.red(), pixel.green() - a.green(), pixel.blue() - a.blue()};
-    const int length = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
-    const double t = std::clamp(double(p[0] * d[0] + p[1] * d[1] + p[2] * d[2]) / length, 0.0, 1.0);
-    for (int i = 0; i < 3; ++i) {
-        if (qAbs(p[i] - t * d[i]) > ColourTolerance)
-            return std::nullopt;
-    }
-    return t;
-}
 
 QColor centreOf(const QImage& image)
 {
@@ -372,7 +357,7 @@ void TestTvwVideoSwitching::endBeforeNearEndReportKeepsLastFrame()
     const QColor last = colours.constLast();
     const QColor mixed = centreOf(halfWay);
     const bool mixesLastFrame = std::any_of(next.cbegin(), next.cend(), [&](const QColor& c) {
-        const std::optional<double> at = blendPosition(mixed, last, c);
+        const std::optional<double> at = blendPosition(mixed, last, c, ColourTolerance);
         return at && *at > 0.1 && *at < 0.9;
     });
     QVERIFY2(mixesLastFrame,

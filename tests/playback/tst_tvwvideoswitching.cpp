@@ -1,8 +1,8 @@
 #include "ScreenSceneTest.h"
 
 #include "CMediaPlayer.h"
-#include "TvwScreenManager.h"
 #include "TvwAbstractTransitionItem.h"
+#include "TvwScreenManager.h"
 #include "TvwVideoItem.h"
 #include "XvfbTestMain.h"
 
@@ -169,7 +169,7 @@ QColor centreOf(const QImage& image)
 class DeliveredFrames : public QObject
 {
 public:
-    DeliveredFrames(TvwVideoItem* video)
+    explicit DeliveredFrames(TvwVideoItem* video)
         : m_video(video)
         , m_player(video->player().data())
     {
@@ -305,7 +305,6 @@ void TestTvwVideoSwitching::playersServeOneItemAfterAnother()
 // fade must draw that frame and the next clip together.
 void TestTvwVideoSwitching::endBeforeNearEndReportKeepsLastFrame()
 {
-    const QColor opening(Qt::green);
     const QColor closing(Qt::blue);
     const QList<QColor> next = {Qt::yellow, Qt::red};
     config()->setTransTypeNumber(TvwDefs::TT_Fade);

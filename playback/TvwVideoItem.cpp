@@ -270,12 +270,15 @@ void TvwVideoItem::pause()
     pauseHeadTransition();
 }
 
-// The player pauses rather than stops, so that its last frame stays for the transition.
+// The player pauses rather than stops, so that its last frame stays for the transition. The end
+// of the media may come before any position report close to it: a player stopped there holds
+// its last frame already, and pausing it would take it back to its first.
 void TvwVideoItem::stop()
 {
     m_playWhenLoaded = false;
     markStopping();
-    if (m_player && !m_player->hasReachedNearEnd())
+    if (m_player && !m_player->hasReachedNearEnd() &&
+        m_player->mediaStatus() != QMediaPlayer::EndOfMedia)
         m_player->pause();
     stopHeadTransition();
     markStopped();

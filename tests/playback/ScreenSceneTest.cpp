@@ -9,6 +9,8 @@
 #include <QLoggingCategory>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace Tvwa;
 
 namespace {
@@ -39,6 +41,23 @@ QStringList contentStartLines(const QStringList& lines)
             starts << line.mid(at);
     }
     return starts;
+}
+
+std::optional<double> blendPosition(const QColor& pixel, const QColor& a, const QColor& b,
+                                    int tolerance)
+{
+    const int d[3] = {b.red() - a.red(), b.green() - a.green(), b.blue() - a.blue()};
+    const int p[3] = {pixel.red() - a.red(), pixel.green() - a.green(), pixel.blue() - a.blue()};
+    const int length = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+    const double t =
+        length == 0
+            ? 0.0
+            : std::clamp(double(p[0] * d[0] + p[1] * d[1] + p[2] * d[2]) / length, 0.0, 1.0);
+    for (int i = 0; i < 3; ++i) {
+        if (qAbs(p[i] - t * d[i]) > tolerance)
+            return std::nullopt;
+    }
+    return t;
 }
 
 void ScreenSceneTest::setUpCase()

@@ -10,12 +10,17 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 
 // A 64 x 48 picture of one colour.
 bool writeStill(const QString& path, const QColor& colour);
 bool writeFile(const QString& path, const QByteArray& bytes);
 // The content-start lines among the log's lines, each from its "Type: " on.
 QStringList contentStartLines(const QStringList& lines);
+// Where the pixel lies on the line from a to b, 0 at a and 1 at b, when no channel is further
+// from it than the tolerance; none otherwise.
+std::optional<double> blendPosition(const QColor& pixel, const QColor& a, const QColor& b,
+                                    int tolerance);
 
 // The set-up shared by the tests of a screen manager in the player window's scene: every test
 // function gets a fresh content folder and a configuration playing it; the log writer runs in

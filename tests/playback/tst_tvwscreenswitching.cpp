@@ -17,6 +17,7 @@
 #include <QLoggingCategory>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -46,17 +47,7 @@ bool writeSawtoothStill(const QString& path)
 // Whether the pixel lies on the line from a to b (both ends included), within the tolerance.
 bool isBlendOf(const QColor& pixel, const QColor& a, const QColor& b)
 {
-    const int d[3] = {b.red() - a.red(), b.green() - a.green(), b.blue() - a.blue()};
-    const int p[3] = {pixel.red() - a.red(), pixel.green() - a.green(), pixel.blue() - a.blue()};
-    const int length = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
-    const double t =
-        length == 0
-            ? 0.0
-            : std::clamp(double(p[0] * d[0] + p[1] * d[1] + p[2] * d[2]) / length, 0.0, 1.0);
-    for (int i = 0; i < 3; ++i)
-        if (qAbs(p[i] - t * d[i]) > ColourTolerance)
-            return false;
-    return true;
+    return blendPosition(pixel, a, b, ColourTolerance).has_value();
 }
 
 // The share of pixels whose red differs by more than a few levels.
@@ -251,6 +242,118 @@ private:
     bool m_sawTransition = false;
 };
 
+// A clip that opens with one colour and closes with another.
+struct TwoToneClip
+{
+    QColor opening;
+    QColor closing;
+};
+
+// Whether the pixel lies on the line from a to b, away from both ends.
+bool isMixOf(const QColor& pixel, const QColor& a, const QColor& b)
+{
+    const std::optional<double> at = blendPosition(pixel, a, b, ColourTolerance);
+    return at && *at >= 0.2 && *at <= 0.8;
+}
+
+// Reads the centre of the window from the X server every 20 ms while clips of two colours
+// loop with a fade. A picture is judged by each start from the one it was drawn after to the
+// latest. Every fade from one clip to the next must show a mix of the last colour of the one
+// and a colour of the other; and no clip may show its opening colour once it has shown its
+// closing one, neither while it plays nor while it fades out.
+class VideoFadeWatcher : public QObject
+{
+public:
+    VideoFadeWatcher(ScreenScene* scene, QHash<QString, TwoToneClip> clips)
+        : m_scene(scene)
+        , m_clips(std::move(clips))
+        , m_shown(scene)
+    {
+        m_timer.setInterval(20);
+        connect(&m_timer, &QTimer::timeout, this, &VideoFadeWatcher::check);
+        m_timer.start();
+    }
+
+    // The first picture of a colour that may not show then (a clip back at its opening colour,
+    // or neither clip), described, and after how many starts such pictures were drawn.
+    [[nodiscard]] QString fault() const
+    {
+        return m_fault.isEmpty() ? m_fault
+                                 : QStringLiteral("%1; after %2 starts in all")
+                                       .arg(m_fault)
+                                       .arg(m_unsoundStarts.size());
+    }
+    // The starts from the given one to the last one, of a clip after a clip, that no picture
+    // showed mixed with the clip before.
+    [[nodiscard]] QList<int> cutsFrom(int first, int last) const
+    {
+        QList<int> cuts;
+        for (int start = first; start <= last; ++start) {
+            if (!m_mixed.contains(start))
+                cuts << start;
+        }
+        return cuts;
+    }
+
+private:
+    void check()
+    {
+        const int drawnAfter = m_shown.count();
+        const QList<ScreenScene::Start> starts = m_scene->starts();
+        // The fade in from the logo is no fade between clips.
+        if (drawnAfter < 2)
+            return;
+        const QColor colour = centreColour(m_scene->window()
+                                               ->screen()
+                                               ->grabWindow(m_scene->window()->winId(),
+                                                            m_scene->window()->width() / 2,
+                                                            m_scene->window()->height() / 2, 1, 1)
+                                               .toImage());
+        bool sound = false;
+        for (int start = drawnAfter - 1; start < starts.size(); ++start)
+            sound = judge(colour, starts, start, drawnAfter == starts.size()) || sound;
+        if (sound)
+            return;
+        m_unsoundStarts.insert(drawnAfter - 1);
+        if (m_fault.isEmpty())
+            m_fault = QStringLiteral("%1 at the centre, drawn after start %2 (%3) of %4")
+                          .arg(colour.name())
+                          .arg(drawnAfter - 1)
+                          .arg(starts.at(drawnAfter - 1).label)
+                          .arg(starts.size());
+    }
+
+    // Whether the colour may show while the given start is the latest one drawn.
+    bool judge(const QColor& colour, const QList<ScreenScene::Start>& starts, int start,
+               bool certain)
+    {
+        if (start < 2)
+            return true;
+        const TwoToneClip clip = m_clips.value(starts.at(start).label);
+        const TwoToneClip before = m_clips.value(starts.at(start - 1).label);
+        if (isNear(colour, clip.closing)) {
+            if (certain)
+                m_closingShown.insert(start);
+            return true;
+        }
+        if (isMixOf(colour, before.closing, clip.opening) ||
+            isMixOf(colour, before.closing, clip.closing))
+            m_mixed.insert(start);
+        return (isNear(colour, clip.opening) && !m_closingShown.contains(start)) ||
+               isBlendOf(colour, before.closing, clip.opening) ||
+               isBlendOf(colour, before.closing, clip.closing);
+    }
+
+    ScreenScene* const m_scene;
+    const QHash<QString, TwoToneClip> m_clips;
+    const ShownStarts m_shown;
+    QTimer m_timer;
+    QSet<int> m_closingShown;
+    QSet<int> m_mixed;
+    QSet<int> m_unsoundStarts;
+    QString m_fault;
+};
+
 } // namespace
 
 class TestTvwScreenSwitching : public ScreenSceneTest
@@ -264,6 +367,7 @@ private slots:
 
     void switchesWithoutGap_data();
     void switchesWithoutGap();
+    void videoFadesMixLastFrameWithNext();
     void loopsEveryKindWithoutGap();
     void showsLiveUpdateOfImage();
     void showsLiveUpdateOfVideo();
@@ -344,6 +448,38 @@ void TestTvwScreenSwitching::switchesWithoutGap()
         return;
     QCOMPARE(scene()->startLabels().at(1 + loop.size()), loop.constFirst());
     QVERIFY(checker.sawTransition());
+}
+
+// Clips whose first and last frames differ, looping with the window's fade: every fade from
+// one clip to the next, seen from the X server, mixes the last frame of the one with the next,
+// and no clip goes back to its first frame before the next covers it.
+void TestTvwScreenSwitching::videoFadesMixLastFrameWithNext()
+{
+    constexpr int Switches = 8;
+    config()->setVideoUseOwnDuration(true);
+    config()->setTransTypeNumber(TvwDefs::TT_Fade);
+    config()->setTransDuration(500);
+    const QString clips = QStringLiteral(TVW_TEST_DATA_DIR "/video/");
+    QVERIFY(QFile::copy(clips + "green-then-blue-vp8.webm", contentPath("1 green blue.webm")));
+    QVERIFY(QFile::copy(clips + "yellow-then-red-vp8.webm", contentPath("2 yellow red.webm")));
+    const QHash<QString, TwoToneClip> colours = {{"1 green blue.webm", {Qt::green, Qt::blue}},
+                                                 {"2 yellow red.webm", {Qt::yellow, Qt::red}}};
+    startScene();
+    waitForStarts(2);
+    const VideoFadeWatcher watcher(scene(), colours);
+    waitForStarts(3 + Switches);
+
+    const QList<int> cuts = watcher.cutsFrom(2, 1 + Switches);
+    QVERIFY2(watcher.fault().isEmpty(),
+             qPrintable(QStringLiteral("%1; %2 of %3 switches showed no mix")
+                            .arg(watcher.fault())
+                            .arg(cuts.size())
+                            .arg(Switches)));
+    QVERIFY2(cuts.isEmpty(),
+             qPrintable(QStringLiteral("%1 of %2 switches showed no mix, the first into start %3")
+                            .arg(cuts.size())
+                            .arg(Switches)
+                            .arg(cuts.value(0))));
 }
 
 // Stills, the pages of a PDF, an H.264 clip, a VP9 clip and a web page in an endless loop: over

@@ -1,6 +1,7 @@
 #include "ScreenSceneTest.h"
 
 #include "CMediaPlayer.h"
+#include "TvwAbstractTransitionItem.h"
 #include "TvwScreenManager.h"
 #include "TvwVideoItem.h"
 #include "XvfbTestMain.h"
@@ -15,6 +16,8 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QVideoFrame>
+#include <QVideoSink>
 
 #include <algorithm>
 
@@ -157,6 +160,40 @@ private:
     QString m_fault;
 };
 
+QColor centreOf(const QImage& image)
+{
+    return image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+// The colours of the frames a player delivers while one video item holds it.
+class DeliveredFrames : public QObject
+{
+public:
+    explicit DeliveredFrames(TvwVideoItem* video)
+        : m_video(video)
+        , m_player(video->player().data())
+    {
+        connect(m_player->videoSink(), &QVideoSink::videoFrameChanged, this,
+                &DeliveredFrames::note);
+    }
+
+    [[nodiscard]] const QList<QColor>& colours() const { return m_colours; }
+
+private:
+    void note(const QVideoFrame& frame)
+    {
+        if (!m_video || m_video->player() != m_player || !frame.isValid())
+            return;
+        const QImage image = frame.toImage();
+        if (!image.isNull())
+            m_colours << centreOf(image);
+    }
+
+    const QPointer<TvwVideoItem> m_video;
+    CMediaPlayer* const m_player;
+    QList<QColor> m_colours;
+};
+
 } // namespace
 
 class TestTvwVideoSwitching : public ScreenSceneTest
@@ -172,6 +209,7 @@ private slots:
     void switchShowsNoGapWithoutTransition();
     void playersServeOneItemAfterAnother_data();
     void playersServeOneItemAfterAnother();
+    void endBeforeNearEndReportKeepsLastFrame();
 
 private:
     // Clips of their own colour (blue, green, yellow), each shown for its own length.
@@ -260,6 +298,69 @@ void TestTvwVideoSwitching::playersServeOneItemAfterAnother()
     QVERIFY2(players.size() <= mostPlayers, qPrintable(QString::number(players.size())));
     QVERIFY(!players.contains(nullptr));
     QVERIFY2(watcher.fault().isEmpty(), qPrintable(watcher.fault()));
+}
+
+// A clip that reaches the end of its media with no position report in its last 200 ms has not
+// paused itself short of the end. It must still leave with the last frame it showed, and the
+// fade must draw that frame and the next clip together.
+void TestTvwVideoSwitching::endBeforeNearEndReportKeepsLastFrame()
+{
+    const QColor closing(Qt::blue);
+    const QList<QColor> next = {Qt::yellow, Qt::red};
+    config()->setTransTypeNumber(TvwDefs::TT_Fade);
+    config()->setTransDuration(1500);
+    const QString clips = QStringLiteral(TVW_TEST_DATA_DIR "/video/");
+    QVERIFY(QFile::copy(clips + "green-then-blue-vp8.webm", contentPath("1 green blue.webm")));
+    QVERIFY(QFile::copy(clips + "yellow-then-red-vp8.webm", contentPath("2 yellow red.webm")));
+    startScene();
+    waitForStarts(2);
+    auto* const video = qobject_cast<TvwVideoItem*>(scene()->screen()->currentItem().data());
+    QVERIFY(video && video->player());
+    const DeliveredFrames delivered(video);
+    // As on a starved machine, where the GUI thread is late for every report in the last part
+    // of the clip: the player learns of its end from the end of the media.
+    CMediaPlayer* const player = video->player().data();
+    QVERIFY(QObject::disconnect(player, &QMediaPlayer::positionChanged, player, nullptr));
+
+    // The fade to the second clip, caught half way: the scene is drawn as it stands.
+    QImage halfWay;
+    const auto catchHalfWay = [&] {
+        if (scene()->starts().size() < 3)
+            return false;
+        const TvwScreenManager::Item current = scene()->screen()->currentItem();
+        const TvwAbstractTransitionItem* const fade = current ? current->headTransition() : nullptr;
+        QObject* const view = fade ? fade->item() : nullptr;
+        // None was built, or it has finished and left.
+        if (!view)
+            return true;
+        const double progress = view->property("progress").toDouble();
+        if (progress >= 0.3 && progress <= 0.7)
+            halfWay = scene()->grab();
+        return !halfWay.isNull() || progress > 0.7;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(catchHalfWay(), WaitLimit);
+    QVERIFY2(!halfWay.isNull(), "the fade was not seen half way");
+
+    // A starved decoder may drop every frame of the closing colour: the clip then leaves with
+    // the last one it showed.
+    const QList<QColor>& colours = delivered.colours();
+    QVERIFY2(!colours.isEmpty(), "the first clip delivered no frame");
+    const auto closed = std::find_if(colours.cbegin(), colours.cend(),
+                                     [&](const QColor& c) { return isNear(c, closing); });
+    for (auto colour = closed; colour != colours.cend(); ++colour)
+        QVERIFY2(isNear(*colour, closing),
+                 qPrintable(QStringLiteral("the first clip went on to %1, frame %2 of %3")
+                                .arg(colour->name())
+                                .arg(colour - colours.cbegin() + 1)
+                                .arg(colours.size())));
+    const QColor last = colours.constLast();
+    const QColor mixed = centreOf(halfWay);
+    const bool mixesLastFrame = std::any_of(next.cbegin(), next.cend(), [&](const QColor& c) {
+        const std::optional<double> at = blendPosition(mixed, last, c, ColourTolerance);
+        return at && *at > 0.1 && *at < 0.9;
+    });
+    QVERIFY2(mixesLastFrame,
+             qPrintable(QStringLiteral("%1 half way from %2").arg(mixed.name(), last.name())));
 }
 
 TVW_XVFB_TEST_MAIN(TestTvwVideoSwitching)

@@ -266,6 +266,39 @@ Item {
             verifyReachable(openPage(data))
         }
 
+        function test_floatingHeaderCoversTheHeaderRow_data() {
+            return [{ tag: "en", language: "en" }, { tag: "ja", language: "ja" }]
+        }
+
+        // Scrolled past the sub-window list's header row, the copy floating above the page
+        // lies over the row itself: no part of the row's plus button shows beside it. The
+        // card in edit mode makes the page tall enough to scroll that far.
+        function test_floatingHeaderCoversTheHeaderRow(data) {
+            loadScene(data.language)
+            const page = showPage(1, "configPageWindow")
+            openSubWindowCard(page, true)
+            const inPage = panelChild("subWindowHeaderInPage")
+            const rowTop = inPage.mapToItem(page.contentItem, 0, 0).y
+            page.contentY = Math.min(page.contentHeight - page.height, rowTop + 12)
+            verify(page.contentY > rowTop + 6, "the page scrolls past the header row")
+            const floating = panelChild("subWindowToolArea")
+            tryCompare(floating, "opacity", 1)
+            const floatingRow = findChild(floating, "subWindowHeaderFloating")
+            verify(floatingRow, "subWindowHeaderFloating")
+            waitForRendering(page)
+            const layer = panelChild("configPageToolLayer")
+            const rowX = inPage.mapToItem(layer, 0, 0).x
+            const floatingX = floatingRow.mapToItem(layer, 0, 0).x
+            verify(Math.abs(rowX - floatingX) < 0.5,
+                   "the floating row at " + Math.round(floatingX) + ", the row at "
+                   + Math.round(rowX))
+            const cover = floating.mapToItem(layer, 0, 0, floating.width, floating.height)
+            verify(cover.x <= rowX + 0.5 && cover.x + cover.width + 0.5 >= rowX + inPage.width,
+                   "the floating header spans " + Math.round(cover.x) + ".."
+                   + Math.round(cover.x + cover.width) + ", the row " + Math.round(rowX) + ".."
+                   + Math.round(rowX + inPage.width))
+        }
+
         function test_subWindowCardButtonsInThePane_data() {
             return [
                 { tag: "en: shown", language: "en", editing: false, buttons: ["editButton"] },

@@ -266,6 +266,29 @@ Item {
             verifyReachable(openPage(data))
         }
 
+        function test_textFieldMenuShowsWholeItems_data() {
+            return [{ tag: "en", language: "en" }, { tag: "ja", language: "ja" }]
+        }
+
+        // The path fields' menu is as wide as its longest item.
+        function test_textFieldMenuShowsWholeItems(data) {
+            loadScene(data.language)
+            showPage(0, "configPageBasic")
+            const menu = panelChild("textFieldContextMenu")
+            menu.popupFor(panelChild("dataFolder").textField)
+            tryCompare(menu, "opened", true)
+            const found = []
+            for (let i = 0; i < menu.count; ++i) {
+                const item = menu.itemAt(i)
+                if (item.text && item.width + 0.5 < item.implicitWidth)
+                    found.push("\"" + item.text + "\": " + Math.round(item.width) + " of "
+                               + Math.round(item.implicitWidth))
+            }
+            menu.close()
+            tryCompare(menu, "visible", false)
+            verify(found.length === 0, "Cut menu items:\n  " + found.join("\n  "))
+        }
+
         function test_floatingHeaderCoversTheHeaderRow_data() {
             return [{ tag: "en", language: "en" }, { tag: "ja", language: "ja" }]
         }

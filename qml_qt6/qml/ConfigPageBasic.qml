@@ -178,11 +178,19 @@ ConfigPageContentLayout {
         text: qsTr("Contents Playback Order")
     }
 
+    // The two orders side by side where the pane is wide enough, else one above the other.
     GridLayout {
         id: orderChexBoxLayout
+
+        readonly property bool sideBySide: width >= controlLeftSpace
+                                           + Math.max(orderCheckBoxName.implicitWidth,
+                                                      24 + hierarchyDepthLabel.implicitWidth)
+                                           + 24 + Math.max(orderCheckBoxShuffle.implicitWidth,
+                                                           24 + subfoldersNote.implicitWidth)
+                                           + 5 * columnSpacing
+
         Layout.fillWidth: true
-        columns: 6
-        rows: 3
+        columns: sideBySide ? 6 : 3
 
         Item {
             Layout.row: 0
@@ -217,6 +225,7 @@ ConfigPageContentLayout {
         }
 
         Label {
+            id: hierarchyDepthLabel
             Layout.row: 1
             Layout.column: 2
             text: qsTr("Folder Hierarchy Depth")
@@ -253,13 +262,14 @@ ConfigPageContentLayout {
             Layout.row: 0
             Layout.column: 3
             implicitWidth: 24
+            visible: orderChexBoxLayout.sideBySide
         }
 
         RadioButton {
             id: orderCheckBoxShuffle
             objectName: "orderCheckBoxShuffle"
-            Layout.row: 0
-            Layout.column: 4
+            Layout.row: orderChexBoxLayout.sideBySide ? 0 : 3
+            Layout.column: orderChexBoxLayout.sideBySide ? 4 : 1
             Layout.columnSpan: 2
             text: qsTr("Random")
             focusPolicy: Qt.StrongFocus
@@ -279,11 +289,13 @@ ConfigPageContentLayout {
             Layout.row: 1
             Layout.column: 4
             implicitWidth: 24
+            visible: orderChexBoxLayout.sideBySide
         }
 
         Label {
-            Layout.row: 1
-            Layout.column: 5
+            id: subfoldersNote
+            Layout.row: orderChexBoxLayout.sideBySide ? 1 : 4
+            Layout.column: orderChexBoxLayout.sideBySide ? 5 : 2
             Layout.fillWidth: true
             text: qsTr("- Subfolders are not included -")
             font.pointSize: Utils.getFontPointSize() * 0.9
@@ -297,6 +309,7 @@ ConfigPageContentLayout {
     }
 
     ColumnLayout {
+        Layout.fillWidth: true
         spacing: 0
         visible: configPageBasic.hasConfig && appconfig.isSubType
 
@@ -323,8 +336,10 @@ ConfigPageContentLayout {
             }
 
             Label {
+                Layout.fillWidth: true
                 text: qsTr("When enabled, the main window settings are used, with some exceptions.")
                 font.pointSize: Utils.getFontPointSizeSmall()
+                wrapMode: Text.WordWrap
             }
         }
     }
@@ -700,6 +715,9 @@ ConfigPageContentLayout {
             CheckBox {
                 objectName: "useDefaultPathIfEmptyScheduleCheckBox"
                 Layout.leftMargin: -5
+                Layout.fillWidth: true
+                // The long caption wraps to the pane.
+                Component.onCompleted: contentItem.wrapMode = Text.WordWrap
                 text: qsTr("Use default data folder when schedule type is \"Not Scheduled\"")
                 checked: configPageBasic.hasConfig ? appconfig.useDefaultPathIfEmptySchedule : true
                 onCheckedChanged: {
@@ -815,9 +833,17 @@ ConfigPageContentLayout {
                 text: qsTr("Holiday Source")
             }
 
-            RowLayout {
+            // One above the other where the pane is too narrow for both.
+            GridLayout {
                 id: holidaySourceRow
-                Layout.preferredHeight: Utils.getRowLayoutHeight(holidaySourceRow)
+
+                readonly property bool sideBySide: width >= controlLeftSpace
+                                                   + holidayInScheduleRadioButton.implicitWidth
+                                                   + holidayInCommonFileRadiaButton.implicitWidth
+                                                   + 2 * columnSpacing
+
+                Layout.fillWidth: true
+                columns: sideBySide ? 3 : 2
 
                 Item {
                     implicitWidth: controlLeftSpace
@@ -837,6 +863,8 @@ ConfigPageContentLayout {
                 RadioButton {
                     id: holidayInCommonFileRadiaButton
                     objectName: "holidayInCommonFileRadiaButton"
+                    Layout.row: holidaySourceRow.sideBySide ? 0 : 1
+                    Layout.column: 1 + (holidaySourceRow.sideBySide ? 1 : 0)
                     focusPolicy: Qt.StrongFocus
                     text: qsTr("From Shared File")
                     checked: configPageBasic.hasConfig ? !appconfig.holidayInSchedule : false

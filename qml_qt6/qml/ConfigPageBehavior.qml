@@ -391,6 +391,8 @@ ConfigPageContentLayout {
     }
 
     RowLayout {
+        Layout.fillWidth: true
+
         Item {
             Layout.preferredWidth: itemRoot.indent
             Layout.preferredHeight: itemRoot.indent
@@ -399,6 +401,9 @@ ConfigPageContentLayout {
         CheckBox {
             id: checkbox_disableTransition
             objectName: "checkbox_disableTransition"
+            Layout.fillWidth: true
+            // The long caption wraps to the pane.
+            Component.onCompleted: contentItem.wrapMode = Text.WordWrap
             text: qsTr("Disable Transition on Video Content")
             focusPolicy: Qt.StrongFocus
             checked: itemRoot.hasConfig() ? appconfig.disableHeadTransitionOnVideo : false

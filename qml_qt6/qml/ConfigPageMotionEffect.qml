@@ -118,6 +118,7 @@ ConfigPageContentLayout {
     RowLayout {
         id: mainLayout
         objectName: "mainLayout"
+        Layout.fillWidth: true
         enabled: checkbox_UseMotionEffect.checked
 
         Item {
@@ -204,7 +205,12 @@ ConfigPageContentLayout {
                 text: qsTr("Scaling Factor")
             }
 
-            RowLayout {
+            // Flows on to a second line in a narrow pane; the arrow stays with the step it
+            // points from.
+            Flow {
+                Layout.fillWidth: true
+                spacing: 5
+
                 SpinBoxF {
                     id: spinBox_ScalingFactor
                     objectName: "spinBox_ScalingFactor"
@@ -238,38 +244,49 @@ ConfigPageContentLayout {
                     }
                 }
 
-                Item {
-                    Layout.preferredWidth: itemRoot.indent
-                    Layout.preferredHeight: itemRoot.indent
+                Row {
+                    spacing: 5
+                    height: spinBox_ScalingFactor.height
 
                     Image {
-                        anchors.fill: parent
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: itemRoot.indent
+                        height: itemRoot.indent
                         mipmap: true
                         source: Universal.theme === Universal.Dark
                                 ? "qrc:/images/leftindicate_thin_white.svg"
                                 : "qrc:/images/leftindicate_thin_black.svg"
                     }
+
+                    CheckBox {
+                        id: checkBox_ScalinFactorMicroStep
+                        objectName: "checkBox_ScalinFactorMicroStep"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTr("Step by 0.01")
+                        focusPolicy: Qt.StrongFocus
+                        KeyNavigation.tab: button_ResetToDefault
+                        KeyNavigation.backtab: spinBox_ScalingFactor
+                        // Set, not bound: the spin box writes its step back, which would end a
+                        // binding.
+                        onCheckedChanged: spinBox_ScalingFactor.realStepSize = checked ? 0.01
+                                                                                       : 0.1
+                    }
                 }
 
-                CheckBox {
-                    id: checkBox_ScalinFactorMicroStep
-                    objectName: "checkBox_ScalinFactorMicroStep"
-                    text: qsTr("Step by 0.01")
-                    focusPolicy: Qt.StrongFocus
-                    KeyNavigation.tab: button_ResetToDefault
-                    KeyNavigation.backtab: spinBox_ScalingFactor
-                    // Set, not bound: the spin box writes its step back, which would end a binding.
-                    onCheckedChanged: spinBox_ScalingFactor.realStepSize = checked ? 0.01 : 0.1
-                }
+                Item {
+                    width: button_ResetToDefault.implicitWidth
+                    height: spinBox_ScalingFactor.height
 
-                Button {
-                    id: button_ResetToDefault
-                    objectName: "button_ResetToDefault"
-                    text: qsTr("Reset to Default")
-                    focusPolicy: Qt.StrongFocus
-                    KeyNavigation.tab: comboBox_Direction
-                    KeyNavigation.backtab: checkBox_ScalinFactorMicroStep
-                    onClicked: spinBox_ScalingFactor.setToDefaultValue()
+                    Button {
+                        id: button_ResetToDefault
+                        objectName: "button_ResetToDefault"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTr("Reset to Default")
+                        focusPolicy: Qt.StrongFocus
+                        KeyNavigation.tab: comboBox_Direction
+                        KeyNavigation.backtab: checkBox_ScalinFactorMicroStep
+                        onClicked: spinBox_ScalingFactor.setToDefaultValue()
+                    }
                 }
             }
 
@@ -496,136 +513,152 @@ ConfigPageContentLayout {
 
             RowLayout {
                 id: previewControlRow
+                Layout.fillWidth: true
 
                 Item {
                     Layout.preferredWidth: itemRoot.indent
                     Layout.preferredHeight: itemRoot.indent
+                    Layout.alignment: Qt.AlignTop
                 }
 
-                Button {
-                    id: button_StartPreview
-                    objectName: "button_StartPreview"
-                    text: qsTr("Start Preview")
-                    Layout.fillHeight: true
-                    enabled: !previewImage.running
-                    focusPolicy: Qt.StrongFocus
-                    KeyNavigation.tab: button_Reset
-                    KeyNavigation.backtab: radioButton_Resize_Random
-                    onClicked: previewImage.start()
-                }
+                // The buttons, the duration and the effect shown flow on to further lines in a
+                // narrow pane.
+                Flow {
+                    Layout.fillWidth: true
+                    spacing: 5
 
-                Button {
-                    id: button_Reset
-                    objectName: "button_Reset"
-                    text: qsTr("Reset")
-                    Layout.fillHeight: true
-                    focusPolicy: Qt.StrongFocus
-                    KeyNavigation.tab: spinBox_duration
-                    KeyNavigation.backtab: button_StartPreview
-                    onClicked: previewImage.resetMatrix()
-                }
+                    Row {
+                        spacing: 5
+                        height: previewDurationColumn.implicitHeight
 
-                ColumnLayout {
-                    RowLayout {
-                        id: previewDurationRow
-
-                        Label {
-                            id: previewDurationLabel
-                            text: qsTr("Duration")
-                        }
-
-                        SpinBox {
-                            id: spinBox_duration
-                            objectName: "spinBox_duration"
-                            from: 1
-                            to: 30
-                            value: 5
-                            editable: false
+                        Button {
+                            id: button_StartPreview
+                            objectName: "button_StartPreview"
+                            text: qsTr("Start Preview")
+                            height: parent.height
+                            enabled: !previewImage.running
                             focusPolicy: Qt.StrongFocus
-                            KeyNavigation.tab: checkbox_UseMotionEffect
-                            KeyNavigation.backtab: button_Reset
+                            KeyNavigation.tab: button_Reset
+                            KeyNavigation.backtab: radioButton_Resize_Random
+                            onClicked: previewImage.start()
                         }
 
-                        Label {
-                            text: qsTr("sec.")
+                        Button {
+                            id: button_Reset
+                            objectName: "button_Reset"
+                            text: qsTr("Reset")
+                            height: parent.height
+                            focusPolicy: Qt.StrongFocus
+                            KeyNavigation.tab: spinBox_duration
+                            KeyNavigation.backtab: button_StartPreview
+                            onClicked: previewImage.resetMatrix()
                         }
                     }
 
-                    Label {
-                        Layout.fillWidth: true
-                        Layout.maximumWidth: previewDurationRow.implicitWidth
-                        text: qsTr("- This duration is specified only for Preview. -")
-                        font.pixelSize: Math.trunc(previewDurationLabel.font.pixelSize * 0.7)
-                        wrapMode: Text.WordWrap
-                    }
-                }
+                    ColumnLayout {
+                        id: previewDurationColumn
 
-                ColumnLayout {
-                    id: currentEffectInfoLayout
+                        RowLayout {
+                            id: previewDurationRow
 
-                    readonly property int fontSize: Math.trunc(
-                                                        previewDurationLabel.font.pixelSize * 0.7)
+                            Label {
+                                id: previewDurationLabel
+                                text: qsTr("Duration")
+                            }
 
-                    RowLayout {
-                        Label {
-                            text: qsTr("Effect Type:")
-                            font.pixelSize: currentEffectInfoLayout.fontSize
-                        }
+                            SpinBox {
+                                id: spinBox_duration
+                                objectName: "spinBox_duration"
+                                from: 1
+                                to: 30
+                                value: 5
+                                editable: false
+                                focusPolicy: Qt.StrongFocus
+                                KeyNavigation.tab: checkbox_UseMotionEffect
+                                KeyNavigation.backtab: button_Reset
+                            }
 
-                        EffectValueLabel {
-                            id: label_CurrentEffectType
-                            objectName: "label_CurrentEffectType"
-                            font.pixelSize: currentEffectInfoLayout.fontSize
-                            text: {
-                                const type = previewImage.currentAnimationType
-                                for (const button of [radioButton_EffectType_Scale,
-                                                      radioButton_EffectType_Move,
-                                                      radioButton_EffectType_Random]) {
-                                    if (button.effectType === type)
-                                        return button.text
-                                }
-                                return ""
+                            Label {
+                                text: qsTr("sec.")
                             }
                         }
 
                         Label {
-                            text: qsTr("Direction:")
-                            font.pixelSize: currentEffectInfoLayout.fontSize
-                        }
-
-                        EffectValueLabel {
-                            id: label_CurrentDirection
-                            objectName: "label_CurrentDirection"
-                            font.pixelSize: currentEffectInfoLayout.fontSize
-                            text: {
-                                const entry = comboBox_Direction.modelScale.find(
-                                                entry => entry.value === previewImage.currentDirection)
-                                return entry ? entry.text : ""
-                            }
+                            Layout.fillWidth: true
+                            Layout.maximumWidth: previewDurationRow.implicitWidth
+                            text: qsTr("- This duration is specified only for Preview. -")
+                            font.pixelSize: Math.trunc(previewDurationLabel.font.pixelSize * 0.7)
+                            wrapMode: Text.WordWrap
                         }
                     }
 
-                    RowLayout {
-                        Label {
-                            text: qsTr("Scale Type:")
-                            font.pixelSize: currentEffectInfoLayout.fontSize
-                            enabled: label_CurrentResizeDirection.text !== ""
-                        }
+                    ColumnLayout {
+                        id: currentEffectInfoLayout
 
-                        EffectValueLabel {
-                            id: label_CurrentResizeDirection
-                            objectName: "label_CurrentResizeDirection"
-                            font.pixelSize: currentEffectInfoLayout.fontSize
-                            text: {
-                                if (previewImage.currentAnimationType !== MfDefs.AnimationType_Scale)
+                        readonly property int fontSize: Math.trunc(
+                                                            previewDurationLabel.font.pixelSize * 0.7)
+
+                        RowLayout {
+                            Label {
+                                text: qsTr("Effect Type:")
+                                font.pixelSize: currentEffectInfoLayout.fontSize
+                            }
+
+                            EffectValueLabel {
+                                id: label_CurrentEffectType
+                                objectName: "label_CurrentEffectType"
+                                font.pixelSize: currentEffectInfoLayout.fontSize
+                                text: {
+                                    const type = previewImage.currentAnimationType
+                                    for (const button of [radioButton_EffectType_Scale,
+                                                          radioButton_EffectType_Move,
+                                                          radioButton_EffectType_Random]) {
+                                        if (button.effectType === type)
+                                            return button.text
+                                    }
                                     return ""
-                                for (const button of [radioButton_Resize_Enlarge,
-                                                      radioButton_Resize_Shrink,
-                                                      radioButton_Resize_Random]) {
-                                    if (button.resizeType === previewImage.currentResize)
-                                        return button.text
                                 }
-                                return ""
+                            }
+
+                            Label {
+                                text: qsTr("Direction:")
+                                font.pixelSize: currentEffectInfoLayout.fontSize
+                            }
+
+                            EffectValueLabel {
+                                id: label_CurrentDirection
+                                objectName: "label_CurrentDirection"
+                                font.pixelSize: currentEffectInfoLayout.fontSize
+                                text: {
+                                    const entry = comboBox_Direction.modelScale.find(
+                                                    entry => entry.value === previewImage.currentDirection)
+                                    return entry ? entry.text : ""
+                                }
+                            }
+                        }
+
+                        RowLayout {
+                            Label {
+                                text: qsTr("Scale Type:")
+                                font.pixelSize: currentEffectInfoLayout.fontSize
+                                enabled: label_CurrentResizeDirection.text !== ""
+                            }
+
+                            EffectValueLabel {
+                                id: label_CurrentResizeDirection
+                                objectName: "label_CurrentResizeDirection"
+                                font.pixelSize: currentEffectInfoLayout.fontSize
+                                text: {
+                                    if (previewImage.currentAnimationType !== MfDefs.AnimationType_Scale)
+                                        return ""
+                                    for (const button of [radioButton_Resize_Enlarge,
+                                                          radioButton_Resize_Shrink,
+                                                          radioButton_Resize_Random]) {
+                                        if (button.resizeType === previewImage.currentResize)
+                                            return button.text
+                                    }
+                                    return ""
+                                }
                             }
                         }
                     }

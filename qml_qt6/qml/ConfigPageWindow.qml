@@ -158,6 +158,8 @@ ConfigPageContentLayout {
     }
 
     Pane {
+        Layout.fillWidth: true
+        Layout.maximumWidth: 612
         implicitWidth: 612
         padding: 0
         background: null
@@ -169,6 +171,7 @@ ConfigPageContentLayout {
             openWindowButtonEnabled: true
             target: rootWindow
             fillWidth: true
+            stacksFieldsWhenNarrow: true
             enabled: !pinnedCheckBox.checked
             keyNavigationPrev: topmostCheckBox
             keyNavigationNext: pinnedCheckBox

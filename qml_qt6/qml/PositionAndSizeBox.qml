@@ -13,6 +13,8 @@ ColumnLayout {
     property bool openWindowButtonEnabled: true
     property var target: null
     property bool fillWidth: false
+    // In a pane too narrow for the fields in two pairs side by side, they stand in one column.
+    property bool stacksFieldsWhenNarrow: false
     property var keyNavigationPrev: null
     property var keyNavigationNext: null
     property alias firstItem: moveMenuButton
@@ -144,28 +146,50 @@ ColumnLayout {
             readonly property int minValue: -2147483647
             readonly property int minSize: 250
 
-            columns: 5
+            readonly property real sideBySideWidth: Math.max(leftLabel.implicitWidth,
+                                                             topLabel.implicitWidth)
+                                                    + leftSpinBox.implicitWidth + itemRoot.leftSpace
+                                                    + Math.max(widthLabel.implicitWidth,
+                                                               heightLabel.implicitWidth)
+                                                    + widthSpinBox.implicitWidth + 4 * columnSpacing
+            readonly property bool stacked: itemRoot.stacksFieldsWhenNarrow
+                                            && itemRoot.width < itemRoot.leftSpace + sideBySideWidth
+
             Layout.fillWidth: true
 
             Label {
+                id: leftLabel
+                Layout.row: 0
+                Layout.column: 0
                 text: qsTr("Left")
             }
             FieldSpinBox {
                 id: leftSpinBox
                 objectName: "leftSpinBox"
+                Layout.row: 0
+                Layout.column: 1
 
                 targetProperty: "x"
                 from: fieldGrid.minValue
                 to: fieldGrid.maxValue
                 KeyNavigation.backtab: openWindowButton
             }
-            Spacer {}
+            Spacer {
+                Layout.row: 0
+                Layout.column: 2
+                visible: !fieldGrid.stacked
+            }
             Label {
+                id: widthLabel
+                Layout.row: fieldGrid.stacked ? 2 : 0
+                Layout.column: fieldGrid.stacked ? 0 : 3
                 text: qsTr("Width")
             }
             FieldSpinBox {
                 id: widthSpinBox
                 objectName: "widthSpinBox"
+                Layout.row: fieldGrid.stacked ? 2 : 0
+                Layout.column: fieldGrid.stacked ? 1 : 4
 
                 targetProperty: "width"
                 valueWithoutTarget: fieldGrid.minSize
@@ -174,23 +198,32 @@ ColumnLayout {
                 to: fieldGrid.maxValue
             }
             Label {
+                id: topLabel
+                Layout.row: 1
+                Layout.column: 0
                 text: qsTr("Top")
             }
             FieldSpinBox {
                 id: topSpinBox
                 objectName: "topSpinBox"
+                Layout.row: 1
+                Layout.column: 1
 
                 targetProperty: "y"
                 from: fieldGrid.minValue
                 to: fieldGrid.maxValue
             }
-            Spacer {}
             Label {
+                id: heightLabel
+                Layout.row: fieldGrid.stacked ? 3 : 1
+                Layout.column: fieldGrid.stacked ? 0 : 3
                 text: qsTr("Height")
             }
             FieldSpinBox {
                 id: heightSpinBox
                 objectName: "heightSpinBox"
+                Layout.row: fieldGrid.stacked ? 3 : 1
+                Layout.column: fieldGrid.stacked ? 1 : 4
 
                 targetProperty: "height"
                 valueWithoutTarget: fieldGrid.minSize

@@ -55,9 +55,7 @@ Rectangle {
     onExpandedChanged: {
         if (!expanded || toolAreaItemObject)
             return;
-        const pos = toolItemInContent.mapToItem(configPageFlickable.contentItem, 0, 0);
         toolAreaItemObject = toolArea.createObject(configPageToolLayer, {
-            "x": pos.x + 6,
             "y": 0
         });
     }
@@ -83,6 +81,12 @@ Rectangle {
             height: toolAreaInnerItem.height + 2 * mergin
             color: Universal.theme === Universal.Dark ? Qt.rgba(0, 0, 0, 1) : Qt.rgba(1, 1, 1, 1)
             visible: opacity > 0
+            // Placed as it shows, over the row it copies: while the panel is still hidden the
+            // page has not laid the row out yet.
+            onShownChanged: {
+                if (shown)
+                    x = toolItemInContent.mapToItem(configPageToolLayer, 0, 0).x - mergin;
+            }
             state: shown ? "shown" : "hidden"
             states: [
                 State {
@@ -97,6 +101,7 @@ Rectangle {
 
             Loader {
                 id: toolAreaInnerItem
+                objectName: "subWindowHeaderFloating"
                 x: toolAreaBase.mergin
                 y: toolAreaBase.mergin
                 sourceComponent: toolItem
@@ -168,6 +173,7 @@ Rectangle {
 
     Loader {
         id: toolItemInContent
+        objectName: "subWindowHeaderInPage"
         sourceComponent: toolItem
     }
 

@@ -15,6 +15,16 @@ Menu {
 
     topMargin: 32
     bottomMargin: 32
+    // As wide as its longest item: the style's fixed width cuts the longer captions.
+    width: {
+        let widest = implicitWidth
+        for (let i = 0; i < count; ++i) {
+            const item = itemAt(i)
+            if (item)
+                widest = Math.max(widest, item.implicitWidth + leftPadding + rightPadding)
+        }
+        return widest
+    }
 
     // What a field's right-button handler does: remember the field and its selection, then
     // open the menu at the pointer.

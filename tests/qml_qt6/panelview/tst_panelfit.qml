@@ -25,6 +25,7 @@ Item {
         name: "PanelFit"
         when: windowShown
 
+        readonly property string mainId: "WID000000001"
         readonly property string subId: "WID000000011"
         property var scene: null
         property string initialLocale: ""
@@ -129,6 +130,7 @@ Item {
         }
 
         function cleanupTestCase() {
+            appconfig.id = mainId
             manager.removeTranslator(root)
             manager.setDefaultLocale(initialLocale)
         }
@@ -140,8 +142,10 @@ Item {
         }
 
         // The scene puts a stand-in top bar above the panel: a scene that tall leaves the
-        // panel the player's whole area between its bars.
-        function loadScene(language, sceneHeight = root.height) {
+        // panel the player's whole area between its bars. The panel is the main window's, or a
+        // sub window's where asked.
+        function loadScene(language, sceneHeight = root.height, sub = false) {
+            appconfig.id = sub ? subId : mainId
             if (language === "ja") {
                 manager.setDefaultLocale("ja_JP")
                 verify(manager.installTranslator("ja", root))
@@ -243,6 +247,10 @@ Item {
                 { tag: "Window, sub-window card editing", row: 1, page: "configPageWindow",
                   card: "editing" },
             ]
+            // A sub window shows Behavior, Motion Effect and Others while it keeps its own
+            // settings.
+            for (const page of pages.slice(0, 8))
+                pages.push(Object.assign({}, page, { tag: "sub window: " + page.tag, sub: true }))
             const rows = []
             for (const language of ["en", "ja"]) {
                 for (const page of pages)
@@ -254,7 +262,7 @@ Item {
 
         // The row's page in the row's language, laid out, its card opened where the row asks.
         function openPage(data) {
-            loadScene(data.language)
+            loadScene(data.language, root.height, data.sub === true)
             const page = showPage(data.row, data.page)
             if (data.card)
                 openSubWindowCard(page, data.card === "editing")
@@ -264,6 +272,90 @@ Item {
 
         function test_page(data) {
             verifyReachable(openPage(data))
+        }
+
+        function test_pageFitsThePaneWidth_data() {
+            return test_page_data()
+        }
+
+        // Every control of the page is whole in the pane as the page opens: rows wrap or flow
+        // instead of making the page scroll sideways.
+        function test_pageFitsThePaneWidth(data) {
+            const page = openPage(data)
+            const found = []
+            const collect = item => {
+                if (!item || !item.visible || item.opacity === 0)
+                    return
+                if (isControl(item) && item.width > 0) {
+                    const left = item.mapToItem(page.contentItem, 0, 0).x
+                    if (left + item.width > page.width + 0.5)
+                        found.push(describe(item) + ": " + Math.round(left) + ".."
+                                   + Math.round(left + item.width) + " in 0.."
+                                   + Math.round(page.width))
+                }
+                for (let i = 0; i < item.children.length; ++i)
+                    collect(item.children[i])
+            }
+            collect(page.contentItem)
+            verify(found.length === 0 && !page.scrollsSideways,
+                   "The page scrolls sideways (" + page.contentWidth + " in " + page.width
+                   + "):\n  " + found.join("\n  "))
+        }
+
+        function test_textFieldMenuShowsWholeItems_data() {
+            return [{ tag: "en", language: "en" }, { tag: "ja", language: "ja" }]
+        }
+
+        // The path fields' menu is as wide as its longest item.
+        function test_textFieldMenuShowsWholeItems(data) {
+            loadScene(data.language)
+            showPage(0, "configPageBasic")
+            const menu = panelChild("textFieldContextMenu")
+            menu.popupFor(panelChild("dataFolder").textField)
+            tryCompare(menu, "opened", true)
+            const found = []
+            for (let i = 0; i < menu.count; ++i) {
+                const item = menu.itemAt(i)
+                if (item.text && item.width + 0.5 < item.implicitWidth)
+                    found.push("\"" + item.text + "\": " + Math.round(item.width) + " of "
+                               + Math.round(item.implicitWidth))
+            }
+            menu.close()
+            tryCompare(menu, "visible", false)
+            verify(found.length === 0, "Cut menu items:\n  " + found.join("\n  "))
+        }
+
+        function test_floatingHeaderCoversTheHeaderRow_data() {
+            return [{ tag: "en", language: "en" }, { tag: "ja", language: "ja" }]
+        }
+
+        // Scrolled past the sub-window list's header row, the copy floating above the page
+        // lies over the row itself: no part of the row's plus button shows beside it. The
+        // card in edit mode makes the page tall enough to scroll that far.
+        function test_floatingHeaderCoversTheHeaderRow(data) {
+            loadScene(data.language)
+            const page = showPage(1, "configPageWindow")
+            openSubWindowCard(page, true)
+            const inPage = panelChild("subWindowHeaderInPage")
+            const rowTop = inPage.mapToItem(page.contentItem, 0, 0).y
+            page.contentY = Math.min(page.contentHeight - page.height, rowTop + 12)
+            verify(page.contentY > rowTop + 6, "the page scrolls past the header row")
+            const floating = panelChild("subWindowToolArea")
+            tryCompare(floating, "opacity", 1)
+            const floatingRow = findChild(floating, "subWindowHeaderFloating")
+            verify(floatingRow, "subWindowHeaderFloating")
+            waitForRendering(page)
+            const layer = panelChild("configPageToolLayer")
+            const rowX = inPage.mapToItem(layer, 0, 0).x
+            const floatingX = floatingRow.mapToItem(layer, 0, 0).x
+            verify(Math.abs(rowX - floatingX) < 0.5,
+                   "the floating row at " + Math.round(floatingX) + ", the row at "
+                   + Math.round(rowX))
+            const cover = floating.mapToItem(layer, 0, 0, floating.width, floating.height)
+            verify(cover.x <= rowX + 0.5 && cover.x + cover.width + 0.5 >= rowX + inPage.width,
+                   "the floating header spans " + Math.round(cover.x) + ".."
+                   + Math.round(cover.x + cover.width) + ", the row " + Math.round(rowX) + ".."
+                   + Math.round(rowX + inPage.width))
         }
 
         function test_subWindowCardButtonsInThePane_data() {

@@ -400,8 +400,10 @@ void AppMain::showMainWindow(bool center)
         }
         move(x, y);
     }
-    show();
+    // Restored before it is shown: a window shown while still minimised (as minimising
+    // leaves it hidden) is mapped iconic, and its state change then hides it again.
     setWindowState(Qt::WindowNoState);
+    show();
     raise();
     activateWindow();
 }
@@ -738,11 +740,18 @@ bool AppMain::event(QEvent* event)
             break;
         event->ignore();
         showMessageBoxOnCloseButtonClicked();
-        setWindowState(Qt::WindowMinimized);
+        // Hidden at once: a minimise request still on its way to the window manager could
+        // iconify the window again after a show.
+        hide();
         return true;
     case QEvent::WindowStateChange:
-        if (windowState() == Qt::WindowMinimized)
-            QTimer::singleShot(0, this, &QWidget::hide);
+        // Hidden only if still minimised by then: a show in between has restored it.
+        if (windowState() == Qt::WindowMinimized) {
+            QTimer::singleShot(0, this, [this] {
+                if (windowState() == Qt::WindowMinimized)
+                    hide();
+            });
+        }
         break;
     case QEvent::PaletteChange:
     case QEvent::ApplicationPaletteChange:

@@ -17,6 +17,7 @@
 #include <QCursor>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -457,7 +458,13 @@ void AppMain::showMessageBoxOnCloseButtonClicked()
     QMessageBox box(this);
     box.setWindowTitle(tr("Tessaview Process Monitor"));
     box.setText(tr("\"Process Monitor\" does not quit even if you click the close button."));
-    box.setInformativeText(tr("To quit, select \"Quit\" from the menu."));
+    QString how = tr("To quit, select \"Quit\" from the menu.");
+    // Without a tray icon nothing on the desktop leads back to the window.
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        const QString program = QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
+        how += u'\n' + tr("To show the window again, run \"%1 -sw\".").arg(program);
+    }
+    box.setInformativeText(how);
     auto* checkBox = new QCheckBox(tr("Prevent it from being displayed next time."));
     connect(checkBox, &QCheckBox::toggled, this,
             [](bool checked) { Config::setSuppressMessageOnWindowClosed(checked); });

@@ -86,7 +86,8 @@ void TvwWindowsSection::apply(TvwConfig& config, const QByteArray& json)
     if (map.contains(Rect)) {
         const QRect rect = map.value(Rect).toRect();
         const QRect stored = TvwPinnedWindowInfo::rectFromJson(section.value(Rect));
-        if (!hasArea(stored)) {
+        // No size at all is a place not chosen yet, not a damaged one.
+        if (!hasArea(stored) && !stored.isNull()) {
             TvwLog::startupWarning(
                 QStringLiteral("The stored window rectangle %1 has no area; the window is "
                                "placed at %2")

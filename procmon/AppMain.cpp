@@ -17,6 +17,7 @@
 #include <QCursor>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -400,8 +401,10 @@ void AppMain::showMainWindow(bool center)
         }
         move(x, y);
     }
-    show();
+    // Restored before it is shown: a window shown while still minimised (as minimising
+    // leaves it hidden) is mapped iconic, and its state change then hides it again.
     setWindowState(Qt::WindowNoState);
+    show();
     raise();
     activateWindow();
 }
@@ -455,7 +458,13 @@ void AppMain::showMessageBoxOnCloseButtonClicked()
     QMessageBox box(this);
     box.setWindowTitle(tr("Tessaview Process Monitor"));
     box.setText(tr("\"Process Monitor\" does not quit even if you click the close button."));
-    box.setInformativeText(tr("To quit, select \"Quit\" from the menu."));
+    QString how = tr("To quit, select \"Quit\" from the menu.");
+    // Without a tray icon nothing on the desktop leads back to the window.
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        const QString program = QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
+        how += u'\n' + tr("To show the window again, run \"%1 -sw\".").arg(program);
+    }
+    box.setInformativeText(how);
     auto* checkBox = new QCheckBox(tr("Prevent it from being displayed next time."));
     connect(checkBox, &QCheckBox::toggled, this,
             [](bool checked) { Config::setSuppressMessageOnWindowClosed(checked); });
@@ -738,11 +747,18 @@ bool AppMain::event(QEvent* event)
             break;
         event->ignore();
         showMessageBoxOnCloseButtonClicked();
-        setWindowState(Qt::WindowMinimized);
+        // Hidden at once: a minimise request still on its way to the window manager could
+        // iconify the window again after a show.
+        hide();
         return true;
     case QEvent::WindowStateChange:
-        if (windowState() == Qt::WindowMinimized)
-            QTimer::singleShot(0, this, &QWidget::hide);
+        // Hidden only if still minimised by then: a show in between has restored it.
+        if (windowState() == Qt::WindowMinimized) {
+            QTimer::singleShot(0, this, [this] {
+                if (windowState() == Qt::WindowMinimized)
+                    hide();
+            });
+        }
         break;
     case QEvent::PaletteChange:
     case QEvent::ApplicationPaletteChange:

@@ -142,6 +142,10 @@
         <source>Unable to save the settings to %1.</source>
         <translation>設定を %1 に保存できません。</translation>
     </message>
+    <message>
+        <source>To show the window again, run &quot;%1 -sw&quot;.</source>
+        <translation>ウィンドウを再び表示するには、「%1 -sw」を実行してください。</translation>
+    </message>
 </context>
 <context>
     <name>Config</name>

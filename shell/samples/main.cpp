@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QRect>
 #include <QTextStream>
 
 using namespace Tvwa;
@@ -41,6 +42,9 @@ int main(int argc, char* argv[])
         return 1;
     }
     config.setDataDirPath(QFileInfo(arguments.at(1)).absoluteFilePath());
+    // Off screen there is no monitor to place the window on: with no rectangle stored, the
+    // player centres its first window on the user's primary monitor.
+    config.setWindowRect(QRect());
     if (!config.save(&message)) {
         err << "Cannot save the settings: " << message << '\n';
         return 1;

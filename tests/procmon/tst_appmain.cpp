@@ -3,8 +3,10 @@
 #include "KeeperSandbox.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 // The window in this process, offscreen, over an empty data folder.
 class TestAppMain : public QObject
@@ -12,8 +14,34 @@ class TestAppMain : public QObject
     Q_OBJECT
 
 private slots:
+    void closeBoxSaysHowToShowTheWindowAgain();
     void messageLinesShowAsTyped();
 };
+
+// Offscreen there is no tray: the box that closing opens names the way back to the window.
+void TestAppMain::closeBoxSaysHowToShowTheWindowAgain()
+{
+    AppMain window(false);
+    window.show();
+    QString shown;
+    QTimer answer;
+    answer.setInterval(50);
+    connect(&answer, &QTimer::timeout, &window, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->informativeText();
+            box->accept();
+        }
+    });
+    answer.start();
+    window.close();
+    answer.stop();
+
+    QCOMPARE(shown, QStringLiteral("To quit, select \"Quit\" from the menu.\nTo show the window "
+                                   "again, run \"%1 -sw\".")
+                        .arg(QCoreApplication::applicationFilePath()));
+    QTRY_VERIFY(!window.isVisible());
+    window.quitApp();
+}
 
 void TestAppMain::messageLinesShowAsTyped()
 {

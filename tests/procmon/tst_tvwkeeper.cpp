@@ -2,6 +2,7 @@
 #include "FileBytes.h"
 #include "SignIn.h"
 #include "TvwProcessClaim.h"
+#include "WaitUntilHeld.h"
 #include "XcbAtom.h"
 #include "XvfbServer.h"
 
@@ -12,6 +13,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <memory>
 
 #include <sys/stat.h>
 
@@ -117,6 +119,7 @@ private slots:
     void plainStartShowsTheWindowOnlyWithoutTray_data();
     void plainStartShowsTheWindowOnlyWithoutTray();
     void secondStartShowsTheRunningWindow();
+    void closedWindowComesBackWithoutTray();
     void localeOption_data();
     void localeOption();
     void trayIconMenuAndTrayRestart();
@@ -442,6 +445,33 @@ void TestTvwKeeper::secondStartShowsTheRunningWindow()
 
     QCOMPARE(m_sandbox->runKeeper({QStringLiteral("-sw")}), 254);
     QTRY_VERIFY_WITH_TIMEOUT(!visibleWindowNamed(Title).isEmpty(), 2500);
+    QVERIFY(isRunning(keeper));
+    QVERIFY(KeeperSandbox::quitKeeper(keeper));
+}
+
+// Without a tray, closing the window hides it and a start with -sw is the way back, every
+// time and for good: the window must not be mapped iconic and then hidden again.
+void TestTvwKeeper::closedWindowComesBackWithoutTray()
+{
+    QVERIFY(!trayIsAvailable());
+    QVERIFY(m_sandbox->writeDatabase(Windows));
+    QVERIFY(m_sandbox->writeConfig({}));
+    QProcess* keeper = m_sandbox->startKeeper();
+    QTRY_VERIFY_WITH_TIMEOUT(!visibleWindowNamed(Title).isEmpty(), 10000);
+    const xcb_window_t window = visibleWindowNamed(Title).toUInt();
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(
+        xcb_connect(nullptr, nullptr), &xcb_disconnect);
+    QVERIFY(!xcb_connection_has_error(connection.get()));
+    for (int round = 1; round <= 5; ++round) {
+        xcbSendDeleteWindow(connection.get(), window);
+        QTRY_VERIFY2_WITH_TIMEOUT(visibleWindowNamed(Title).isEmpty(),
+                                  qPrintable(QStringLiteral("round %1: not hidden").arg(round)),
+                                  10000);
+        QCOMPARE(m_sandbox->runKeeper({QStringLiteral("-sw")}), 254);
+        QVERIFY2(waitUntilHeld([&] { return visibleWindowNamed(Title).toUInt() == window; }, 1500,
+                               15000),
+                 qPrintable(QStringLiteral("round %1: not shown again").arg(round)));
+    }
     QVERIFY(isRunning(keeper));
     QVERIFY(KeeperSandbox::quitKeeper(keeper));
 }

@@ -38,13 +38,7 @@ QString windowKey(const QString& windowId)
 void sendDeleteWindow(quint32 window)
 {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11->connection();
-    xcb_client_message_event_t event = xcbClientMessage(connection, window, "WM_PROTOCOLS");
-    event.data.data32[0] = xcbAtomNamed(connection, "WM_DELETE_WINDOW");
-    event.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection, false, window, XCB_EVENT_MASK_NO_EVENT,
-                   reinterpret_cast<const char*>(&event));
-    xcb_flush(connection);
+    xcbSendDeleteWindow(x11->connection(), window);
 }
 
 // The splash program's box: 480x270 pixels of one dark grey.

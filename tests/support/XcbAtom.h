@@ -29,3 +29,14 @@ inline xcb_client_message_event_t xcbClientMessage(xcb_connection_t* connection,
     event.type = xcbAtomNamed(connection, type);
     return event;
 }
+
+// What a window manager sends when the user closes the window with its close button.
+inline void xcbSendDeleteWindow(xcb_connection_t* connection, xcb_window_t window)
+{
+    xcb_client_message_event_t event = xcbClientMessage(connection, window, "WM_PROTOCOLS");
+    event.data.data32[0] = xcbAtomNamed(connection, "WM_DELETE_WINDOW");
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, false, window, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(connection);
+}

@@ -69,6 +69,7 @@ private slots:
 
 private:
     void startWithPanelOpen();
+    void tickTopmost();
 
     QTemporaryDir m_content;
     std::unique_ptr<PlayerProcess> m_player;
@@ -119,8 +120,22 @@ void TestSettingsPanel::startWithPanelOpen()
     QTRY_VERIFY_WITH_TIMEOUT(isPaused(m_player->playingStatus()), 15000);
 }
 
+// The shown page focuses its name label; Tab leads through the name field to the box.
+void TestSettingsPanel::tickTopmost()
+{
+    const SettingsPanelDriver panel(*m_player);
+    QVERIFY(panel.showCategory(1));
+    QVERIFY(panel.waitUntilSettled());
+    QVERIFY(SettingsPanelDriver::pressKeys(
+        {QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("space")}));
+    QTRY_VERIFY_WITH_TIMEOUT(isAbove(m_player->window()), 10000);
+}
+
 void TestSettingsPanel::openPanelPausesAndClosingSavesAndResumes()
 {
+    // Topmost is what the panel changes here, and only a window manager keeps a window above.
+    WindowManager windowManager;
+    QVERIFY(windowManager.waitForStarted());
     startWithPanelOpen();
     if (QTest::currentTestFailed())
         return;
@@ -128,17 +143,29 @@ void TestSettingsPanel::openPanelPausesAndClosingSavesAndResumes()
     // The bars would hide and playback resume 5000 ms after the click; the open panel keeps both.
     QTest::qWait(6000);
     QVERIFY(isPaused(m_player->playingStatus()));
+    // Nothing was changed: the row is left as it stands.
+    QCOMPARE(storedUpdateTime(), before);
 
+    tickTopmost();
+    if (QTest::currentTestFailed())
+        return;
     // Update times are stored to the second, and seconds have passed since the last save.
     QVERIFY(SettingsPanelDriver(*m_player).clickCloseButton());
-    QTRY_VERIFY_WITH_TIMEOUT(storedUpdateTime() > before, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(storedTopmost(), 5000);
+    QVERIFY(storedUpdateTime() > before);
     // The bars hide after the slide-out, and playback resumes when they are gone.
     QTRY_COMPARE_WITH_TIMEOUT(m_player->playingStatus(), Playing, 10000);
 }
 
 void TestSettingsPanel::failedSaveIsReported()
 {
+    WindowManager windowManager;
+    QVERIFY(windowManager.waitForStarted());
     startWithPanelOpen();
+    if (QTest::currentTestFailed())
+        return;
+    // The change is saved as the panel closes, while another program holds the database.
+    tickTopmost();
     if (QTest::currentTestFailed())
         return;
     {
@@ -154,8 +181,9 @@ void TestSettingsPanel::failedSaveIsReported()
     }
     QSqlDatabase::removeDatabase("holder");
     QVERIFY(m_player->log().contains("Settings: saving WID000000001 to "));
-    // The panel still closes and playback goes on.
+    // The panel still closes and playback goes on, and the change lands once the lock is gone.
     QTRY_COMPARE_WITH_TIMEOUT(m_player->playingStatus(), Playing, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(storedTopmost(), 10000);
 }
 
 // Ticking "Topmost" on the Window page puts the running window above the others at once, as
@@ -171,12 +199,9 @@ void TestSettingsPanel::topmostBoxKeepsWindowAbove()
     QVERIFY(panel.waitUntilSettled());
     QVERIFY(!isAbove(m_player->window()));
 
-    // The shown page focuses its name label; Tab leads through the name field to the box.
-    QVERIFY(panel.showCategory(1));
-    QVERIFY(panel.waitUntilSettled());
-    QVERIFY(SettingsPanelDriver::pressKeys(
-        {QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("space")}));
-    QTRY_VERIFY_WITH_TIMEOUT(isAbove(m_player->window()), 10000);
+    tickTopmost();
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(panel.clickCloseButton());
     QTRY_VERIFY_WITH_TIMEOUT(storedTopmost(), 10000);
 }

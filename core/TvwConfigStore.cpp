@@ -232,6 +232,11 @@ void TvwConfigStore::applyRow(const QVariantMap& row, QSqlDatabase db, bool forc
     const QVariantMap memory = memoryValues();
     for (const QString& column : std::as_const(taken))
         m_changes.setSynced(column, memory.value(column));
+    // A window the row gives no place to takes the default one, which is this process's to store.
+    if (taken.contains(AppConfigColumn::Windows) &&
+        !TvwWindowsSection::holdsPlace(row.value(AppConfigColumn::Windows).toByteArray())) {
+        m_changes.setSynced(AppConfigColumn::Windows, row.value(AppConfigColumn::Windows));
+    }
     if (takesNewValue(row, AppConfigColumn::Version))
         m_changes.setSynced(AppConfigColumn::Version, row.value(AppConfigColumn::Version));
 

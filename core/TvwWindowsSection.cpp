@@ -108,6 +108,13 @@ void TvwWindowsSection::apply(TvwConfig& config, const QByteArray& json)
     }
 }
 
+bool TvwWindowsSection::holdsPlace(const QByteArray& json)
+{
+    const TvwJsonSection section(json, QStringLiteral("Windows"));
+    return section.contains(Rect) &&
+           hasArea(TvwPinnedWindowInfo::rectFromJson(section.value(Rect)));
+}
+
 QRect TvwWindowsSection::defaultWindowRect()
 {
     QRect rect(0, 0, 640, 480);

@@ -31,6 +31,10 @@ public:
     // empty when the text does not parse.
     [[nodiscard]] static QVariantMap fromJson(const QByteArray& json);
 
+    // Whether the section holds a window rectangle with an area. Where it does not, apply gives
+    // the window the default rectangle, a place the row does not hold yet.
+    [[nodiscard]] static bool holdsPlace(const QByteArray& json);
+
     // 640 x 480, centred on the primary screen's available area when there is a screen.
     [[nodiscard]] static QRect defaultWindowRect();
     // "x,y widthxheight", as log lines name a window rectangle.

@@ -797,11 +797,14 @@ void TestTessaviewWindow::quickQuitKeepsStoredRectangle()
     if (afterPlaying)
         QTRY_VERIFY_WITH_TIMEOUT(m_player->playingStatus() > 0, 30000);
 
-    // The window manager's placement lands; the player's own move to its place is still held.
-    QTRY_VERIFY_WITH_TIMEOUT(m_slowWindowManager->heldCount() > 0, 10000);
-    m_slowWindowManager->releaseFirst(m_player->window());
-    QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry().topLeft(),
-                              SlowWindowManager::PlacementOffset, 5000);
+    // The window manager's placement lands, after any request the player made before its
+    // window was mapped; the player's own move to its place is still held.
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            m_slowWindowManager->releaseFirst(m_player->window());
+            return m_player->windowGeometry().topLeft() == SlowWindowManager::PlacementOffset;
+        },
+        10000));
     QVERIFY(m_player->sendQuit());
     QVERIFY(m_player->waitForExit());
     QCOMPARE(m_player->process().exitCode(), 0);

@@ -384,7 +384,6 @@ bool TvwManager::quitApp()
         return true;
     writeEndLog();
     m_bars->stopTimers();
-    m_geometry->stopFollowing();
     if (m_scheduler)
         m_scheduler->stop();
     if (const QStringList watched = m_settingsWatcher.files(); !watched.isEmpty())
@@ -393,6 +392,7 @@ bool TvwManager::quitApp()
         m_geometry->storeForQuit();
         m_config->save();
     }
+    m_geometry->stopFollowing();
     m_shutdown->run();
     return true;
 }

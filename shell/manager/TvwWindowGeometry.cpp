@@ -390,9 +390,13 @@ void TvwWindowGeometry::storeForQuit()
     if (!m_config || !window)
         return;
     const Qt::WindowState state = keptState(window->windowStates());
-    m_config->setWindowState(state);
-    if (state == Qt::WindowNoState)
-        m_config->setWindowRect(positionAndSize(window));
+    // Until the window is followed it has not taken the configured state and place; the
+    // configuration keeps them.
+    if (m_following) {
+        m_config->setWindowState(state);
+        if (state == Qt::WindowNoState && isPlacedAt(positionAndSize(window)))
+            m_config->setWindowRect(positionAndSize(window));
+    }
     if (state == Qt::WindowFullScreen)
         window->setWindowState(Qt::WindowNoState);
 }
@@ -443,6 +447,16 @@ bool TvwWindowGeometry::isLeftStateRect(const QRect& rect)
         return true;
     m_leftStateRect = QRect();
     return false;
+}
+
+bool TvwWindowGeometry::isPlacedAt(const QRect& rect)
+{
+    // The window manager's first placement, at the size the scene declares, can still be
+    // reported while the server already has the window at the stored size, or the other way
+    // round.
+    const QWindow* window = rootWindow();
+    return window && !isAwaitingStoredRect() && !isLeftStateRect(rect) &&
+           serverSize(window) == rect.size();
 }
 
 bool TvwWindowGeometry::isAwaitingStoredRect()

@@ -57,8 +57,9 @@ public:
     void changeWindowSizeAuto();
     [[nodiscard]] bool canResize(int screenState) const;
 
-    // Stores the state and, in the normal state, the rectangle for the coming save at quit;
-    // leaves full screen afterwards so the window closes at its normal size.
+    // Stores the state and, in the normal state, the rectangle for the coming save at quit,
+    // as far as the window has been followed and placed; leaves full screen afterwards so the
+    // window closes at its normal size. Called before stopFollowing.
     void storeForQuit();
 
     // Events of the root window, as the application-wide filter sees them.
@@ -72,6 +73,9 @@ private:
     // the player places the window itself.
     bool isAwaitingStoredRect();
     void endPlacementWait();
+    // True when the followed window stands at rect as the user left it: placed, past any
+    // state it left, and at that size on the X server.
+    bool isPlacedAt(const QRect& rect);
     // True while a window back in the normal state still has the rectangle of the state it
     // left; the wait ends once it has been seen elsewhere.
     bool isLeftStateRect(const QRect& rect);

@@ -85,7 +85,7 @@ void TestTessaviewFirstWindow::firstWindowIsCentredOnThePrimaryMonitor_data()
 }
 
 // The sample tool runs without a screen; the window still opens centred on the user's
-// primary monitor, and the player stores that place while it runs.
+// primary monitor, and the player stores that place while it runs and keeps it at the quit.
 void TestTessaviewFirstWindow::firstWindowIsCentredOnThePrimaryMonitor()
 {
     QFETCH(bool, samplesFirst);
@@ -109,6 +109,7 @@ void TestTessaviewFirstWindow::firstWindowIsCentredOnThePrimaryMonitor()
     QVERIFY(player.sendQuit());
     QVERIFY(player.waitForExit());
     QCOMPARE(player.process().exitCode(), 0);
+    QCOMPARE(storedWindowRect(), centred);
 }
 
 TVW_XVFB_TEST_MAIN(TestTessaviewFirstWindow)

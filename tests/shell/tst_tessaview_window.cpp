@@ -110,6 +110,8 @@ private slots:
     void stateLeftBeforeMoveKeepsNormalRectangle_data();
     void stateLeftBeforeMoveKeepsNormalRectangle();
     void pinnedWindowComesBackToItsMonitor();
+    void quickQuitKeepsStoredRectangle_data();
+    void quickQuitKeepsStoredRectangle();
 
 private:
     bool startPlayer(const QRect& rect, bool pinned = false,
@@ -756,6 +758,58 @@ void TestTessaviewWindow::pinnedWindowComesBackToItsMonitor()
     QVERIFY(XvfbServer::setMonitor(QStringLiteral("RIGHT"), Right));
     QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry(), rect, 10000);
     QCOMPARE(savedPinnedRect(), rect);
+}
+
+void TestTessaviewWindow::quickQuitKeepsStoredRectangle_data()
+{
+    QTest::addColumn<QRect>("stored");
+    QTest::addColumn<bool>("afterPlaying");
+
+    // A row with no rectangle, as the sample tool writes it: the window opens centred on the
+    // primary monitor at its default size.
+    const QRect centred((Left.width() - 640) / 2, (Left.height() - 480) / 2, 640, 480);
+    QTest::newRow("row with no rectangle, quit at the first answer") << QRect() << false;
+    QTest::newRow("row with no rectangle, quit after playing") << QRect() << true;
+    QTest::newRow("stored rectangle, quit at the first answer")
+        << QRect(100, 100, 640, 360) << false;
+    QTest::newRow("stored rectangle, quit after playing") << QRect(100, 100, 640, 360) << true;
+}
+
+// A quit soon after the start can find the window where the window manager first put it, at
+// the size the scene declares, on its way to the stored place: that is not the user's
+// rectangle, and the row keeps the one it held.
+void TestTessaviewWindow::quickQuitKeepsStoredRectangle()
+{
+    QFETCH(QRect, stored);
+    QFETCH(bool, afterPlaying);
+
+    const QRect expected =
+        stored.isEmpty() ? QRect((Left.width() - 640) / 2, (Left.height() - 480) / 2, 640, 480)
+                         : stored;
+    QVERIFY(useSlowWindowManager());
+    m_slowWindowManager->hold();
+    QVERIFY(PlayerProcess::writeSettings(MainWindow,
+                                         [&](TvwConfig& config) { config.setWindowRect(stored); }));
+    m_player = std::make_unique<PlayerProcess>();
+    m_player->start({QStringLiteral("--withoutSplashScreen")});
+    QVERIFY(m_player->waitUntilServing());
+    QVERIFY(m_player->waitForWindow());
+    if (afterPlaying)
+        QTRY_VERIFY_WITH_TIMEOUT(m_player->playingStatus() > 0, 30000);
+
+    // The window manager's placement lands, after any request the player made before its
+    // window was mapped; the player's own move to its place is still held.
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            m_slowWindowManager->releaseFirst(m_player->window());
+            return m_player->windowGeometry().topLeft() == SlowWindowManager::PlacementOffset;
+        },
+        10000));
+    QVERIFY(m_player->sendQuit());
+    QVERIFY(m_player->waitForExit());
+    QCOMPARE(m_player->process().exitCode(), 0);
+    m_player.reset();
+    QCOMPARE(savedRect(), expected);
 }
 
 TVW_XVFB_TEST_MAIN(TestTessaviewWindow)

@@ -51,6 +51,15 @@ public:
 
     void command(const QByteArray& line) { m_process.write(line + '\n'); }
 
+    // Returns once the peer's GUI thread has taken the status: a question put to it before
+    // would be answered with the one it had.
+    bool answerPlayingStatus(int status)
+    {
+        const QByteArray number = QByteArray::number(status);
+        command("status " + number);
+        return waitForLine("answering " + number);
+    }
+
     // Waits for a line on standard output.
     bool waitForLine(const QByteArray& line, int timeoutMs = 30000)
     {

@@ -306,7 +306,7 @@ void TestTvwIpcServerLimits::playingStatusDoesNotHoldOtherPeers()
     QFETCH(QString, statusReply);
     IpcPeerProcess server(m_id);
     QVERIFY(server.startAndWaitUntilServing());
-    server.command("status 7");
+    QVERIFY(server.answerPlayingStatus(7));
     server.command("hold");
     QVERIFY(server.waitForLine("stalling"));
 
@@ -327,7 +327,7 @@ void TestTvwIpcServerLimits::playingStatusDoesNotHoldOtherPeers()
     if (!answersInTime)
         server.command("release");
     QVERIFY(server.waitForLine("resumed"));
-    server.command("status 9");
+    QVERIFY(server.answerPlayingStatus(9));
     QTRY_COMPARE(request(QStringLiteral("(X)[GET_PLAYINGSTATUS]")),
                  reply("(%1)[RET_PLAYINGSTATUS]9"));
 }
@@ -429,7 +429,7 @@ void TestTvwIpcServerLimits::floodOfStatusAskersIsLoggedAsOneFlood()
 {
     IpcPeerProcess server(m_id);
     QVERIFY(server.startAndWaitUntilServing());
-    server.command("status 7");
+    QVERIFY(server.answerPlayingStatus(7));
     const QString answered = reply("(%1)[RET_PLAYINGSTATUS]7");
     const QString turnedAway = reply("(%1)[UNDEFINED]REJ");
 

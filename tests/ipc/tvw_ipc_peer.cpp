@@ -3,6 +3,7 @@
 //                                    its standard input ends, then shuts its IPC manager down
 //                                    and exits 0. Lines on standard input:
 //                                      status <n>   the playing status to answer from now on
+//                                                   ("answering <n>" once taken)
 //                                      stall <ms>   blocks the GUI thread ("stalling", then
 //                                                   "resumed" on standard output)
 //                                      hold         blocks the GUI thread as stall does, until
@@ -101,6 +102,7 @@ private:
             return;
         if (words.at(0) == "status") {
             playingStatus = words.at(1).toInt();
+            say(QByteArray("answering " + QByteArray::number(playingStatus)).constData());
         } else if (words.at(0) == "stall") {
             say("stalling");
             QThread::msleep(words.at(1).toULong());

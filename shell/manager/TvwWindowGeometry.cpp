@@ -394,8 +394,9 @@ void TvwWindowGeometry::storeForQuit()
     // configuration keeps them.
     if (m_following) {
         m_config->setWindowState(state);
-        if (state == Qt::WindowNoState && isPlacedAt(positionAndSize(window)))
-            m_config->setWindowRect(positionAndSize(window));
+        const QRect rect = positionAndSize(window);
+        if (state == Qt::WindowNoState && isPlacedAt(rect))
+            m_config->setWindowRect(rect);
     }
     if (state == Qt::WindowFullScreen)
         window->setWindowState(Qt::WindowNoState);

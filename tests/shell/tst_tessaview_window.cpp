@@ -764,15 +764,16 @@ void TestTessaviewWindow::quickQuitKeepsStoredRectangle_data()
 {
     QTest::addColumn<QRect>("stored");
     QTest::addColumn<bool>("afterPlaying");
+    QTest::addColumn<QRect>("expected");
 
     // A row with no rectangle, as the sample tool writes it: the window opens centred on the
     // primary monitor at its default size.
     const QRect centred((Left.width() - 640) / 2, (Left.height() - 480) / 2, 640, 480);
-    QTest::newRow("row with no rectangle, quit at the first answer") << QRect() << false;
-    QTest::newRow("row with no rectangle, quit after playing") << QRect() << true;
-    QTest::newRow("stored rectangle, quit at the first answer")
-        << QRect(100, 100, 640, 360) << false;
-    QTest::newRow("stored rectangle, quit after playing") << QRect(100, 100, 640, 360) << true;
+    const QRect stored(100, 100, 640, 360);
+    QTest::newRow("row with no rectangle, quit at the first answer") << QRect() << false << centred;
+    QTest::newRow("row with no rectangle, quit after playing") << QRect() << true << centred;
+    QTest::newRow("stored rectangle, quit at the first answer") << stored << false << stored;
+    QTest::newRow("stored rectangle, quit after playing") << stored << true << stored;
 }
 
 // A quit soon after the start can find the window where the window manager first put it, at
@@ -782,10 +783,8 @@ void TestTessaviewWindow::quickQuitKeepsStoredRectangle()
 {
     QFETCH(QRect, stored);
     QFETCH(bool, afterPlaying);
+    QFETCH(QRect, expected);
 
-    const QRect expected =
-        stored.isEmpty() ? QRect((Left.width() - 640) / 2, (Left.height() - 480) / 2, 640, 480)
-                         : stored;
     QVERIFY(useSlowWindowManager());
     m_slowWindowManager->hold();
     QVERIFY(PlayerProcess::writeSettings(MainWindow,

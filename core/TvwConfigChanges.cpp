@@ -63,8 +63,11 @@ QVariant TvwConfigChanges::merged(const QString& column, const QVariant& stored,
     if (!result)
         return memory;
     const QJsonObject mine = objectOf(memory).value_or(QJsonObject());
-    for (const QString& key : changedKeys(column, memory)) {
+    const QStringList keys = changedKeys(column, memory);
+    // All removals first: one of another letter case would take the value just set.
+    for (const QString& key : keys)
         removeKey(*result, key);
+    for (const QString& key : keys) {
         if (mine.contains(key))
             result->insert(key, mine.value(key));
     }

@@ -303,6 +303,8 @@ private slots:
     void rowWithoutItsTimeIsApplied();
     void saveKeepsWhatAnotherProcessWrote_data();
     void saveKeepsWhatAnotherProcessWrote();
+    void saveLeavesOneSpellingOfAKey_data();
+    void saveLeavesOneSpellingOfAKey();
 
 private:
     std::unique_ptr<TvwConfig> newConfig(const QString& id = MainId);
@@ -1002,6 +1004,69 @@ void TestTvwConfigStore::saveKeepsWhatAnotherProcessWrote()
     QCOMPARE(storedValue(path, ownStored), ownValue);
     QVERIFY(config->loadRecord(nullptr, false, false));
     QCOMPARE(valueOf(*config, otherProperty), otherValue);
+}
+
+void TestTvwConfigStore::saveLeavesOneSpellingOfAKey_data()
+{
+    using Change = ConfigChange;
+    QTest::addColumn<QString>("otherWrite");
+    QTest::addColumn<bool>("readBeforeSaving");
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("ownValue");
+
+    const QString days = QStringLiteral("Basic = json_set(Basic, '$.logretentiondays', 5)");
+    const Change keepDays([](TvwConfig& config) {
+        config.setLogRetentionDays(9);
+        return config.save();
+    });
+    QTest::newRow("a Basic key in lower case, read before the change")
+        << days << true << keepDays << "Basic"
+        << "LogRetentionDays"
+        << "9";
+    QTest::newRow("a Basic key in lower case, written after the last read")
+        << days << false << keepDays << "Basic"
+        << "LogRetentionDays"
+        << "9";
+    QTest::newRow("a window place in lower case without area, read before the move")
+        << R"(Windows = '{"rect":{"x":0,"y":0,"width":0,"height":0},"State":0}')" << true
+        << Change([](TvwConfig& config) {
+               config.setWindowRect(QRect(9, 8, 700, 500));
+               return config.saveWindowInfo();
+           })
+        << "Windows"
+        << "Rect"
+        << "{\"height\":500,\"width\":700,\"x\":9,\"y\":8}";
+}
+
+// Readers match a section's keys ignoring case: a save that changes a key written in another
+// case leaves one spelling of it, holding the new value.
+void TestTvwConfigStore::saveLeavesOneSpellingOfAKey()
+{
+    QFETCH(QString, otherWrite);
+    QFETCH(bool, readBeforeSaving);
+    QFETCH(ConfigChange, change);
+    QFETCH(QString, column);
+    QFETCH(QString, key);
+    QFETCH(QString, ownValue);
+    const QString path = m_dataDir.filePath("AppConfig.db");
+    auto config = newConfig();
+    QVERIFY(config->load());
+
+    writeFromAnotherConnection({QStringLiteral("UPDATE AppConfig_TBL SET %1").arg(otherWrite)});
+    if (readBeforeSaving)
+        QVERIFY(config->loadRecord(nullptr, false, false));
+    QVERIFY(change(*config));
+
+    const QStringList spellings = firstColumn(
+        path, QStringLiteral(
+                  "SELECT key FROM AppConfig_TBL, json_each(%1) WHERE AppConfig_TBL.Id='%2' AND "
+                  "lower(key)=lower('%3')")
+                  .arg(column, MainId, key));
+    QCOMPARE(spellings, QStringList{key});
+    QCOMPARE(storedValue(path, QStringLiteral("json_extract(%1, '$.%2')").arg(column, key)),
+             ownValue);
 }
 
 QTEST_MAIN(TestTvwConfigStore)

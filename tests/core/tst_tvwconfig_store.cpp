@@ -305,6 +305,8 @@ private slots:
     void saveKeepsWhatAnotherProcessWrote();
     void saveLeavesOneSpellingOfAKey_data();
     void saveLeavesOneSpellingOfAKey();
+    void referringSubWindowTakesMainPlaybackOfTheSameTime_data();
+    void referringSubWindowTakesMainPlaybackOfTheSameTime();
 
 private:
     std::unique_ptr<TvwConfig> newConfig(const QString& id = MainId);
@@ -1067,6 +1069,47 @@ void TestTvwConfigStore::saveLeavesOneSpellingOfAKey()
     QCOMPARE(spellings, QStringList{key});
     QCOMPARE(storedValue(path, QStringLiteral("json_extract(%1, '$.%2')").arg(column, key)),
              ownValue);
+}
+
+void TestTvwConfigStore::referringSubWindowTakesMainPlaybackOfTheSameTime_data()
+{
+    QTest::addColumn<QString>("mainWrite");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QVariant>("value");
+
+    QTest::newRow("Content") << "Content = json_set(Content, '$.Duration', 4000)"
+                             << "duration" << QVariant(4000);
+    QTest::newRow("Transition") << "Transition = json_set(Transition, '$.Duration', 1234)"
+                                << "transDuration" << QVariant(1234);
+    QTest::newRow("MotionEffect") << "MotionEffect = json_set(MotionEffect, '$.ScaleFactor', 1.5)"
+                                  << "motionEffectScalingFactor" << QVariant(1.5);
+    QTest::newRow("Others") << "Others = json_set(Others, '$.Muted', json('true'))"
+                            << "muted" << QVariant(true);
+}
+
+// A script changes the main window's playback settings without touching the row's time: a sub
+// window playing with them takes the change at its next read.
+void TestTvwConfigStore::referringSubWindowTakesMainPlaybackOfTheSameTime()
+{
+    QFETCH(QString, mainWrite);
+    QFETCH(QString, property);
+    QFETCH(QVariant, value);
+    {
+        auto main = newConfig();
+        QVERIFY(main->load());
+        QVERIFY(main->save());
+        auto firstStart = newConfig(SubId);
+        QVERIFY(firstStart->load());
+    }
+    auto sub = newConfig(SubId);
+    QVERIFY(sub->load());
+    QVERIFY(sub->referMainSettings());
+    QVERIFY(valueOf(*sub, property) != value);
+
+    writeFromAnotherConnection(
+        {QStringLiteral("UPDATE AppConfig_TBL SET %1 WHERE Id='%2'").arg(mainWrite, MainId)});
+    QVERIFY(sub->loadRecord(nullptr, false, false));
+    QCOMPARE(valueOf(*sub, property), value);
 }
 
 QTEST_MAIN(TestTvwConfigStore)

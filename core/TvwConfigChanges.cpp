@@ -48,8 +48,7 @@ QStringList TvwConfigChanges::changed(const QVariantMap& memory,
 {
     QStringList columns;
     for (const QString& column : candidates) {
-        const auto synced = m_synced.constFind(column);
-        if (synced != m_synced.cend() && synced.value() != memory.value(column))
+        if (isChanged(column, memory.value(column)))
             columns.append(column);
     }
     return columns;
@@ -64,17 +63,57 @@ QVariant TvwConfigChanges::merged(const QString& column, const QVariant& stored,
     if (!result)
         return memory;
     const QJsonObject mine = objectOf(memory).value_or(QJsonObject());
-    const QJsonObject before = objectOf(m_synced.value(column)).value_or(QJsonObject());
-    QStringList keys = mine.keys() + before.keys();
-    keys.removeDuplicates();
-    for (const QString& key : std::as_const(keys)) {
-        if (mine.value(key) == before.value(key))
-            continue;
+    const QStringList keys = changedKeys(column, memory);
+    // All removals first: one of another letter case would take the value just set.
+    for (const QString& key : keys)
         removeKey(*result, key);
+    for (const QString& key : keys) {
         if (mine.contains(key))
             result->insert(key, mine.value(key));
     }
     return QJsonDocument(*result).toJson(QJsonDocument::Compact);
+}
+
+QVariant TvwConfigChanges::loaded(const QString& column, const QVariant& stored,
+                                  const QVariant& memory) const
+{
+    return isChanged(column, memory) ? merged(column, stored, memory) : stored;
+}
+
+void TvwConfigChanges::setLoaded(const QString& column, const QVariant& before,
+                                 const QVariant& after)
+{
+    if (!isChanged(column, before)) {
+        setSynced(column, after);
+        return;
+    }
+    // A column that is no section was kept whole, and stays changed as it was.
+    if (!AppConfigColumn::sections().contains(column))
+        return;
+    const QJsonObject synced = objectOf(m_synced.value(column)).value_or(QJsonObject());
+    QJsonObject result = objectOf(after).value_or(QJsonObject());
+    for (const QString& key : changedKeys(column, before)) {
+        result.remove(key);
+        if (synced.contains(key))
+            result.insert(key, synced.value(key));
+    }
+    setSynced(column, QJsonDocument(result).toJson(QJsonDocument::Compact));
+}
+
+bool TvwConfigChanges::isChanged(const QString& column, const QVariant& memory) const
+{
+    const auto synced = m_synced.constFind(column);
+    return synced != m_synced.cend() && synced.value() != memory;
+}
+
+QStringList TvwConfigChanges::changedKeys(const QString& column, const QVariant& memory) const
+{
+    const QJsonObject mine = objectOf(memory).value_or(QJsonObject());
+    const QJsonObject before = objectOf(m_synced.value(column)).value_or(QJsonObject());
+    QStringList keys = mine.keys() + before.keys();
+    keys.removeDuplicates();
+    keys.removeIf([&](const QString& key) { return mine.value(key) == before.value(key); });
+    return keys;
 }
 
 } // namespace Tvwa

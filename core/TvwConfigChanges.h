@@ -29,7 +29,19 @@ public:
     [[nodiscard]] QVariant merged(const QString& column, const QVariant& stored,
                                   const QVariant& memory) const;
 
+    // The value a load puts into memory from the stored one: what this process changed and has
+    // not written yet stays, key by key in a section, so that the next save still writes it.
+    [[nodiscard]] QVariant loaded(const QString& column, const QVariant& stored,
+                                  const QVariant& memory) const;
+    // After a load put loaded's value into memory, which held before and now holds after:
+    // memory stands for the row, but for the changes loaded kept.
+    void setLoaded(const QString& column, const QVariant& before, const QVariant& after);
+
 private:
+    [[nodiscard]] bool isChanged(const QString& column, const QVariant& memory) const;
+    // The keys of a section whose value in memory differs from the one last synced.
+    [[nodiscard]] QStringList changedKeys(const QString& column, const QVariant& memory) const;
+
     QVariantMap m_synced;
 };
 

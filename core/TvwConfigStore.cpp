@@ -199,15 +199,17 @@ bool TvwConfigStore::loadRecord(QString* message, bool create, bool force)
 
 // Takes each column that another process changed since this one last read or wrote it,
 // whatever the row's time says: a row inserted without one, or written by a script that does
-// not set it, is applied all the same.
+// not set it, is applied all the same. What this process changed and has not saved yet stays.
 void TvwConfigStore::applyRow(const QVariantMap& row, QSqlDatabase db, bool force)
 {
     const bool sub = m_config.isSubType();
+    const QVariantMap before = memoryValues();
     QStringList taken;
     const auto take = [&](const QString& column) {
         if (!takesNewValue(row, column))
             return;
-        applyColumn(m_config, column, row.value(column));
+        applyColumn(m_config, column,
+                    m_changes.loaded(column, row.value(column), before.value(column)));
         taken.append(column);
     };
     take(AppConfigColumn::ReferMainSettings);
@@ -231,7 +233,7 @@ void TvwConfigStore::applyRow(const QVariantMap& row, QSqlDatabase db, bool forc
     // Before the upgrade, whose changes are this process's to save.
     const QVariantMap memory = memoryValues();
     for (const QString& column : std::as_const(taken))
-        m_changes.setSynced(column, memory.value(column));
+        m_changes.setLoaded(column, before.value(column), memory.value(column));
     // A window the row gives no place to takes the default one, which is this process's to store.
     if (taken.contains(AppConfigColumn::Windows) &&
         !TvwWindowsSection::holdsPlace(row.value(AppConfigColumn::Windows).toByteArray())) {

@@ -21,12 +21,16 @@ QString binding(const QString& column)
     return QStringLiteral("%1=:%1").arg(column);
 }
 
+void logFailure(const QString& operation, const QString& id, const QString& error)
+{
+    TvwLog::warning(QStringLiteral("Sub windows: %1 of %2 failed: %3").arg(operation, id, error));
+}
+
 bool execute(QSqlQuery& query, const QString& operation, const QString& id)
 {
     if (query.exec())
         return true;
-    TvwLog::warning(QStringLiteral("Sub windows: %1 of %2 failed: %3")
-                        .arg(operation, id, query.lastError().text()));
+    logFailure(operation, id, query.lastError().text());
     return false;
 }
 
@@ -35,8 +39,7 @@ bool prepare(QSqlQuery& query, const QString& statement, const QString& operatio
 {
     if (query.prepare(statement))
         return true;
-    TvwLog::warning(QStringLiteral("Sub windows: %1 of %2 failed: %3")
-                        .arg(operation, id, query.lastError().text()));
+    logFailure(operation, id, query.lastError().text());
     return false;
 }
 
@@ -206,26 +209,37 @@ bool TvwSubWindowStore::saveWindowsValue(QSqlDatabase db, const QString& id, con
     const TvwConnectionScope scope(db);
     if (!scope.isOpen())
         return false;
-    std::optional<QVariantMap> windows = windowsOf(db, id);
-    if (!windows)
-        return false;
-    // A missing key reads as the type's empty value: a null rectangle, 0 or false.
-    if (windows->value(key, QVariant(value.metaType())) == value)
-        return true;
-    windows->insert(key, value);
+    // The sub window writes its own row while it runs: a save of it between the read and the
+    // write would be written over.
+    QString error;
+    const bool saved = TvwConfigTable::inImmediateTransaction(
+        db,
+        [&] {
+            std::optional<QVariantMap> windows = windowsOf(db, id);
+            if (!windows)
+                return false;
+            // A missing key reads as the type's empty value: a null rectangle, 0 or false.
+            if (windows->value(key, QVariant(value.metaType())) == value)
+                return true;
+            windows->insert(key, value);
 
-    QSqlQuery query(db);
-    if (!prepare(query,
-                 QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                     .arg(AppConfigColumn::Table, binding(AppConfigColumn::Windows),
-                          binding(AppConfigColumn::Id)),
-                 QStringLiteral("saving the window values"), id)) {
-        return false;
-    }
-    query.bindValue(u':' + AppConfigColumn::Windows, TvwWindowsSection::toJson(*windows));
-    query.bindValue(u':' + AppConfigColumn::Id, id);
-    return execute(query, QStringLiteral("saving the window values"), id) &&
-           query.numRowsAffected() > 0;
+            QSqlQuery query(db);
+            if (!prepare(query,
+                         QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                             .arg(AppConfigColumn::Table, binding(AppConfigColumn::Windows),
+                                  binding(AppConfigColumn::Id)),
+                         QStringLiteral("saving the window values"), id)) {
+                return false;
+            }
+            query.bindValue(u':' + AppConfigColumn::Windows, TvwWindowsSection::toJson(*windows));
+            query.bindValue(u':' + AppConfigColumn::Id, id);
+            return execute(query, QStringLiteral("saving the window values"), id) &&
+                   query.numRowsAffected() > 0;
+        },
+        &error);
+    if (!error.isEmpty())
+        logFailure(QStringLiteral("saving the window values"), id, error);
+    return saved;
 }
 
 bool TvwSubWindowStore::deleteRow(QSqlDatabase db, const QString& id)

@@ -303,6 +303,10 @@ private slots:
     void rowWithoutItsTimeIsApplied();
     void saveKeepsWhatAnotherProcessWrote_data();
     void saveKeepsWhatAnotherProcessWrote();
+    void saveLeavesOneSpellingOfAKey_data();
+    void saveLeavesOneSpellingOfAKey();
+    void referringSubWindowTakesMainPlaybackOfTheSameTime_data();
+    void referringSubWindowTakesMainPlaybackOfTheSameTime();
 
 private:
     std::unique_ptr<TvwConfig> newConfig(const QString& id = MainId);
@@ -877,92 +881,235 @@ void TestTvwConfigStore::rowWithoutItsTimeIsApplied()
 void TestTvwConfigStore::saveKeepsWhatAnotherProcessWrote_data()
 {
     using Change = ConfigChange;
+    QTest::addColumn<Change>("change");
     QTest::addColumn<QString>("otherWrite");
+    QTest::addColumn<bool>("readBeforeSaving");
+    QTest::addColumn<Change>("save");
     QTest::addColumn<QString>("otherStored");
     QTest::addColumn<QString>("otherProperty");
     QTest::addColumn<QVariant>("otherValue");
-    QTest::addColumn<Change>("change");
     QTest::addColumn<QString>("ownStored");
     QTest::addColumn<QString>("ownValue");
 
+    const QString rowTime = QStringLiteral(", UpdateTime='2030-01-01 00:00:00.000'");
     const QString days = QStringLiteral("Basic = json_set(Basic, '$.LogRetentionDays', 7)");
     const QString daysStored = QStringLiteral("json_extract(Basic, '$.LogRetentionDays')");
-    const auto moved = [](TvwConfig& config) { config.setWindowRect(QRect(9, 8, 700, 500)); };
+    const QString topmost =
+        QStringLiteral("Windows = json_set(Windows, '$.Topmost', json('true'))");
+    const QString topmostStored = QStringLiteral("json_extract(Windows, '$.Topmost')");
     const QString rectX = QStringLiteral("json_extract(Windows, '$.Rect.x')");
+    const Change nothing([](TvwConfig&) { return true; });
+    const Change move([](TvwConfig& config) {
+        config.setWindowRect(QRect(9, 8, 700, 500));
+        return true;
+    });
+    const Change shuffle([](TvwConfig& config) {
+        config.setShufflePlayback(true);
+        return true;
+    });
+    const Change name([](TvwConfig& config) {
+        config.setName(QStringLiteral("Lobby"));
+        return true;
+    });
+    const Change saveAll([](TvwConfig& config) { return config.save(); });
+    const Change saveWindow([](TvwConfig& config) { return config.saveWindowInfo(); });
+    const Change saveName([](TvwConfig& config) { return config.saveWindowName(); });
 
     // Nothing of this process goes out: the row's time stays the other process's.
     QTest::newRow("full save with nothing changed, as the settings panel loads")
-        << days << daysStored << "logRetentionDays" << QVariant(7)
-        << Change([](TvwConfig& config) { return config.save(); }) << "UpdateTime"
+        << nothing << days + rowTime << false << saveAll << daysStored << "logRetentionDays"
+        << QVariant(7) << "UpdateTime"
         << "2030-01-01 00:00:00.000";
     QTest::newRow("full save after a move, as at quit")
-        << days << daysStored << "logRetentionDays" << QVariant(7)
-        << Change([moved](TvwConfig& config) {
-               moved(config);
-               return config.save();
-           })
-        << rectX << "9";
+        << move << days + rowTime << false << saveAll << daysStored << "logRetentionDays"
+        << QVariant(7) << rectX << "9";
     QTest::newRow("full save of another key of the same section")
-        << days << daysStored << "logRetentionDays" << QVariant(7) << Change([](TvwConfig& config) {
-               config.setShufflePlayback(true);
-               return config.save();
-           })
-        << "json_extract(Basic, '$.ShufflePlayback')"
+        << shuffle << days + rowTime << false << saveAll << daysStored << "logRetentionDays"
+        << QVariant(7) << "json_extract(Basic, '$.ShufflePlayback')"
         << "1";
     QTest::newRow("window place saved, another key of its section written")
-        << "Windows = json_set(Windows, '$.Topmost', json('true'))"
-        << "json_extract(Windows, '$.Topmost')"
-        << "topmost" << QVariant(true) << Change([moved](TvwConfig& config) {
-               moved(config);
-               return config.saveWindowInfo();
-           })
-        << rectX << "9";
+        << move << topmost + rowTime << false << saveWindow << topmostStored << "topmost"
+        << QVariant(true) << rectX << "9";
     QTest::newRow("full save, the name written")
-        << "Name = 'Remote'"
-        << "Name"
-        << "name" << QVariant(QStringLiteral("Remote")) << Change([](TvwConfig& config) {
+        << Change([](TvwConfig& config) {
                config.setDuration(7000);
-               return config.save();
+               return true;
            })
-        << "json_extract(Content, '$.Duration')"
+        << "Name = 'Remote'" + rowTime << false << saveAll << "Name"
+        << "name" << QVariant(QStringLiteral("Remote")) << "json_extract(Content, '$.Duration')"
         << "7000";
     QTest::newRow("name saved, the playback written")
-        << "Content = json_set(Content, '$.Duration', 2000)"
+        << name << "Content = json_set(Content, '$.Duration', 2000)" + rowTime << false << saveName
         << "json_extract(Content, '$.Duration')"
-        << "duration" << QVariant(2000) << Change([](TvwConfig& config) {
-               config.setName(QStringLiteral("Lobby"));
-               return config.saveWindowName();
+        << "duration" << QVariant(2000) << "Name"
+        << "Lobby";
+
+    // The user's change is not saved yet when the row is read again: the read keeps it.
+    QTest::newRow("window place, another key of its section written, read")
+        << move << topmost << true << saveWindow << topmostStored << "topmost" << QVariant(true)
+        << rectX << "9";
+    QTest::newRow("window place, another key of its section written with the row's time, read")
+        << move << topmost + rowTime << true << saveWindow << topmostStored << "topmost"
+        << QVariant(true) << rectX << "9";
+    QTest::newRow("window place, its own key written too, read")
+        << move << "Windows = json_set(Windows, '$.Rect.x', 444, '$.Topmost', json('true'))" << true
+        << saveWindow << topmostStored << "topmost" << QVariant(true) << rectX << "9";
+    QTest::newRow("window state, another key of its section written, read")
+        << Change([](TvwConfig& config) {
+               config.setWindowState(Qt::WindowMaximized);
+               return true;
            })
-        << "Name"
+        << topmost << true << saveWindow << topmostStored << "topmost" << QVariant(true)
+        << "json_extract(Windows, '$.State')" << QString::number(Qt::WindowMaximized);
+    QTest::newRow("another section, another key of it written, read")
+        << shuffle << days << true << saveAll << daysStored << "logRetentionDays" << QVariant(7)
+        << "json_extract(Basic, '$.ShufflePlayback')"
+        << "1";
+    QTest::newRow("window place, another section written, read")
+        << move << "Content = json_set(Content, '$.Duration', 2000)" << true << saveWindow
+        << "json_extract(Content, '$.Duration')"
+        << "duration" << QVariant(2000) << rectX << "9";
+    QTest::newRow("name, written by the other process too, read")
+        << name << "Name = 'Remote', " + days << true << saveName << daysStored
+        << "logRetentionDays" << QVariant(7) << "Name"
         << "Lobby";
 }
 
-// Another process writes the row after this one read it and before it saves, with no reload
-// between: the save puts back nothing of it, the user's change lands, and the next reload
-// brings the other process's value into memory.
+// Another process writes the row after the user changed a setting and before it is saved,
+// with or without a read of the row between: the save puts back nothing of the other
+// process's, the user's change lands, and memory holds both.
 void TestTvwConfigStore::saveKeepsWhatAnotherProcessWrote()
 {
+    QFETCH(ConfigChange, change);
     QFETCH(QString, otherWrite);
+    QFETCH(bool, readBeforeSaving);
+    QFETCH(ConfigChange, save);
     QFETCH(QString, otherStored);
     QFETCH(QString, otherProperty);
     QFETCH(QVariant, otherValue);
-    QFETCH(ConfigChange, change);
     QFETCH(QString, ownStored);
     QFETCH(QString, ownValue);
     const QString path = m_dataDir.filePath("AppConfig.db");
     auto config = newConfig();
     QVERIFY(config->load());
 
-    writeFromAnotherConnection({QStringLiteral("UPDATE AppConfig_TBL SET %1, "
-                                               "UpdateTime='2030-01-01 00:00:00.000'")
-                                    .arg(otherWrite)});
-    const QString written = storedValue(path, otherStored);
     QVERIFY(change(*config));
+    writeFromAnotherConnection({QStringLiteral("UPDATE AppConfig_TBL SET %1").arg(otherWrite)});
+    const QString written = storedValue(path, otherStored);
+    if (readBeforeSaving) {
+        QVERIFY(config->loadRecord(nullptr, false, false));
+        QCOMPARE(valueOf(*config, otherProperty), otherValue);
+    }
+    QVERIFY(save(*config));
 
     QCOMPARE(storedValue(path, otherStored), written);
     QCOMPARE(storedValue(path, ownStored), ownValue);
     QVERIFY(config->loadRecord(nullptr, false, false));
     QCOMPARE(valueOf(*config, otherProperty), otherValue);
+}
+
+void TestTvwConfigStore::saveLeavesOneSpellingOfAKey_data()
+{
+    using Change = ConfigChange;
+    QTest::addColumn<QString>("otherWrite");
+    QTest::addColumn<bool>("readBeforeSaving");
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("ownValue");
+
+    const QString days = QStringLiteral("Basic = json_set(Basic, '$.logretentiondays', 5)");
+    const Change keepDays([](TvwConfig& config) {
+        config.setLogRetentionDays(9);
+        return config.save();
+    });
+    QTest::newRow("a Basic key in lower case, read before the change")
+        << days << true << keepDays << "Basic"
+        << "LogRetentionDays"
+        << "9";
+    QTest::newRow("a Basic key in lower case, written after the last read")
+        << days << false << keepDays << "Basic"
+        << "LogRetentionDays"
+        << "9";
+    QTest::newRow("a window place in lower case without area, read before the move")
+        << R"(Windows = '{"rect":{"x":0,"y":0,"width":0,"height":0},"State":0}')" << true
+        << Change([](TvwConfig& config) {
+               config.setWindowRect(QRect(9, 8, 700, 500));
+               return config.saveWindowInfo();
+           })
+        << "Windows"
+        << "Rect"
+        << "{\"height\":500,\"width\":700,\"x\":9,\"y\":8}";
+}
+
+// Readers match a section's keys ignoring case: a save that changes a key written in another
+// case leaves one spelling of it, holding the new value.
+void TestTvwConfigStore::saveLeavesOneSpellingOfAKey()
+{
+    QFETCH(QString, otherWrite);
+    QFETCH(bool, readBeforeSaving);
+    QFETCH(ConfigChange, change);
+    QFETCH(QString, column);
+    QFETCH(QString, key);
+    QFETCH(QString, ownValue);
+    const QString path = m_dataDir.filePath("AppConfig.db");
+    auto config = newConfig();
+    QVERIFY(config->load());
+
+    writeFromAnotherConnection({QStringLiteral("UPDATE AppConfig_TBL SET %1").arg(otherWrite)});
+    if (readBeforeSaving)
+        QVERIFY(config->loadRecord(nullptr, false, false));
+    QVERIFY(change(*config));
+
+    const QStringList spellings = firstColumn(
+        path, QStringLiteral(
+                  "SELECT key FROM AppConfig_TBL, json_each(%1) WHERE AppConfig_TBL.Id='%2' AND "
+                  "lower(key)=lower('%3')")
+                  .arg(column, MainId, key));
+    QCOMPARE(spellings, QStringList{key});
+    QCOMPARE(storedValue(path, QStringLiteral("json_extract(%1, '$.%2')").arg(column, key)),
+             ownValue);
+}
+
+void TestTvwConfigStore::referringSubWindowTakesMainPlaybackOfTheSameTime_data()
+{
+    QTest::addColumn<QString>("mainWrite");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QVariant>("value");
+
+    QTest::newRow("Content") << "Content = json_set(Content, '$.Duration', 4000)"
+                             << "duration" << QVariant(4000);
+    QTest::newRow("Transition") << "Transition = json_set(Transition, '$.Duration', 1234)"
+                                << "transDuration" << QVariant(1234);
+    QTest::newRow("MotionEffect") << "MotionEffect = json_set(MotionEffect, '$.ScaleFactor', 1.5)"
+                                  << "motionEffectScalingFactor" << QVariant(1.5);
+    QTest::newRow("Others") << "Others = json_set(Others, '$.Muted', json('true'))"
+                            << "muted" << QVariant(true);
+}
+
+// A script changes the main window's playback settings without touching the row's time: a sub
+// window playing with them takes the change at its next read.
+void TestTvwConfigStore::referringSubWindowTakesMainPlaybackOfTheSameTime()
+{
+    QFETCH(QString, mainWrite);
+    QFETCH(QString, property);
+    QFETCH(QVariant, value);
+    {
+        auto main = newConfig();
+        QVERIFY(main->load());
+        QVERIFY(main->save());
+        auto firstStart = newConfig(SubId);
+        QVERIFY(firstStart->load());
+    }
+    auto sub = newConfig(SubId);
+    QVERIFY(sub->load());
+    QVERIFY(sub->referMainSettings());
+    QVERIFY(valueOf(*sub, property) != value);
+
+    writeFromAnotherConnection(
+        {QStringLiteral("UPDATE AppConfig_TBL SET %1 WHERE Id='%2'").arg(mainWrite, MainId)});
+    QVERIFY(sub->loadRecord(nullptr, false, false));
+    QCOMPARE(valueOf(*sub, property), value);
 }
 
 QTEST_MAIN(TestTvwConfigStore)

@@ -154,6 +154,15 @@ public:
 
     [[nodiscard]] bool isHeld() const { return m_held; }
 
+    // Writes under the lock and lets go of it, as the holder's own save ends.
+    bool writeAndRelease(const QString& statement)
+    {
+        QSqlQuery query(QSqlDatabase::database(Name, false));
+        const bool written = m_held && query.exec(statement) && query.exec("COMMIT");
+        m_held = m_held && !written;
+        return written;
+    }
+
 private:
     static inline const QString Name = QStringLiteral("lock holder");
     bool m_held = false;
@@ -221,6 +230,8 @@ private slots:
     void startWritesNothingOfItsOwn();
     void anotherProgramsChangeOutlivesThePlayer_data();
     void anotherProgramsChangeOutlivesThePlayer();
+    void moveOutlivesAnotherProgramsWriteOfItsSection_data();
+    void moveOutlivesAnotherProgramsWriteOfItsSection();
 
 private:
     bool startPlayer(const QStringList& arguments = {});
@@ -542,6 +553,62 @@ void TestTessaviewStore::anotherProgramsChangeOutlivesThePlayer()
 
     QCOMPARE(storedValue(OtherProgramsValue), QStringLiteral("7"));
     QCOMPARE(savedRect(), MovedRect);
+}
+
+void TestTessaviewStore::moveOutlivesAnotherProgramsWriteOfItsSection_data()
+{
+    QTest::addColumn<QString>("rowTime");
+    QTest::addColumn<bool>("whileLocked");
+
+    QTest::newRow("another key of the window's section") << QString() << false;
+    QTest::newRow("another key of the window's section, with the row's time")
+        << QStringLiteral(", UpdateTime = '2030-01-01 00:00:00.000'") << false;
+    QTest::newRow("written by the program that held the file while the move was saved")
+        << QString() << true;
+}
+
+// A peer moves the window and, before the move is saved, another program sets another key of
+// the window's section: the window stays where it was sent, and the row keeps both.
+void TestTessaviewStore::moveOutlivesAnotherProgramsWriteOfItsSection()
+{
+    QFETCH(QString, rowTime);
+    QFETCH(bool, whileLocked);
+    QVERIFY(startPlayer());
+    QVERIFY(m_player->waitForSteadyGeometry(StartRect, 10000));
+    // Past the saves of the start.
+    QTRY_VERIFY_WITH_TIMEOUT(contentStarts(m_player->log()).size() >= 1, 30000);
+
+    const QList<std::pair<QRect, bool>> rounds = {{MovedRect, true},
+                                                  {QRect(300, 200, 800, 500), false}};
+    for (const auto& [rect, topmost] : rounds) {
+        const QString write = QStringLiteral("UPDATE AppConfig_TBL SET Windows = json_set(Windows, "
+                                             "'$.Topmost', json('%1'))%2")
+                                  .arg(topmost ? "true" : "false", rowTime);
+        std::unique_ptr<DatabaseLock> lock;
+        if (whileLocked) {
+            lock = std::make_unique<DatabaseLock>();
+            QVERIFY(lock->isHeld());
+        }
+        const qsizetype failures = linesWith(m_player->log(), saveFailedLine()).size();
+        const QString argument = QStringLiteral("%1,%2,%3,%4")
+                                     .arg(rect.x())
+                                     .arg(rect.y())
+                                     .arg(rect.width())
+                                     .arg(rect.height());
+        QCOMPARE(m_player->ask(QStringLiteral("SET_RECT"), argument),
+                 QStringLiteral("(WID000000001)[RES_RECT]ACT"));
+        if (lock) {
+            QTRY_VERIFY_WITH_TIMEOUT(linesWith(m_player->log(), saveFailedLine()).size() > failures,
+                                     20000);
+            QVERIFY(lock->writeAndRelease(write));
+        } else {
+            QVERIFY(writeAsAnotherProgram(write));
+        }
+        QVERIFY(m_player->waitForSteadyGeometry(rect, 10000));
+        QTRY_COMPARE_WITH_TIMEOUT(savedRect(), rect, 10000);
+        QCOMPARE(storedValue(QStringLiteral("json_extract(Windows, '$.Topmost')")),
+                 topmost ? QStringLiteral("1") : QStringLiteral("0"));
+    }
 }
 
 TVW_XVFB_TEST_MAIN(TestTessaviewStore)

@@ -6,11 +6,16 @@
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QTest>
+#include <QThread>
 
 #include <memory>
+
+#include <dlfcn.h>
 
 using namespace Tvwa;
 
@@ -49,6 +54,71 @@ bool writeFromAnotherProcess(const QString& databasePath, const QString& stateme
     return QProcess::execute(QStringLiteral(TVW_ROW_WRITER), {databasePath, statement}) == 0;
 }
 
+// Makes the open connection call handler, instead of sleeping, each time it finds the file
+// locked by another; it tries again when handler returns non-zero. Reaches SQLite through the
+// library the driver loaded, whose headers the build need not have.
+bool setBusyHandler(const QSqlDatabase& db, int (*handler)(void*, int), void* argument)
+{
+    using SetBusyHandler = int (*)(void*, int (*)(void*, int), void*);
+    void* library = dlopen("libsqlite3.so.0", RTLD_LAZY | RTLD_NOLOAD);
+    if (!library)
+        return false;
+    const auto set = reinterpret_cast<SetBusyHandler>(dlsym(library, "sqlite3_busy_handler"));
+    const QVariant handle = db.driver()->handle();
+    void* connection = handle.isValid() ? *static_cast<void* const*>(handle.constData()) : nullptr;
+    const bool done = set && connection && set(connection, handler, argument) == 0;
+    dlclose(library);
+    return done;
+}
+
+// A sub window saving its own row from a connection of its own: the write is made and the row
+// locked at once, and committed when commit is released.
+class SubWindowSave
+{
+public:
+    SubWindowSave(const QString& path, const QString& statement)
+        : m_writer(QThread::create([this, path, statement] {
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Name);
+                db.setDatabaseName(path);
+                QSqlQuery query(db);
+                m_written = db.open() && query.exec(QStringLiteral("BEGIN IMMEDIATE")) &&
+                            query.exec(statement);
+                m_writing.release();
+                m_commit.acquire();
+                m_committed = m_written && query.exec(QStringLiteral("COMMIT"));
+            }
+            QSqlDatabase::removeDatabase(Name);
+        }))
+    {
+        m_writer->start();
+        m_writing.acquire();
+    }
+    ~SubWindowSave() { commit(); }
+    SubWindowSave(const SubWindowSave&) = delete;
+    SubWindowSave& operator=(const SubWindowSave&) = delete;
+
+    [[nodiscard]] bool isWritten() const { return m_written; }
+
+    // Commits and waits until it is done; true when the write landed.
+    bool commit()
+    {
+        if (!m_writer->isFinished()) {
+            m_commit.release();
+            m_writer->wait();
+        }
+        return m_committed;
+    }
+
+private:
+    static inline const QString Name = QStringLiteral("sub window");
+    QSemaphore m_writing;
+    QSemaphore m_commit;
+    bool m_written = false;
+    bool m_committed = false;
+    const std::unique_ptr<QThread> m_writer;
+};
+
 } // namespace
 
 class TestTvwWindowManager : public QObject
@@ -71,6 +141,7 @@ private slots:
     void messages();
     void saveNameOfUnknownRowFails();
     void saveRectWritesOnlyWindowValue();
+    void saveRectKeepsASaveTheSubWindowMakesMeanwhile();
     void deleteRemovesRowAndListEntry();
     void deleteAfterStopWithoutMonitor_data();
     void deleteAfterStopWithoutMonitor();
@@ -329,6 +400,38 @@ void TestTvwWindowManager::saveRectWritesOnlyWindowValue()
     QCOMPARE(pinnedWindow.value("MonitorRect").toObject().value("width").toInt(), 1920);
     QCOMPARE(m_fixture->column(id, QStringLiteral("UpdateTime")).toString(),
              QStringLiteral("2026-01-02 03:04:05.006"));
+}
+
+// The sub window saves its row while the manager stores its rectangle: the manager waits for
+// that save to end before it reads the section, so the save stays.
+void TestTvwWindowManager::saveRectKeepsASaveTheSubWindowMakesMeanwhile()
+{
+    auto manager = newManager();
+    QVERIFY(load(*manager, 2));
+    QVERIFY(manager->subWindowItemModel()->setDataById(Lobby, QRect(1, 2, 640, 480), 261));
+    QVERIFY(!m_fixture->windows(Lobby).value("Topmost").value<QJsonValue>().toBool());
+
+    SubWindowSave save(m_fixture->databasePath(),
+                       QStringLiteral("UPDATE AppConfig_TBL SET Windows = json_set(Windows, "
+                                      "'$.Topmost', json('true')) WHERE Id='%1'")
+                           .arg(Lobby));
+    QVERIFY(save.isWritten());
+    QSqlDatabase db = TvwDatabase::database();
+    QVERIFY(db.open());
+    // The first time the manager finds the row locked, the sub window's save ends.
+    QVERIFY(setBusyHandler(
+        db,
+        [](void* save, int) {
+            static_cast<SubWindowSave*>(save)->commit();
+            return 1;
+        },
+        &save));
+
+    QVERIFY(manager->saveSubWindowRect(Lobby));
+    QVERIFY(save.commit());
+    const QVariantMap windows = m_fixture->windows(Lobby);
+    QCOMPARE(windows.value("Rect").toRect(), QRect(1, 2, 640, 480));
+    QVERIFY(windows.value("Topmost").value<QJsonValue>().toBool());
 }
 
 void TestTvwWindowManager::deleteRemovesRowAndListEntry()

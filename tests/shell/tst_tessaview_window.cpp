@@ -532,7 +532,13 @@ void TestTessaviewWindow::rectSentAtFirstAnswerSurvivesKill()
     QCOMPARE(startPlayerAndAskAtOnce(QRect(100, 100, 640, 360), QStringLiteral("SET_RECT"),
                                      QStringLiteral("2000,120,800,450")),
              QStringLiteral("(WID000000001)[RES_RECT]ACT"));
-    QTRY_COMPARE_WITH_TIMEOUT(savedRect(), sent, 20000);
+    // A status answer asked for after the request shows the player has taken the request in.
+    // The wait for the window manager's placement, after which the rectangle would be saved
+    // too, begins no earlier and lasts ten seconds: the row must hold the rectangle, and the
+    // player is killed, well before it ends.
+    QVERIFY(QTest::qWaitFor([&] { return m_player->playingStatus() >= 0; }, 30000));
+    QVERIFY2(QTest::qWaitFor([&] { return savedRect() == sent; }, 7000),
+             "the rectangle was not saved soon after it was taken in");
 
     QVERIFY(restartPlayerAfterKill());
     if (movesHeld)

@@ -118,10 +118,12 @@ bool TvwWindowsSection::holdsPlace(const QByteArray& json)
 QRect TvwWindowsSection::defaultWindowRect()
 {
     QRect rect(0, 0, 640, 480);
+    // The primary monitor need not start at the desktop's origin, nor its free area at the
+    // monitor's corner.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QSize available = screen->availableSize();
-        rect.moveTo((available.width() - rect.width()) / 2,
-                    (available.height() - rect.height()) / 2);
+        const QRect available = screen->availableGeometry();
+        rect.moveTo(available.x() + (available.width() - rect.width()) / 2,
+                    available.y() + (available.height() - rect.height()) / 2);
     }
     return rect;
 }

@@ -1,3 +1,4 @@
+#include "DockPanel.h"
 #include "PlayerProcess.h"
 #include "SettingsPanelDriver.h"
 #include "WindowManager.h"
@@ -10,9 +11,6 @@
 #include <QTest>
 
 #include <csignal>
-
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
 
 using namespace Tvwa;
 
@@ -154,67 +152,6 @@ private:
 
 Q_DECLARE_METATYPE(Handle)
 
-// A dock window that reserves its strip of the screen, as a desktop's task bar does.
-class DockPanel
-{
-public:
-    explicit DockPanel(const QRect& rect)
-        : m_display(XOpenDisplay(nullptr))
-    {
-        if (!m_display)
-            return;
-        const Window root = DefaultRootWindow(m_display);
-        m_window = XCreateSimpleWindow(m_display, root, rect.x(), rect.y(), rect.width(),
-                                       rect.height(), 0, 0, 0x404040);
-        const Atom dock = XInternAtom(m_display, "_NET_WM_WINDOW_TYPE_DOCK", False);
-        XChangeProperty(m_display, m_window, XInternAtom(m_display, "_NET_WM_WINDOW_TYPE", False),
-                        XA_ATOM, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(&dock),
-                        1);
-        // left, right, top, bottom, then the start and end of each along its edge
-        const long strut[12] = {0, 0, 0, rect.height(), 0,           0, 0,
-                                0, 0, 0, rect.left(),   rect.right()};
-        XChangeProperty(m_display, m_window, XInternAtom(m_display, "_NET_WM_STRUT_PARTIAL", False),
-                        XA_CARDINAL, 32, PropModeReplace,
-                        reinterpret_cast<const unsigned char*>(strut), 12);
-        XMapWindow(m_display, m_window);
-        XFlush(m_display);
-    }
-    ~DockPanel()
-    {
-        if (!m_display)
-            return;
-        XDestroyWindow(m_display, m_window);
-        XCloseDisplay(m_display);
-    }
-    DockPanel(const DockPanel&) = delete;
-    DockPanel& operator=(const DockPanel&) = delete;
-
-    // The height of the desktop's work area as the window manager announces it.
-    [[nodiscard]] long workAreaHeight() const
-    {
-        if (!m_display)
-            return -1;
-        Atom type = None;
-        int format = 0;
-        unsigned long count = 0;
-        unsigned long remaining = 0;
-        unsigned char* data = nullptr;
-        long height = -1;
-        if (XGetWindowProperty(m_display, DefaultRootWindow(m_display),
-                               XInternAtom(m_display, "_NET_WORKAREA", False), 0, 4, False,
-                               XA_CARDINAL, &type, &format, &count, &remaining, &data) == Success &&
-            data && count == 4)
-            height = reinterpret_cast<const long*>(data)[3];
-        if (data)
-            XFree(data);
-        return height;
-    }
-
-private:
-    Display* m_display = nullptr;
-    Window m_window = 0;
-};
-
 // Dragging the player window by its top bar with a task bar on the screen.
 class TestTessaviewDrag : public QObject
 {
@@ -232,8 +169,8 @@ void TestTessaviewDrag::windowStaysPutWhileCursorIsOnTaskBar()
 {
     WindowManager windowManager;
     QVERIFY(windowManager.waitForStarted());
-    const DockPanel panel(PanelRect);
-    QTRY_COMPARE_WITH_TIMEOUT(panel.workAreaHeight(), 1040L, 10000);
+    const DockPanel panel(PanelRect, DockPanel::Edge::Bottom);
+    QTRY_COMPARE_WITH_TIMEOUT(panel.workArea().height(), 1040, 10000);
 
     PlayerProcess::clearData();
     const QRect start(200, 300, 640, 360);

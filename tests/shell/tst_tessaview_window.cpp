@@ -88,6 +88,8 @@ private slots:
     void rectangleBeyondScreensIsBroughtIn();
     void moveIsSavedAfterItEnds();
     void moveIsSavedAcrossClockStepBack();
+    void moveJustBeforeQuitIsSaved_data();
+    void moveJustBeforeQuitIsSaved();
     void maximiseKeepsNormalRectangle();
     void fullScreenKeepsNormalRectangle();
     void followsWindowManagerStates_data();
@@ -337,6 +339,51 @@ void TestTessaviewWindow::moveIsSavedAcrossClockStepBack()
     QTRY_COMPARE_WITH_TIMEOUT(savedRect(), QRect(300, 250, 640, 360), 5000);
 }
 
+void TestTessaviewWindow::moveJustBeforeQuitIsSaved_data()
+{
+    QTest::addColumn<bool>("byWindowManager");
+
+    QTest::newRow("placed over the socket, QUIT at once") << false;
+    QTest::newRow("moved by the window manager, closed by it at once") << true;
+}
+
+// A move made just before the player quits, well inside the delay of the save that follows
+// moves, is saved by the quit.
+void TestTessaviewWindow::moveJustBeforeQuitIsSaved()
+{
+    QFETCH(bool, byWindowManager);
+
+    const QRect start(100, 100, 640, 360);
+    const QRect moved(300, 250, 640, 360);
+    // openbox moves its frame and tells the player later; the test's window manager moves the
+    // player's window itself, so the server's notice of the move reaches the player before
+    // anything the test sends once it has seen the move.
+    if (byWindowManager)
+        QVERIFY(useSlowWindowManager());
+    QVERIFY(startPlayer(start));
+    QVERIFY(m_player->waitForSteadyGeometry(start, 10000));
+
+    if (byWindowManager) {
+        QVERIFY(PlayerProcess::runTool(QStringLiteral("xdotool"),
+                                       {QStringLiteral("windowmove"),
+                                        QString::number(m_player->window()),
+                                        QString::number(moved.x()), QString::number(moved.y())}));
+        QVERIFY(QTest::qWaitFor([&] { return m_player->windowGeometry() == moved; }, 5000));
+        // The close follows the move in the player's stream of X events, so the player has
+        // taken the move in when it quits; a QUIT over the socket could overtake it.
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcbSendDeleteWindow(x11->connection(), m_player->window());
+    } else {
+        QCOMPARE(m_player->ask(QStringLiteral("SET_RECT"), QStringLiteral("300,250,640,360")),
+                 QStringLiteral("(WID000000001)[RES_RECT]ACT"));
+        QVERIFY(m_player->sendQuit());
+    }
+    QVERIFY(m_player->waitForExit());
+    QCOMPARE(m_player->process().exitCode(), 0);
+    m_player.reset();
+    QCOMPARE(savedRect(), moved);
+}
+
 void TestTessaviewWindow::maximiseKeepsNormalRectangle()
 {
     const QRect rect(200, 200, 640, 360);
@@ -532,7 +579,13 @@ void TestTessaviewWindow::rectSentAtFirstAnswerSurvivesKill()
     QCOMPARE(startPlayerAndAskAtOnce(QRect(100, 100, 640, 360), QStringLiteral("SET_RECT"),
                                      QStringLiteral("2000,120,800,450")),
              QStringLiteral("(WID000000001)[RES_RECT]ACT"));
-    QTRY_COMPARE_WITH_TIMEOUT(savedRect(), sent, 20000);
+    // A status answer asked for after the request shows the player has taken the request in.
+    // The wait for the window manager's placement, after which the rectangle would be saved
+    // too, begins no earlier and lasts ten seconds: the row must hold the rectangle, and the
+    // player is killed, well before it ends.
+    QVERIFY(QTest::qWaitFor([&] { return m_player->playingStatus() >= 0; }, 30000));
+    QVERIFY2(QTest::qWaitFor([&] { return savedRect() == sent; }, 7000),
+             "the rectangle was not saved soon after it was taken in");
 
     QVERIFY(restartPlayerAfterKill());
     if (movesHeld)

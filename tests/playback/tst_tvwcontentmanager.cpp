@@ -37,6 +37,8 @@ private slots:
     void holdsBlankItemForItsOwnTime();
     void timesItems_data();
     void timesItems();
+    void leavesPreloadToItsTimeOnStaleReports_data();
+    void leavesPreloadToItsTimeOnStaleReports();
     void switchesVideoAtItsEndOnceNextIsReady();
     void switchesVideoThatEndsBeforeNextIsReady();
     void switchesOnceOnRepeatedVideoEnd();
@@ -56,6 +58,7 @@ private slots:
     void keepsRequestsMadeWhileResuming();
     void restartsAfterStop();
     void appliesFolderChangeAtOnceWhilePlaying();
+    void appliesTwoQuickFolderChangesAtOnce();
     void defersFolderChangeWhilePaused();
     void switchesFolderOnScheduleEntryChange();
     void skipsFailingItems();
@@ -265,6 +268,47 @@ void TestTvwContentManager::timesItems()
     QTRY_VERIFY_WITH_TIMEOUT(hasEvent("next z.jpg"), WaitLimit);
     m_screen->settle();
     QCOMPARE(m_timers->lastInterval("nextItem"), changeDelay);
+}
+
+void TestTvwContentManager::leavesPreloadToItsTimeOnStaleReports_data()
+{
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<bool>("forPlayingItem");
+
+    QTest::newRow("late next-item report for the playing item") << "next" << true;
+    QTest::newRow("next-item report for a node never asked for") << "next" << false;
+    QTest::newRow("late current-item report for the playing item") << "current" << true;
+    QTest::newRow("current-item report for a node never asked for") << "current" << false;
+}
+
+// The screen answers a request late or twice: such a report must not bring the next item's
+// preparation forward, which with a long display time would hold an item ready for hours.
+void TestTvwContentManager::leavesPreloadToItsTimeOnStaleReports()
+{
+    QFETCH(QString, report);
+    QFETCH(bool, forPlayingItem);
+    addFiles(contentPath(), {"a.jpg", "z.jpg"});
+    startAndPlay("a.jpg");
+    QCOMPARE(m_timers->lastInterval("preload"), 5000);
+    const qsizetype armings = m_timers->armings().size();
+
+    const ScreenManagerDouble::Node node =
+        forPlayingItem ? m_screen->current() : TvwMediaInfo::create();
+    if (report == "next")
+        emit m_screen->nextMediaItemChanged(node, false);
+    else
+        emit m_screen->currentMediaItemChanged(node);
+    m_screen->settle();
+    QCOMPARE(m_timers->armings().size(), armings);
+
+    m_timers->advance(4999);
+    m_screen->settle();
+    QVERIFY(!hasEvent("create z.jpg"));
+    m_timers->advance(1);
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent("next z.jpg"), WaitLimit);
+    m_screen->settle();
+    m_timers->advance(m_timers->lastInterval("nextItem"));
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent("started z.jpg"), WaitLimit);
 }
 
 // Plays an 8000 ms video whose end decides, until the still after it is ready.
@@ -651,6 +695,23 @@ void TestTvwContentManager::appliesFolderChangeAtOnceWhilePlaying()
     m_config->setDataDirPath(QDir::toNativeSeparators(otherPath() + "/"));
     m_screen->settle();
     QVERIFY(m_screen->events().isEmpty());
+}
+
+// The second change comes before the screen has created the first folder's item: the item of
+// the latest folder replaces the playing one at once, as after a single change.
+void TestTvwContentManager::appliesTwoQuickFolderChangesAtOnce()
+{
+    addFiles(contentPath(), {"a.jpg", "z.jpg"});
+    addFiles(otherPath(), {"b.jpg"});
+    QVERIFY(QDir(m_dir->path()).mkdir("third"));
+    addFiles(m_dir->filePath("third"), {"c.jpg"});
+    startAndPlay("a.jpg");
+
+    m_config->setDataDirPath(otherPath());
+    m_config->setDataDirPath(m_dir->filePath("third"));
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent("started ../third/c.jpg"), WaitLimit);
+    m_screen->settle();
+    QCOMPARE(m_screen->currentLabel(), "../third/c.jpg");
 }
 
 void TestTvwContentManager::defersFolderChangeWhilePaused()

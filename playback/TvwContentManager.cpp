@@ -298,18 +298,18 @@ void TvwContentManager::onMediaItemCreated(const Node& mediaInfo, bool immediatr
             startPreloadTimer(0);
         return;
     }
-    m_nextCreatedNode = m_preloadingNode;
-    m_preloadingNode.reset();
+    // A folder change may have asked for another node meanwhile: that one keeps its own way.
+    m_nextCreatedNode = mediaInfo;
+    if (mediaInfo == m_preloadingNode)
+        m_preloadingNode.reset();
     emit requestChangeNextMediaItem(mediaInfo, false, immediatry);
 }
 
 void TvwContentManager::onNextMediaItemChanged(const Node& mediaInfo, bool immediatry)
 {
-    if (!m_nextCreatedNode || m_nextCreatedNode != mediaInfo) {
-        if (!isPreparing())
-            startPreloadTimer(0);
+    // The answer to a request that a later one replaced, whose own answer goes on.
+    if (!m_nextCreatedNode || m_nextCreatedNode != mediaInfo)
         return;
-    }
     m_nextReadyNode = m_nextCreatedNode;
     m_nextCreatedNode.reset();
 

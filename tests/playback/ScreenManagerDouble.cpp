@@ -147,12 +147,15 @@ void ScreenManagerDouble::createMediaItem(const Node& node, bool noSignal, bool,
 void ScreenManagerDouble::changeNextMediaItem(const Node& node, bool noSignal, bool immediatry)
 {
     record("next", node);
-    if (!m_new || (m_new == node && m_newFailed))
+    if (!node)
         return;
+    // Like the screen, the item is made again when a later creation has taken its slot.
     if (m_new != node)
         createMediaItem(node, true, false, false);
-    m_next = m_new;
-    m_new.reset();
+    // A failed item is not promoted: its failure is reported instead.
+    if (m_newFailed)
+        return;
+    m_next = std::exchange(m_new, {});
     if (!noSignal)
         emit nextMediaItemChanged(node, immediatry);
 }

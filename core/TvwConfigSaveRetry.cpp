@@ -41,6 +41,13 @@ TvwConfigSaveRetry::Saves coveredBy(Save save)
     return all;
 }
 
+// SQLite's text for a file another connection holds locked: the one failure that waiting
+// clears up.
+bool isBusy(const QString& failure)
+{
+    return failure.contains(QLatin1String("database is locked"));
+}
+
 } // namespace
 
 TvwConfigSaveRetry::TvwConfigSaveRetry(Write write, Target target, QObject* parent)
@@ -60,7 +67,7 @@ bool TvwConfigSaveRetry::save(Save save, QString* message)
         return true;
     }
     m_lastFailure = failure;
-    if (!isPending()) {
+    if (!isPending() && (m_deadline.isForever() || isBusy(failure))) {
         const QString plan =
             m_deadline.isForever()
                 ? QStringLiteral("The change is kept and saved again every %1 s until it lands.")
@@ -84,10 +91,14 @@ void TvwConfigSaveRetry::endBy(QDeadlineTimer deadline)
     m_deadline = deadline;
     if (!isPending())
         return;
-    TvwLog::warning(QStringLiteral("Settings: saving %1 (%2) is tried again for at most %3 s while "
-                                   "the window ends.")
-                        .arg(m_target(), pendingNames(), QString::number(secondsLeft())));
-    scheduleRetry();
+    if (isBusy(m_lastFailure)) {
+        TvwLog::warning(
+            QStringLiteral("Settings: saving %1 (%2) is tried again for at most %3 s while the "
+                           "window ends.")
+                .arg(m_target(), pendingNames(), QString::number(secondsLeft())));
+    }
+    // What failed may land now; the end waits for this try at least.
+    m_timer.start(0);
 }
 
 void TvwConfigSaveRetry::retry()
@@ -104,7 +115,8 @@ void TvwConfigSaveRetry::retry()
     }
     if (!isPending())
         return;
-    if (m_deadline.hasExpired())
+    // While the window ends, only another program's lock is worth waiting for.
+    if (!m_deadline.isForever() && (m_deadline.hasExpired() || !isBusy(m_lastFailure)))
         dropPending();
     else
         scheduleRetry();

@@ -13,7 +13,8 @@ namespace Tvwa {
 // Keeps trying the saves of one configuration that failed, for example while another process
 // holds the database locked, until each lands: the user's change is never dropped while the
 // process runs. Each try writes what memory holds then. A run of failures is logged once, and so
-// is its end. Once the process ends, the tries go on until a deadline only.
+// is its end. Once the process ends, the tries go on until a deadline only, and only while
+// another program holds the database locked.
 class TvwConfigSaveRetry : public QObject
 {
     Q_OBJECT
@@ -40,8 +41,9 @@ public:
 
     // Writes the save now; when it fails, it is tried again until it lands.
     bool save(Save save, QString* message);
-    // The process is ending: a save is tried again until deadline only, and one that has not
-    // landed by then is logged as not saved and dropped.
+    // The process is ending: a save held back by another program's lock is tried again until
+    // deadline only; one that has not landed by then, or that failed otherwise, is logged as not
+    // saved and dropped.
     void endBy(QDeadlineTimer deadline);
 
     [[nodiscard]] bool isPending() const { return m_pending != Saves(); }

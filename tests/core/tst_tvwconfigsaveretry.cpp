@@ -20,6 +20,7 @@ const QString Locked = QStringLiteral("database is locked");
 struct Database
 {
     bool free = false;
+    QString failure = Locked;
     QHash<Save, int> tries;
 };
 
@@ -29,7 +30,7 @@ std::unique_ptr<TvwConfigSaveRetry> retryOn(Database& database)
         [&database](Save save, QString* message) {
             ++database.tries[save];
             if (!database.free && message)
-                *message = Locked;
+                *message = database.failure;
             return database.free;
         },
         [] { return Target; }, nullptr);
@@ -57,6 +58,7 @@ private slots:
     void cleanup();
     void endingKeepsTryingUntilTheSaveLands_data();
     void endingKeepsTryingUntilTheSaveLands();
+    void endingDropsWhatHasNotLandedByTheDeadline_data();
     void endingDropsWhatHasNotLandedByTheDeadline();
     void fullSaveThatLandsEndsThePartialOnes();
 
@@ -122,17 +124,33 @@ void TestTvwConfigSaveRetry::endingKeepsTryingUntilTheSaveLands()
              qPrintable(ending.last()));
 }
 
-// The lock outlasts the deadline: the retries stop and the log says plainly that the change
-// was not saved.
+void TestTvwConfigSaveRetry::endingDropsWhatHasNotLandedByTheDeadline_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<int>("deadlineMs");
+    QTest::addColumn<bool>("triedUntilTheDeadline");
+
+    QTest::newRow("the lock outlasts the deadline") << Locked << 1000 << true;
+    // Far beyond the wait for the drop: nothing waits for it.
+    QTest::newRow("a failure waiting does not clear")
+        << QStringLiteral("Unable to open the database: not a regular file") << 600000 << false;
+}
+
+// The retries stop, and the log says plainly that the change was not saved, having promised
+// tries only for a lock.
 void TestTvwConfigSaveRetry::endingDropsWhatHasNotLandedByTheDeadline()
 {
+    QFETCH(QString, failure);
+    QFETCH(int, deadlineMs);
+    QFETCH(bool, triedUntilTheDeadline);
     Database database;
+    database.failure = failure;
     const auto retry = retryOn(database);
     QSignalSpy settled(retry.get(), &TvwConfigSaveRetry::settled);
     QVERIFY(!retry->save(Save::WindowName, nullptr));
     QVERIFY(!retry->save(Save::All, nullptr));
 
-    retry->endBy(QDeadlineTimer(1000));
+    retry->endBy(QDeadlineTimer(deadlineMs));
     QVERIFY(settled.wait(10000));
     QVERIFY(!retry->isPending());
     const int tries = database.tries.value(Save::All);
@@ -141,8 +159,10 @@ void TestTvwConfigSaveRetry::endingDropsWhatHasNotLandedByTheDeadline()
     QVERIFY2(lines.last().contains(
                  QStringLiteral("[Critical]\tSettings: saving %1 (all settings, window name) "
                                 "failed until the window ended: %2. The change was not saved.")
-                     .arg(Target, Locked)),
+                     .arg(Target, failure)),
              qPrintable(lines.join(u'\n')));
+    QCOMPARE(lines.filter(QStringLiteral("while the window ends")).size(),
+             triedUntilTheDeadline ? 1 : 0);
 }
 
 // A full save writes every column the partial ones do: once it lands, they have landed too.

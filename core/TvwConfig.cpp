@@ -705,6 +705,11 @@ bool TvwConfig::saveWindowInfo()
     return saveWindowInfo(nullptr);
 }
 
+TvwConfigSaveRetry& TvwConfig::saveRetry() const
+{
+    return m_store->saveRetry();
+}
+
 QString TvwConfig::pathToNative(const QString& path)
 {
     return QDir::toNativeSeparators(TvwCommon::localPathFromUrl(path));

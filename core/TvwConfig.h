@@ -19,6 +19,7 @@
 
 namespace Tvwa {
 
+class TvwConfigSaveRetry;
 class TvwConfigStore;
 
 // Every setting of one player window, mirroring one row of the settings table. Setters store
@@ -373,6 +374,8 @@ public:
 
     // Reads this window's row; an unchanged database file is not read again unless forced.
     bool loadRecord(QString* message, bool create, bool force);
+    // The saves that failed and are tried again; the end of the process bounds them.
+    [[nodiscard]] TvwConfigSaveRetry& saveRetry() const;
 
     // Player entries of this user's autostart folder.
     [[nodiscard]] static QStringList startupShortcuts();

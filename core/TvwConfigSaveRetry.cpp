@@ -2,23 +2,50 @@
 
 #include "TvwLog.h"
 
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
+
 namespace Tvwa {
 
 namespace {
 
-QString saveName(TvwConfigSaveRetry::Save save)
+using Save = TvwConfigSaveRetry::Save;
+
+constexpr std::array EverySave{Save::All, Save::WindowInfo, Save::WindowName, Save::AutoStart};
+
+QString saveName(Save save)
 {
     switch (save) {
-    case TvwConfigSaveRetry::Save::All:
+    case Save::All:
         return QStringLiteral("all settings");
-    case TvwConfigSaveRetry::Save::WindowInfo:
+    case Save::WindowInfo:
         return QStringLiteral("window place");
-    case TvwConfigSaveRetry::Save::WindowName:
+    case Save::WindowName:
         return QStringLiteral("window name");
-    case TvwConfigSaveRetry::Save::AutoStart:
+    case Save::AutoStart:
         return QStringLiteral("auto start");
     }
     return {};
+}
+
+// A full save writes every column the others write.
+TvwConfigSaveRetry::Saves coveredBy(Save save)
+{
+    if (save != Save::All)
+        return save;
+    TvwConfigSaveRetry::Saves all;
+    for (const Save each : EverySave)
+        all |= each;
+    return all;
+}
+
+// SQLite's text for a file another connection holds locked: the one failure that waiting
+// clears up.
+bool isBusy(const QString& failure)
+{
+    return failure.contains(QLatin1String("database is locked"));
 }
 
 } // namespace
@@ -28,7 +55,6 @@ TvwConfigSaveRetry::TvwConfigSaveRetry(Write write, Target target, QObject* pare
     , m_write(std::move(write))
     , m_target(std::move(target))
 {
-    m_timer.setInterval(IntervalMs);
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &TvwConfigSaveRetry::retry);
 }
@@ -40,43 +66,110 @@ bool TvwConfigSaveRetry::save(Save save, QString* message)
         landed(save);
         return true;
     }
-    if (!isPending()) {
-        TvwLog::warning(QStringLiteral("Settings: saving %1 failed (%2): %3. The change is kept "
-                                       "and saved again every %4 s until it lands.")
-                            .arg(m_target(), saveName(save), failure)
-                            .arg(IntervalMs / 1000));
+    m_lastFailure = failure;
+    if (!isPending() && (m_deadline.isForever() || isBusy(failure))) {
+        const QString plan =
+            m_deadline.isForever()
+                ? QStringLiteral("The change is kept and saved again every %1 s until it lands.")
+                      .arg(IntervalMs / 1000)
+                : QStringLiteral("The change is tried again for at most %1 s while the window "
+                                 "ends.")
+                      .arg(secondsLeft());
+        TvwLog::warning(QStringLiteral("Settings: saving %1 failed (%2): %3. %4")
+                            .arg(m_target(), saveName(save), failure, plan));
     }
     m_pending |= save;
     if (!m_timer.isActive())
-        m_timer.start();
+        scheduleRetry();
     if (message)
         *message = failure;
     return false;
 }
 
+void TvwConfigSaveRetry::endBy(QDeadlineTimer deadline)
+{
+    m_deadline = deadline;
+    if (!isPending())
+        return;
+    if (isBusy(m_lastFailure)) {
+        TvwLog::warning(
+            QStringLiteral("Settings: saving %1 (%2) is tried again for at most %3 s while the "
+                           "window ends.")
+                .arg(m_target(), pendingNames(), QString::number(secondsLeft())));
+    }
+    // What failed may land now; the end waits for this try at least.
+    m_timer.start(0);
+}
+
 void TvwConfigSaveRetry::retry()
 {
     ++m_retries;
-    for (const Save save : {Save::All, Save::WindowInfo, Save::WindowName, Save::AutoStart}) {
-        if (m_pending.testFlag(save) && m_write(save, nullptr))
+    for (const Save save : EverySave) {
+        if (!m_pending.testFlag(save))
+            continue;
+        QString failure;
+        if (m_write(save, &failure))
             landed(save);
+        else
+            m_lastFailure = failure;
     }
-    if (isPending())
-        m_timer.start();
+    if (!isPending())
+        return;
+    // While the window ends, only another program's lock is worth waiting for.
+    if (!m_deadline.isForever() && (m_deadline.hasExpired() || !isBusy(m_lastFailure)))
+        dropPending();
+    else
+        scheduleRetry();
 }
 
 void TvwConfigSaveRetry::landed(Save save)
 {
-    if (!m_pending.testFlag(save))
+    const TvwConfigSaveRetry::Saves covered = coveredBy(save);
+    if (!(m_pending & covered))
         return;
-    m_pending &= ~Saves(save);
+    m_pending &= ~covered;
     if (isPending())
         return;
     m_timer.stop();
     TvwLog::notice(QStringLiteral("Settings: saving %1 landed after %2 retries.")
-                       .arg(m_target())
-                       .arg(m_retries));
+                       .arg(m_target(), QString::number(m_retries)));
     m_retries = 0;
+    emit settled();
+}
+
+void TvwConfigSaveRetry::scheduleRetry()
+{
+    // The last try comes at the deadline.
+    m_timer.start(m_deadline.isForever()
+                      ? IntervalMs
+                      : int(std::min<qint64>(EndingIntervalMs, m_deadline.remainingTime())));
+}
+
+void TvwConfigSaveRetry::dropPending()
+{
+    m_timer.stop();
+    TvwLog::append(TvwLog::Critical,
+                   QStringLiteral("Settings: saving %1 (%2) failed until the window ended: %3. "
+                                  "The change was not saved.")
+                       .arg(m_target(), pendingNames(), m_lastFailure));
+    m_pending = {};
+    m_retries = 0;
+    emit settled();
+}
+
+QString TvwConfigSaveRetry::pendingNames() const
+{
+    QStringList names;
+    for (const Save save : EverySave) {
+        if (m_pending.testFlag(save))
+            names.append(saveName(save));
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+qint64 TvwConfigSaveRetry::secondsLeft() const
+{
+    return (m_deadline.remainingTime() + 999) / 1000;
 }
 
 } // namespace Tvwa

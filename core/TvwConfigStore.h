@@ -29,6 +29,7 @@ public:
     bool saveWindowInfo(QString* message);
     bool saveWindowName();
     bool saveAutoStart();
+    [[nodiscard]] TvwConfigSaveRetry& saveRetry() const { return *m_retry; }
 
 private:
     using Save = TvwConfigSaveRetry::Save;

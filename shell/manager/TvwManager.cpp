@@ -98,6 +98,7 @@ void TvwManager::setConfig(TvwConfig* config)
     m_bars->setConfig(config);
     if (!config)
         return;
+    m_shutdown->setSaveRetry(&config->saveRetry());
     setContextProperty(m_engine, config, QStringLiteral("appconfig"));
     if (config->hideCursor())
         m_cursor.hide();

@@ -1,17 +1,19 @@
 #include "TvwShutdownChain.h"
 
+#include "TvwConfigSaveRetry.h"
 #include "TvwIpcManager.h"
 #include "TvwLog.h"
 #include "TvwScreenManager.h"
 #include "TvwWindowManager.h"
 
+#include <QDeadlineTimer>
 #include <QDebug>
 
 namespace Tvwa {
 
 namespace {
 
-enum Step { ScreenStep = 1, IpcStep, WindowStep, LogStep };
+enum Step { ScreenStep = 1, IpcStep, WindowStep, SaveStep, LogStep };
 
 } // namespace
 
@@ -37,11 +39,21 @@ void TvwShutdownChain::setWindowManager(TvwWindowManager* manager)
     connect(manager, &TvwWindowManager::finished, this, &TvwShutdownChain::onWindowManagerFinished);
 }
 
+void TvwShutdownChain::setSaveRetry(TvwConfigSaveRetry* retry)
+{
+    if (m_saveRetry)
+        disconnect(m_saveRetry, nullptr, this, nullptr);
+    m_saveRetry = retry;
+    connect(retry, &TvwConfigSaveRetry::settled, this, &TvwShutdownChain::onSavesSettled);
+}
+
 bool TvwShutdownChain::begin()
 {
     if (m_state != State::Idle)
         return false;
     m_state = State::Running;
+    if (m_saveRetry)
+        m_saveRetry->endBy(QDeadlineTimer(SaveWaitMs));
     return true;
 }
 
@@ -86,6 +98,17 @@ void TvwShutdownChain::onWindowManagerFinished()
     if (m_step != WindowStep)
         return;
     qDebug() << "TvwManager::onWindowManagerFinished()";
+    m_step = SaveStep;
+    // The log writer stops after the saves, so that what became of the change is on record.
+    if (m_saveRetry && m_saveRetry->isPending())
+        return;
+    onSavesSettled();
+}
+
+void TvwShutdownChain::onSavesSettled()
+{
+    if (m_step != SaveStep)
+        return;
     m_step = LogStep;
     finish();
 }

@@ -105,6 +105,18 @@ bool PlayerProcess::readSettings(const QString& windowId,
     return true;
 }
 
+QString PlayerProcess::databasePath()
+{
+    return dataDir() + QStringLiteral("/AppConfig.db");
+}
+
+QRect PlayerProcess::savedRectOf(const QString& windowId)
+{
+    QRect rect;
+    readSettings(windowId, [&](const TvwConfig& config) { rect = config.windowRect(); });
+    return rect;
+}
+
 QString PlayerProcess::stillFolder(const QString& name, const QColor& colour)
 {
     const QString folder = QDir::home().filePath(name);

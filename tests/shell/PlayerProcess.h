@@ -40,6 +40,9 @@ public:
                               const std::function<void(Tvwa::TvwConfig&)>& change);
     static bool readSettings(const QString& windowId,
                              const std::function<void(const Tvwa::TvwConfig&)>& read);
+    [[nodiscard]] static QString databasePath();
+    // The rectangle the window's settings row holds.
+    [[nodiscard]] static QRect savedRectOf(const QString& windowId);
 
     // A content folder in the test's home holding one still of the colour.
     static QString stillFolder(const QString& name, const QColor& colour);

@@ -11,6 +11,10 @@
 //   saves <folder>  load the settings of the folder, print "ready", then save them again and
 //                   again with the next number as the window name, printing each number
 //                   once saved, until killed
+//   lock <file> [<statement>]
+//                   take the SQLite database file exclusively and run the statement in that
+//                   transaction, print "locked" or "refused", hold the file until stdin closes,
+//                   then commit
 //   <anything else> append the working folder and every argument, one per line,
 //                   to the file named by TVW_CHILD_RECORD, then exit
 #include "TvwConfig.h"
@@ -22,6 +26,8 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QThread>
 
 #include <cstdio>
@@ -95,6 +101,23 @@ int saves(const QString& folder)
     }
 }
 
+int lock(const QString& file, const QString& statement)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+        db.setDatabaseName(file);
+        const bool locked = db.open() && QSqlQuery(db).exec(QStringLiteral("BEGIN EXCLUSIVE")) &&
+                            (statement.isEmpty() || QSqlQuery(db).exec(statement));
+        say(locked ? "locked" : "refused");
+        waitForStdinToClose();
+        if (locked)
+            QSqlQuery(db).exec(QStringLiteral("COMMIT"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -124,6 +147,8 @@ int main(int argc, char** argv)
         waitForStdinToClose();
         return 0;
     }
+    if (mode == "lock" && argc > 2)
+        return lock(QFile::decodeName(argv[2]), argc > 3 ? QString::fromUtf8(argv[3]) : QString());
     if (mode == "hold" && argc > 3) {
         const QString key = QString::fromLocal8Bit(argv[2]);
         Tvwa::TvwProcessClaim claim(key);

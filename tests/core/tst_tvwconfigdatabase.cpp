@@ -706,7 +706,6 @@ void TestTvwConfigDatabase::numberBeyondItsFieldIsBounded_data()
     QTest::addColumn<QString>("warning");
 
     constexpr double IntMax = std::numeric_limits<int>::max();
-    constexpr double IntMin = std::numeric_limits<int>::min();
     const auto beyond = [](const char* field, const char* stored, double used) {
         return QStringLiteral("Settings: %1 %2 is beyond its range; %3 is used.")
             .arg(QLatin1StringView(field), QLatin1StringView(stored))
@@ -723,8 +722,14 @@ void TestTvwConfigDatabase::numberBeyondItsFieldIsBounded_data()
 
     add("Content.Duration 9.2e18 takes int's largest", "Content", "Duration", "9.2e18", IntMax,
         beyond("Content.Duration", "9.2e+18", IntMax));
-    add("Content.Duration -9.2e18 takes int's smallest", "Content", "Duration", "-9.2e18", IntMin,
-        beyond("Content.Duration", "-9.2e+18", IntMin));
+    // The settings page offers 0.1 s at the least.
+    add("Content.Duration -9.2e18 takes the shortest", "Content", "Duration", "-9.2e18", 100,
+        beyond("Content.Duration", "-9.2e+18", 100));
+    add("Content.Duration -5 takes the shortest", "Content", "Duration", "-5", 100,
+        beyond("Content.Duration", "-5", 100));
+    add("Content.Duration 0.5 takes the shortest", "Content", "Duration", "0.5", 100,
+        beyond("Content.Duration", "0.5", 100));
+    add("Content.Duration at the shortest is kept", "Content", "Duration", "100", 100, QString());
     add("Content.Duration \"abc\" takes the default", "Content", "Duration", R"("abc")", 5000,
         notANumber("Content.Duration", "5000"));
     add("Content.Duration null takes the default", "Content", "Duration", "null", 5000,

@@ -755,6 +755,11 @@ void TestTvwConfigDatabase::numberBeyondItsFieldIsBounded_data()
     add("MotionEffect.Direction -1 takes the first direction", "MotionEffect", "Direction", "-1",
         MotionEffect::Direction_Center,
         beyond("MotionEffect.Direction", "-1", MotionEffect::Direction_Center));
+    add("MotionEffect.Direction random is kept", "MotionEffect", "Direction", "16",
+        MotionEffect::Direction_Random, QString());
+    add("MotionEffect.Direction 17 takes random", "MotionEffect", "Direction", "17",
+        MotionEffect::Direction_Random,
+        beyond("MotionEffect.Direction", "17", MotionEffect::Direction_Random));
     add("MotionEffect.ResizeType 2^31 takes the last type", "MotionEffect", "ResizeType",
         "2147483648", MotionEffect::Resize_Random,
         beyond("MotionEffect.ResizeType", "2147483648", MotionEffect::Resize_Random));

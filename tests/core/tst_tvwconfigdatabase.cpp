@@ -179,8 +179,8 @@ class TestTvwConfigDatabase : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void init();
+    void cleanup();
 
     void createTablesGivesSchema();
     void createTablesAddsTheMissingIndex();
@@ -230,12 +230,6 @@ void TestTvwConfigDatabase::initTestCase()
     TvwCom::setWindowId(QStringLiteral("WID000000001"));
     m_global = std::make_unique<TvwConfig>();
     m_global->setConfigDirPath(m_dir.path());
-    TvwLog::start();
-}
-
-void TestTvwConfigDatabase::cleanupTestCase()
-{
-    TvwLog::stop();
 }
 
 QStringList TestTvwConfigDatabase::warningsLoggedBy(const std::function<void()>& action)
@@ -268,11 +262,19 @@ QStringList TestTvwConfigDatabase::warningsLoggedBy(const std::function<void()>&
     return warnings;
 }
 
+// The writer's thread echoes each line to the debug output, which Qt Test's message handler
+// must not see once the row that wrote it has ended: it runs within one row only.
 void TestTvwConfigDatabase::init()
 {
+    TvwLog::start();
     TvwDatabase::database().close();
     QFile::remove(m_path);
     QVERIFY(TvwConfigTable::createTables());
+}
+
+void TestTvwConfigDatabase::cleanup()
+{
+    TvwLog::stop();
 }
 
 void TestTvwConfigDatabase::createTablesGivesSchema()

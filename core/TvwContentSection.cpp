@@ -19,6 +19,8 @@ const QString ExtractingDurationEmbededInName = QStringLiteral("ExtractingDurati
 
 // What a value that is not a number gives: a new window's settings.
 constexpr int DefaultDuration = 5000;
+// The shortest the settings page offers (0.1 s): it would raise anything shorter unannounced.
+constexpr int ShortestDuration = 100;
 
 } // namespace
 
@@ -39,7 +41,7 @@ void TvwContentSection::apply(TvwConfig& config, const QByteArray& json)
     if (!section.isValid())
         return;
     if (section.contains(Duration))
-        config.setDuration(section.integer(Duration, DefaultDuration));
+        config.setDuration(section.integer(Duration, DefaultDuration, ShortestDuration));
     if (section.contains(DurationIncrementOnePerTenSec))
         config.setDurationIncrementOnePerTenSec(
             section.value(DurationIncrementOnePerTenSec).toBool(false));

@@ -458,13 +458,21 @@ void AppMain::showMessageBoxOnCloseButtonClicked()
     QMessageBox box(this);
     box.setWindowTitle(tr("Tessaview Process Monitor"));
     box.setText(tr("\"Process Monitor\" does not quit even if you click the close button."));
-    QString how = tr("To quit, select \"Quit\" from the menu.");
+    const QString quit = tr("To quit, select \"Quit\" from the menu.");
     // Without a tray icon nothing on the desktop leads back to the window.
-    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
-        const QString program = QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
-        how += u'\n' + tr("To show the window again, run \"%1 -sw\".").arg(program);
+    if (QSystemTrayIcon::isSystemTrayAvailable()) {
+        box.setInformativeText(quit);
+    } else {
+        const QString command = QDir::toNativeSeparators(QCoreApplication::applicationFilePath()) +
+                                QStringLiteral(" -sw");
+        // The command is a paragraph that never wraps: a break at its hyphen or space would
+        // hand whoever copies it a broken command.
+        box.setInformativeText(
+            QStringLiteral("<div>%1</div><div>%2</div><div style=\"white-space: pre\">%3</div>")
+                .arg(quit.toHtmlEscaped(),
+                     tr("To show the window again, run this command:").toHtmlEscaped(),
+                     command.toHtmlEscaped()));
     }
-    box.setInformativeText(how);
     auto* checkBox = new QCheckBox(tr("Prevent it from being displayed next time."));
     connect(checkBox, &QCheckBox::toggled, this,
             [](bool checked) { Config::setSuppressMessageOnWindowClosed(checked); });

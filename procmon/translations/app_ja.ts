@@ -143,8 +143,8 @@
         <translation>設定を %1 に保存できません。</translation>
     </message>
     <message>
-        <source>To show the window again, run &quot;%1 -sw&quot;.</source>
-        <translation>ウィンドウを再び表示するには、「%1 -sw」を実行してください。</translation>
+        <source>To show the window again, run this command:</source>
+        <translation>ウィンドウを再び表示するには、次のコマンドを実行してください：</translation>
     </message>
 </context>
 <context>

@@ -179,8 +179,8 @@ class TestTvwConfigDatabase : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void init();
+    void cleanup();
 
     void createTablesGivesSchema();
     void createTablesAddsTheMissingIndex();
@@ -230,12 +230,6 @@ void TestTvwConfigDatabase::initTestCase()
     TvwCom::setWindowId(QStringLiteral("WID000000001"));
     m_global = std::make_unique<TvwConfig>();
     m_global->setConfigDirPath(m_dir.path());
-    TvwLog::start();
-}
-
-void TestTvwConfigDatabase::cleanupTestCase()
-{
-    TvwLog::stop();
 }
 
 QStringList TestTvwConfigDatabase::warningsLoggedBy(const std::function<void()>& action)
@@ -268,11 +262,19 @@ QStringList TestTvwConfigDatabase::warningsLoggedBy(const std::function<void()>&
     return warnings;
 }
 
+// The writer's thread echoes each line to the debug output, which Qt Test's message handler
+// must not see once the row that wrote it has ended: it runs within one row only.
 void TestTvwConfigDatabase::init()
 {
+    TvwLog::start();
     TvwDatabase::database().close();
     QFile::remove(m_path);
     QVERIFY(TvwConfigTable::createTables());
+}
+
+void TestTvwConfigDatabase::cleanup()
+{
+    TvwLog::stop();
 }
 
 void TestTvwConfigDatabase::createTablesGivesSchema()
@@ -706,7 +708,6 @@ void TestTvwConfigDatabase::numberBeyondItsFieldIsBounded_data()
     QTest::addColumn<QString>("warning");
 
     constexpr double IntMax = std::numeric_limits<int>::max();
-    constexpr double IntMin = std::numeric_limits<int>::min();
     const auto beyond = [](const char* field, const char* stored, double used) {
         return QStringLiteral("Settings: %1 %2 is beyond its range; %3 is used.")
             .arg(QLatin1StringView(field), QLatin1StringView(stored))
@@ -723,8 +724,14 @@ void TestTvwConfigDatabase::numberBeyondItsFieldIsBounded_data()
 
     add("Content.Duration 9.2e18 takes int's largest", "Content", "Duration", "9.2e18", IntMax,
         beyond("Content.Duration", "9.2e+18", IntMax));
-    add("Content.Duration -9.2e18 takes int's smallest", "Content", "Duration", "-9.2e18", IntMin,
-        beyond("Content.Duration", "-9.2e+18", IntMin));
+    // The settings page offers 0.1 s at the least.
+    add("Content.Duration -9.2e18 takes the shortest", "Content", "Duration", "-9.2e18", 100,
+        beyond("Content.Duration", "-9.2e+18", 100));
+    add("Content.Duration -5 takes the shortest", "Content", "Duration", "-5", 100,
+        beyond("Content.Duration", "-5", 100));
+    add("Content.Duration 0.5 takes the shortest", "Content", "Duration", "0.5", 100,
+        beyond("Content.Duration", "0.5", 100));
+    add("Content.Duration at the shortest is kept", "Content", "Duration", "100", 100, QString());
     add("Content.Duration \"abc\" takes the default", "Content", "Duration", R"("abc")", 5000,
         notANumber("Content.Duration", "5000"));
     add("Content.Duration null takes the default", "Content", "Duration", "null", 5000,
@@ -750,6 +757,11 @@ void TestTvwConfigDatabase::numberBeyondItsFieldIsBounded_data()
     add("MotionEffect.Direction -1 takes the first direction", "MotionEffect", "Direction", "-1",
         MotionEffect::Direction_Center,
         beyond("MotionEffect.Direction", "-1", MotionEffect::Direction_Center));
+    add("MotionEffect.Direction random is kept", "MotionEffect", "Direction", "16",
+        MotionEffect::Direction_Random, QString());
+    add("MotionEffect.Direction 17 takes random", "MotionEffect", "Direction", "17",
+        MotionEffect::Direction_Random,
+        beyond("MotionEffect.Direction", "17", MotionEffect::Direction_Random));
     add("MotionEffect.ResizeType 2^31 takes the last type", "MotionEffect", "ResizeType",
         "2147483648", MotionEffect::Resize_Random,
         beyond("MotionEffect.ResizeType", "2147483648", MotionEffect::Resize_Random));

@@ -2,6 +2,7 @@
 
 #include "CMediaPlayer.h"
 #include "TvwAbstractTransitionItem.h"
+#include "TvwMediaInfo.h"
 #include "TvwScreenManager.h"
 #include "TvwVideoItem.h"
 #include "XvfbTestMain.h"
@@ -165,33 +166,105 @@ QColor centreOf(const QImage& image)
     return image.pixelColor(image.width() / 2, image.height() / 2);
 }
 
-// The colours of the frames a player delivers while one video item holds it.
-class DeliveredFrames : public QObject
+// Follows the starts of one clip until a start plays to the end of its media: the colours of
+// the frames its player delivers while the clip holds it, and the first frame that lies
+// earlier in the media than one delivered before it (the clip went back). The player's position
+// reports are cut, as on a starved machine where the GUI thread is late for every report in the
+// clip's last part: the player learns of its end from the end of the media.
+class ClipToItsEnd : public QObject
 {
 public:
-    explicit DeliveredFrames(TvwVideoItem* video)
-        : m_video(video)
-        , m_player(video->player().data())
+    ClipToItsEnd(TvwScreenManager* screen, const QString& fileName)
+        : m_screen(screen)
+        , m_fileName(fileName)
     {
-        connect(m_player->videoSink(), &QVideoSink::videoFrameChanged, this,
-                &DeliveredFrames::note);
+        connect(screen, &TvwScreenManager::mediaItemStarted, this, &ClipToItsEnd::noteStart);
     }
 
+    [[nodiscard]] bool reachedEnd() const { return m_reachedEnd; }
+    [[nodiscard]] bool followedByAnother() const { return m_starts > m_start; }
     [[nodiscard]] const QList<QColor>& colours() const { return m_colours; }
+    [[nodiscard]] QString wentBack() const { return m_wentBack; }
+    [[nodiscard]] QString fault() const { return m_fault; }
 
 private:
-    void note(const QVideoFrame& frame)
+    // Connected before the clip plays on, so that no frame of it goes unseen however late the
+    // GUI thread is.
+    void noteStart(const QSharedPointer<TvwMediaInfo>& mediaInfo)
     {
-        if (!m_video || m_video->player() != m_player || !frame.isValid())
+        ++m_starts;
+        // A start the media backend failed before its end is followed by the clip's next.
+        if (m_reachedEnd || !mediaInfo || !mediaInfo->path().endsWith(m_fileName))
             return;
-        const QImage image = frame.toImage();
-        if (!image.isNull())
-            m_colours << centreOf(image);
+        auto* const video = qobject_cast<TvwVideoItem*>(m_screen->currentItem().data());
+        CMediaPlayer* const player = video ? video->player().data() : nullptr;
+        if (!player) {
+            m_fault = QStringLiteral("start %1 has no player").arg(m_starts);
+            return;
+        }
+        // Players are pooled: the one cut for an earlier start may come back.
+        if (!m_cut.contains(player)) {
+            if (!QObject::disconnect(player, &QMediaPlayer::positionChanged, player, nullptr))
+                m_fault = QStringLiteral("the player's position reports could not be cut");
+            m_cut << player;
+        }
+        disconnectFrom(m_player);
+        m_video = video;
+        m_player = player;
+        m_start = m_starts;
+        m_colours.clear();
+        m_latestStart = -1;
+        m_wentBack.clear();
+        connect(player->videoSink(), &QVideoSink::videoFrameChanged, this, &ClipToItsEnd::note);
+        connect(player, &QMediaPlayer::mediaStatusChanged, this,
+                [this](QMediaPlayer::MediaStatus status) {
+                    if (status == QMediaPlayer::EndOfMedia && holdsPlayer())
+                        m_reachedEnd = true;
+                });
     }
 
-    const QPointer<TvwVideoItem> m_video;
-    CMediaPlayer* const m_player;
+    [[nodiscard]] bool holdsPlayer() const { return m_video && m_video->player() == m_player; }
+
+    void disconnectFrom(CMediaPlayer* player)
+    {
+        if (!player)
+            return;
+        disconnect(player->videoSink(), nullptr, this, nullptr);
+        disconnect(player, nullptr, this, nullptr);
+    }
+
+    void note(const QVideoFrame& frame)
+    {
+        if (!holdsPlayer() || !frame.isValid())
+            return;
+        const QImage image = frame.toImage();
+        if (image.isNull())
+            return;
+        m_colours << centreOf(image);
+        // A starved decoder drops frames, which leaves gaps in the media's time, never a step
+        // back.
+        if (m_wentBack.isEmpty() && frame.startTime() < m_latestStart) {
+            m_wentBack = QStringLiteral("frame %1 (%2) from %3 ms after one from %4 ms")
+                             .arg(m_colours.size())
+                             .arg(m_colours.constLast().name())
+                             .arg(frame.startTime() / 1000)
+                             .arg(m_latestStart / 1000);
+        }
+        m_latestStart = std::max(m_latestStart, frame.startTime());
+    }
+
+    TvwScreenManager* const m_screen;
+    const QString m_fileName;
+    QList<CMediaPlayer*> m_cut;
+    QPointer<TvwVideoItem> m_video;
+    CMediaPlayer* m_player = nullptr;
+    int m_starts = 0;
+    int m_start = 0;
+    bool m_reachedEnd = false;
     QList<QColor> m_colours;
+    qint64 m_latestStart = -1;
+    QString m_wentBack;
+    QString m_fault;
 };
 
 } // namespace
@@ -301,8 +374,8 @@ void TestTvwVideoSwitching::playersServeOneItemAfterAnother()
 }
 
 // A clip that reaches the end of its media with no position report in its last 200 ms has not
-// paused itself short of the end. It must still leave with the last frame it showed, and the
-// fade must draw that frame and the next clip together.
+// paused itself short of the end. It must still leave with the last frame it showed, never go
+// back to its first, and the fade must draw that frame and the next clip together.
 void TestTvwVideoSwitching::endBeforeNearEndReportKeepsLastFrame()
 {
     const QColor closing(Qt::blue);
@@ -313,19 +386,18 @@ void TestTvwVideoSwitching::endBeforeNearEndReportKeepsLastFrame()
     QVERIFY(QFile::copy(clips + "green-then-blue-vp8.webm", contentPath("1 green blue.webm")));
     QVERIFY(QFile::copy(clips + "yellow-then-red-vp8.webm", contentPath("2 yellow red.webm")));
     startScene();
-    waitForStarts(2);
-    auto* const video = qobject_cast<TvwVideoItem*>(scene()->screen()->currentItem().data());
-    QVERIFY(video && video->player());
-    const DeliveredFrames delivered(video);
-    // As on a starved machine, where the GUI thread is late for every report in the last part
-    // of the clip: the player learns of its end from the end of the media.
-    CMediaPlayer* const player = video->player().data();
-    QVERIFY(QObject::disconnect(player, &QMediaPlayer::positionChanged, player, nullptr));
+    const ClipToItsEnd clip(scene()->screen(), QStringLiteral("1 green blue.webm"));
+    // Under heavy load the media backend may fail a start before its end ("Internal data
+    // stream error"): the loop then comes back to the clip.
+    if (!QTest::qWaitFor([&] { return clip.reachedEnd() || !clip.fault().isEmpty(); },
+                         3 * WaitLimit))
+        QSKIP("the media backend failed every start of the clip before its end");
+    QVERIFY2(clip.fault().isEmpty(), qPrintable(clip.fault()));
 
     // The fade to the second clip, caught half way: the scene is drawn as it stands.
     QImage halfWay;
     const auto catchHalfWay = [&] {
-        if (scene()->starts().size() < 3)
+        if (!clip.followedByAnother())
             return false;
         const TvwScreenManager::Item current = scene()->screen()->currentItem();
         const TvwAbstractTransitionItem* const fade = current ? current->headTransition() : nullptr;
@@ -342,9 +414,10 @@ void TestTvwVideoSwitching::endBeforeNearEndReportKeepsLastFrame()
     QVERIFY2(!halfWay.isNull(), "the fade was not seen half way");
 
     // A starved decoder may drop every frame of the closing colour: the clip then leaves with
-    // the last one it showed.
-    const QList<QColor>& colours = delivered.colours();
+    // the last one it showed, and never with its first again.
+    const QList<QColor>& colours = clip.colours();
     QVERIFY2(!colours.isEmpty(), "the first clip delivered no frame");
+    QVERIFY2(clip.wentBack().isEmpty(), qPrintable(clip.wentBack()));
     const auto closed = std::find_if(colours.cbegin(), colours.cend(),
                                      [&](const QColor& c) { return isNear(c, closing); });
     for (auto colour = closed; colour != colours.cend(); ++colour)

@@ -30,6 +30,7 @@ using namespace PlayingStatus;
 
 const QString MainWindow = QStringLiteral("WID000000001");
 constexpr int DurationMs = 2000;
+constexpr int QuitBoundMs = 5000;
 
 enum class Hostile { ScheduleFifo, SettingsFifo, LyingPropertyList };
 
@@ -116,12 +117,13 @@ QString whyNotPlaying(PlayerProcess& player)
     return {};
 }
 
-// Sends SIGTERM; true when the player ended within 2 s.
+// Sends SIGTERM; true when the player ended within QuitBoundMs. A quit held up by a hostile
+// file took 20 to 40 s; a sound one takes about a second, more on a loaded machine.
 bool endsPromptlyOnSigterm(PlayerProcess& player)
 {
     QElapsedTimer quitting;
     quitting.start();
-    if (::kill(pid_t(player.processId()), SIGTERM) != 0 || !player.waitForExit(2000))
+    if (::kill(pid_t(player.processId()), SIGTERM) != 0 || !player.waitForExit(QuitBoundMs))
         return false;
     qInfo("Ended %lld ms after SIGTERM", quitting.elapsed());
     return true;
@@ -247,7 +249,7 @@ void TestTessaviewHostileFiles::playsAndQuitsPastAHostileFile()
     }
 
     // Nothing is left waiting on the file: the player ends promptly.
-    QVERIFY2(endsPromptlyOnSigterm(player), "the player did not end within 2 s of SIGTERM");
+    QVERIFY2(endsPromptlyOnSigterm(player), "the player did not end within 5 s of SIGTERM");
     QVERIFY(QFileInfo::exists(named));
 }
 
@@ -290,7 +292,7 @@ void TestTessaviewHostileFiles::playsAndQuitsWithAHostileRow()
                  qPrintable(QStringLiteral("no line \"%1\" in the log").arg(warning)));
     }
 
-    QVERIFY2(endsPromptlyOnSigterm(player), "the player did not end within 2 s of SIGTERM");
+    QVERIFY2(endsPromptlyOnSigterm(player), "the player did not end within 5 s of SIGTERM");
 }
 
 // A duration beyond int plays as a long one, not as the shortest, and is not saved as that.

@@ -105,7 +105,9 @@ void TvwConfigSaveRetry::retry()
 {
     ++m_retries;
     for (const Save save : EverySave) {
-        if (!m_pending.testFlag(save))
+        // A pending full save writes what the others would, and it alone can write a row that
+        // another program deleted: the others wait for it.
+        if (!m_pending.testFlag(save) || (save != Save::All && m_pending.testFlag(Save::All)))
             continue;
         QString failure;
         if (m_write(save, &failure))

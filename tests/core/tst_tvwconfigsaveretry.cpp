@@ -61,6 +61,7 @@ private slots:
     void endingDropsWhatHasNotLandedByTheDeadline_data();
     void endingDropsWhatHasNotLandedByTheDeadline();
     void fullSaveThatLandsEndsThePartialOnes();
+    void rowDeletedUnderTheLockIsWrittenAgain();
 
 private:
     QTemporaryDir m_logHome;
@@ -178,6 +179,39 @@ void TestTvwConfigSaveRetry::fullSaveThatLandsEndsThePartialOnes()
     QVERIFY(!retry->isPending());
     const QStringList lines = LogReader::stopAndRead(m_logHome.path());
     QCOMPARE(lines.filter(QStringLiteral("landed after 0 retries")).size(), 1);
+}
+
+// The lock holder deleted the row and lets go between two tries of one pass: a window-place
+// save then finds no row to update, which waiting would not mend, but the pending full save
+// writes the row again on its next try.
+void TestTvwConfigSaveRetry::rowDeletedUnderTheLockIsWrittenAgain()
+{
+    bool free = false;
+    int fullTriesUntilFree = 3;
+    TvwConfigSaveRetry retry(
+        [&](Save save, QString* message) {
+            if (free && save == Save::All)
+                return true;
+            if (message) {
+                *message = free ? QStringLiteral("The record of Id (WID000000001) was not found.")
+                                : Locked;
+            }
+            if (save == Save::All && --fullTriesUntilFree == 0)
+                free = true;
+            return false;
+        },
+        [] { return Target; }, nullptr);
+    QSignalSpy settled(&retry, &TvwConfigSaveRetry::settled);
+    QVERIFY(!retry.save(Save::WindowInfo, nullptr));
+    retry.endBy(QDeadlineTimer(15000));
+    QVERIFY(!retry.save(Save::All, nullptr));
+
+    QVERIFY(settled.wait(10000));
+    QVERIFY(free);
+    const QStringList lines = LogReader::stopAndRead(m_logHome.path());
+    QVERIFY2(lines.filter(QStringLiteral("not saved")).isEmpty() &&
+                 lines.filter(QStringLiteral("landed after")).size() == 1,
+             qPrintable(lines.join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(TestTvwConfigSaveRetry)

@@ -33,12 +33,8 @@ QString saveName(Save save)
 // A full save writes every column the others write.
 TvwConfigSaveRetry::Saves coveredBy(Save save)
 {
-    if (save != Save::All)
-        return save;
-    TvwConfigSaveRetry::Saves all;
-    for (const Save each : EverySave)
-        all |= each;
-    return all;
+    return save == Save::All ? Save::All | Save::WindowInfo | Save::WindowName | Save::AutoStart
+                             : TvwConfigSaveRetry::Saves(save);
 }
 
 // SQLite's text for a file another connection holds locked: the one failure that waiting

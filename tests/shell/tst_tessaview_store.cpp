@@ -36,14 +36,6 @@ QString databasePath()
     return PlayerProcess::dataDir() + QStringLiteral("/AppConfig.db");
 }
 
-QRect savedRect()
-{
-    QRect rect;
-    PlayerProcess::readSettings(MainWindow,
-                                [&](const TvwConfig& config) { rect = config.windowRect(); });
-    return rect;
-}
-
 // The times, as the player wrote them, of its content starts.
 QList<QDateTime> contentStarts(const QString& log)
 {
@@ -342,7 +334,7 @@ void TestTessaviewStore::failedSavesAreLoggedOnceAndLandLater()
 
     lock.reset();
     readOnly.reset();
-    QTRY_COMPARE_WITH_TIMEOUT(savedRect(), MovedRect, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(PlayerProcess::savedRectOf(MainWindow), MovedRect, 20000);
     QTRY_VERIFY_WITH_TIMEOUT(
         m_player->log().contains(
             QStringLiteral("Settings: saving WID000000001 to %1 landed after").arg(databasePath())),
@@ -453,7 +445,7 @@ void TestTessaviewStore::storedRectBeyondIntIsBroughtOntoDesktop()
     QCOMPARE(m_player->process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(m_player->process().exitCode(), 0);
     m_player.reset();
-    const QRect saved = savedRect();
+    const QRect saved = PlayerProcess::savedRectOf(MainWindow);
     QVERIFY2(!saved.isEmpty() && desktop.contains(saved),
              qPrintable(TvwWindowsSection::rectText(saved)));
 }
@@ -515,7 +507,7 @@ void TestTessaviewStore::startWritesNothingOfItsOwn()
 
     QCOMPARE(m_player->ask(QStringLiteral("SET_RECT"), QStringLiteral("320,260,640,360")),
              QStringLiteral("(WID000000001)[RES_RECT]ACT"));
-    QTRY_COMPARE_WITH_TIMEOUT(savedRect(), MovedRect, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(PlayerProcess::savedRectOf(MainWindow), MovedRect, 10000);
     QCOMPARE(storedValue(OtherProgramsValue), QStringLiteral("7"));
 }
 
@@ -541,7 +533,7 @@ void TestTessaviewStore::anotherProgramsChangeOutlivesThePlayer()
     QVERIFY(m_player->waitForSteadyGeometry(MovedRect, 10000));
     // Nothing is saved after a kill: the move must have landed before it.
     if (end == QStringLiteral("SIGKILL"))
-        QTRY_COMPARE_WITH_TIMEOUT(savedRect(), MovedRect, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(PlayerProcess::savedRectOf(MainWindow), MovedRect, 10000);
 
     QVERIFY(writeAsAnotherProgram(OtherProgramsWrite));
     if (end == QStringLiteral("QUIT"))
@@ -552,7 +544,7 @@ void TestTessaviewStore::anotherProgramsChangeOutlivesThePlayer()
     m_player.reset();
 
     QCOMPARE(storedValue(OtherProgramsValue), QStringLiteral("7"));
-    QCOMPARE(savedRect(), MovedRect);
+    QCOMPARE(PlayerProcess::savedRectOf(MainWindow), MovedRect);
 }
 
 void TestTessaviewStore::moveOutlivesAnotherProgramsWriteOfItsSection_data()
@@ -605,7 +597,7 @@ void TestTessaviewStore::moveOutlivesAnotherProgramsWriteOfItsSection()
             QVERIFY(writeAsAnotherProgram(write));
         }
         QVERIFY(m_player->waitForSteadyGeometry(rect, 10000));
-        QTRY_COMPARE_WITH_TIMEOUT(savedRect(), rect, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(PlayerProcess::savedRectOf(MainWindow), rect, 10000);
         QCOMPARE(storedValue(QStringLiteral("json_extract(Windows, '$.Topmost')")),
                  topmost ? QStringLiteral("1") : QStringLiteral("0"));
     }

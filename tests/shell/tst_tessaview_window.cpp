@@ -22,14 +22,6 @@ const QString MainWindow = QStringLiteral("WID000000001");
 const QRect Left(0, 0, 1920, 1080);
 const QRect Right(1920, 0, 1920, 1080);
 
-QRect savedRect()
-{
-    QRect rect;
-    PlayerProcess::readSettings(MainWindow,
-                                [&](const TvwConfig& config) { rect = config.windowRect(); });
-    return rect;
-}
-
 Qt::WindowState savedState()
 {
     Qt::WindowState state = Qt::WindowNoState;
@@ -289,7 +281,8 @@ void TestTessaviewWindow::moveIsSavedAfterItEnds()
                                {QStringLiteral("windowmove"), QString::number(m_player->window()),
                                 QStringLiteral("300"), QStringLiteral("250")}));
     QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry().topLeft(), QPoint(300, 250), 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(savedRect(), QRect(300, 250, 640, 360), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(PlayerProcess::savedRectOf(MainWindow), QRect(300, 250, 640, 360),
+                              5000);
 }
 
 // The save waits for a move to settle by elapsed time, which a step of the wall clock back (an
@@ -336,7 +329,8 @@ void TestTessaviewWindow::moveIsSavedAcrossClockStepBack()
                                 QStringLiteral("300"), QStringLiteral("250")}));
     QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry().topLeft(), QPoint(300, 250), 5000);
     QVERIFY(setOffset("-3h"));
-    QTRY_COMPARE_WITH_TIMEOUT(savedRect(), QRect(300, 250, 640, 360), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(PlayerProcess::savedRectOf(MainWindow), QRect(300, 250, 640, 360),
+                              5000);
 }
 
 void TestTessaviewWindow::moveJustBeforeQuitIsSaved_data()
@@ -381,7 +375,7 @@ void TestTessaviewWindow::moveJustBeforeQuitIsSaved()
     QVERIFY(m_player->waitForExit());
     QCOMPARE(m_player->process().exitCode(), 0);
     m_player.reset();
-    QCOMPARE(savedRect(), moved);
+    QCOMPARE(PlayerProcess::savedRectOf(MainWindow), moved);
 }
 
 void TestTessaviewWindow::maximiseKeepsNormalRectangle()
@@ -393,13 +387,13 @@ void TestTessaviewWindow::maximiseKeepsNormalRectangle()
              QStringLiteral("(WID000000001)[RES_WINDOWSTATE]ACT"));
     QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry(), Left, 10000);
     QTRY_COMPARE_WITH_TIMEOUT(savedState(), Qt::WindowMaximized, 5000);
-    QCOMPARE(savedRect(), rect);
+    QCOMPARE(PlayerProcess::savedRectOf(MainWindow), rect);
 
     // Quitting while maximised keeps both; the next start comes back maximised.
     QVERIFY(m_player->sendQuit());
     QVERIFY(m_player->waitForExit());
     QCOMPARE(savedState(), Qt::WindowMaximized);
-    QCOMPARE(savedRect(), rect);
+    QCOMPARE(PlayerProcess::savedRectOf(MainWindow), rect);
     m_player = std::make_unique<PlayerProcess>();
     m_player->start({QStringLiteral("--withoutSplashScreen")});
     QVERIFY(m_player->waitForWindow());
@@ -419,7 +413,7 @@ void TestTessaviewWindow::fullScreenKeepsNormalRectangle()
     QVERIFY(m_player->waitForExit());
     m_player.reset();
     QCOMPARE(savedState(), Qt::WindowFullScreen);
-    QCOMPARE(savedRect(), rect);
+    QCOMPARE(PlayerProcess::savedRectOf(MainWindow), rect);
 }
 
 void TestTessaviewWindow::followsWindowManagerStates_data()
@@ -459,12 +453,12 @@ void TestTessaviewWindow::followsWindowManagerStates()
     requestWindowState(m_player->window(), StateAction(action), properties);
     QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry(), geometry, 5000);
     QTRY_COMPARE_WITH_TIMEOUT(savedState(), state, 5000);
-    QCOMPARE(savedRect(), normal);
+    QCOMPARE(PlayerProcess::savedRectOf(MainWindow), normal);
 
     QVERIFY(restartPlayer());
     QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry(), geometry, 10000);
     QCOMPARE(savedState(), state);
-    QCOMPARE(savedRect(), normal);
+    QCOMPARE(PlayerProcess::savedRectOf(MainWindow), normal);
 }
 
 // Maximised and restored by the desktop within one run, on the second monitor: the window
@@ -481,7 +475,7 @@ void TestTessaviewWindow::windowManagerRoundTripKeepsNormalRectangle()
     requestWindowState(m_player->window(), StateAction::Remove, Maximised);
     QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry(), normal, 5000);
     QTRY_COMPARE_WITH_TIMEOUT(savedState(), Qt::WindowNoState, 5000);
-    QCOMPARE(savedRect(), normal);
+    QCOMPARE(PlayerProcess::savedRectOf(MainWindow), normal);
 }
 
 void TestTessaviewWindow::setRectAndMoveToScreenOverSocket()
@@ -498,7 +492,7 @@ void TestTessaviewWindow::setRectAndMoveToScreenOverSocket()
              QStringLiteral("(WID000000001)[RES_MOVE_TO_SCREEN]ACT"));
     const QRect centred(560, 315, 800, 450);
     QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry(), centred, 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(savedRect(), centred, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(PlayerProcess::savedRectOf(MainWindow), centred, 5000);
 }
 
 void TestTessaviewWindow::setRectOverSocketStaysOnDesktop_data()
@@ -541,7 +535,7 @@ void TestTessaviewWindow::setRectOverSocketStaysOnDesktop()
              QStringLiteral("(WID000000001)[RES_RECT]") + reply);
     QVERIFY(m_player->waitForSteadyGeometry(placed, 5000));
     QTRY_VERIFY_WITH_TIMEOUT(m_player->playingStatus() > 0, 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(savedRect(), placed, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(PlayerProcess::savedRectOf(MainWindow), placed, 5000);
 }
 
 // A peer may set the window's state as soon as the player answers, as the sub-window manager
@@ -553,7 +547,7 @@ void TestTessaviewWindow::stateSentAtFirstAnswerIsSaved()
                                      QString::number(Qt::WindowMaximized)),
              QStringLiteral("(WID000000001)[RES_WINDOWSTATE]ACT"));
     QTRY_COMPARE_WITH_TIMEOUT(savedState(), Qt::WindowMaximized, 15000);
-    QCOMPARE(savedRect(), QRect(100, 100, 640, 360));
+    QCOMPARE(PlayerProcess::savedRectOf(MainWindow), QRect(100, 100, 640, 360));
 }
 
 void TestTessaviewWindow::rectSentAtFirstAnswerSurvivesKill_data()
@@ -584,14 +578,14 @@ void TestTessaviewWindow::rectSentAtFirstAnswerSurvivesKill()
     // too, begins no earlier and lasts ten seconds: the row must hold the rectangle, and the
     // player is killed, well before it ends.
     QVERIFY(QTest::qWaitFor([&] { return m_player->playingStatus() >= 0; }, 30000));
-    QVERIFY2(QTest::qWaitFor([&] { return savedRect() == sent; }, 7000),
+    QVERIFY2(QTest::qWaitFor([&] { return PlayerProcess::savedRectOf(MainWindow) == sent; }, 7000),
              "the rectangle was not saved soon after it was taken in");
 
     QVERIFY(restartPlayerAfterKill());
     if (movesHeld)
         m_slowWindowManager->releaseAll();
     QVERIFY(m_player->waitForSteadyGeometry(sent, 10000));
-    QCOMPARE(savedRect(), sent);
+    QCOMPARE(PlayerProcess::savedRectOf(MainWindow), sent);
 }
 
 // Another process, such as the sub-window manager, writes the window's rectangle into the row
@@ -612,11 +606,12 @@ void TestTessaviewWindow::rectWrittenDuringStartIsKept()
 
     QVERIFY(m_player->waitForSteadyGeometry(written, 20000));
     QTRY_VERIFY_WITH_TIMEOUT(m_player->playingStatus() > 0, 30000);
-    QVERIFY(waitUntilHeld([&] { return savedRect() == written; }, 3000, 20000));
+    QVERIFY(waitUntilHeld([&] { return PlayerProcess::savedRectOf(MainWindow) == written; }, 3000,
+                          20000));
 
     QVERIFY(restartPlayerAfterKill());
     QVERIFY(m_player->waitForSteadyGeometry(written, 10000));
-    QCOMPARE(savedRect(), written);
+    QCOMPARE(PlayerProcess::savedRectOf(MainWindow), written);
 }
 
 void TestTessaviewWindow::windowMoverBringsWindowUnderPointer()
@@ -644,7 +639,8 @@ void TestTessaviewWindow::smallWindowPassesSettingsPanelUnchanged()
         PlayerProcess::runTool(QStringLiteral("xdotool"),
                                {QStringLiteral("windowmove"), QString::number(m_player->window()),
                                 QStringLiteral("300"), QStringLiteral("250")}));
-    QTRY_COMPARE_WITH_TIMEOUT(savedRect(), QRect(300, 250, 200, 120), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(PlayerProcess::savedRectOf(MainWindow), QRect(300, 250, 200, 120),
+                              5000);
     QCOMPARE(m_player->windowGeometry(), QRect(300, 250, 200, 120));
 }
 
@@ -667,17 +663,19 @@ void TestTessaviewWindow::latePlacementKeepsStoredRectangle()
     const QRect stored(2100, 150, 640, 360);
     QVERIFY2(startPlayerWithMovesHeld(stored), "the window manager never got the player's resize");
     if (placedAfterMs > 0)
-        QVERIFY(waitUntilHeld([&] { return savedRect() == stored; }, placedAfterMs, 60000));
+        QVERIFY(waitUntilHeld([&] { return PlayerProcess::savedRectOf(MainWindow) == stored; },
+                              placedAfterMs, 60000));
 
     m_slowWindowManager->releaseFirst(m_player->window());
     QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry().topLeft(),
                               SlowWindowManager::PlacementOffset, 5000);
     QVERIFY(m_player->windowGeometry().size() != stored.size());
-    QVERIFY(waitUntilHeld([&] { return savedRect() == stored; }, 2000, 10000));
+    QVERIFY(waitUntilHeld([&] { return PlayerProcess::savedRectOf(MainWindow) == stored; }, 2000,
+                          10000));
 
     m_slowWindowManager->releaseAll();
     QVERIFY(m_player->waitForSteadyGeometry(stored, 10000));
-    QCOMPARE(savedRect(), stored);
+    QCOMPARE(PlayerProcess::savedRectOf(MainWindow), stored);
 }
 
 // The window manager carries out where the held moves put the window but holds the player's
@@ -701,13 +699,14 @@ void TestTessaviewWindow::heldResizeKeepsStoredRectangle()
         },
         1000, 10000));
     QVERIFY(moved.size() != stored.size());
-    QVERIFY(waitUntilHeld([&] { return savedRect() == stored; }, 2000, 10000));
+    QVERIFY(waitUntilHeld([&] { return PlayerProcess::savedRectOf(MainWindow) == stored; }, 2000,
+                          10000));
 
     m_slowWindowManager->releaseAll();
     QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry().size(), stored.size(), 10000);
     const QRect placed = m_player->windowGeometry();
     QVERIFY(m_player->waitForSteadyGeometry(placed, 10000));
-    QTRY_COMPARE_WITH_TIMEOUT(savedRect(), placed, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(PlayerProcess::savedRectOf(MainWindow), placed, 10000);
 }
 
 void TestTessaviewWindow::stateChangeDuringHeldResizeKeepsStoredRectangle_data()
@@ -741,7 +740,8 @@ void TestTessaviewWindow::stateChangeDuringHeldResizeKeepsStoredRectangle()
     QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry().topLeft(),
                               SlowWindowManager::PlacementOffset, 5000);
     QVERIFY(m_player->windowGeometry().size() != stored.size());
-    QVERIFY2(waitUntilHeld([&] { return savedRect() == stored; }, 2000, 10000),
+    QVERIFY2(waitUntilHeld([&] { return PlayerProcess::savedRectOf(MainWindow) == stored; }, 2000,
+                           10000),
              "the stored rectangle was replaced by the window manager's first placement");
 
     // Where the window manager's held moves leave the window is the user's.
@@ -753,7 +753,7 @@ void TestTessaviewWindow::stateChangeDuringHeldResizeKeepsStoredRectangle()
             return std::exchange(placed, now) == now;
         },
         1000, 10000));
-    QTRY_COMPARE_WITH_TIMEOUT(savedRect(), placed, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(PlayerProcess::savedRectOf(MainWindow), placed, 15000);
 }
 
 void TestTessaviewWindow::stateLeftBeforeMoveKeepsNormalRectangle_data()
@@ -781,11 +781,11 @@ void TestTessaviewWindow::stateLeftBeforeMoveKeepsNormalRectangle()
     requestWindowState(m_player->window(), StateAction::Remove, properties);
     QTRY_COMPARE_WITH_TIMEOUT(savedState(), Qt::WindowNoState, 5000);
     QCOMPARE(m_player->windowGeometry(), Left);
-    QCOMPARE(savedRect(), normal);
+    QCOMPARE(PlayerProcess::savedRectOf(MainWindow), normal);
 
     m_slowWindowManager->releaseAll();
     QVERIFY(m_player->waitForSteadyGeometry(normal, 10000));
-    QCOMPARE(savedRect(), normal);
+    QCOMPARE(PlayerProcess::savedRectOf(MainWindow), normal);
 }
 
 // Last: it takes a monitor away for a while.
@@ -807,7 +807,8 @@ void TestTessaviewWindow::pinnedWindowComesBackToItsMonitor()
     // The player reads the monitors afresh on each change: had it not yet taken in the
     // unplugging when the monitor comes back, it would see no change at all. The move is
     // saved only after the unplugging was taken in, as the server sent it later.
-    QTRY_COMPARE_WITH_TIMEOUT(savedRect(), QRect(300, 250, 640, 360), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(PlayerProcess::savedRectOf(MainWindow), QRect(300, 250, 640, 360),
+                              15000);
     QVERIFY(XvfbServer::setMonitor(QStringLiteral("RIGHT"), Right));
     QTRY_COMPARE_WITH_TIMEOUT(m_player->windowGeometry(), rect, 10000);
     QCOMPARE(savedPinnedRect(), rect);
@@ -861,7 +862,7 @@ void TestTessaviewWindow::quickQuitKeepsStoredRectangle()
     QVERIFY(m_player->waitForExit());
     QCOMPARE(m_player->process().exitCode(), 0);
     m_player.reset();
-    QCOMPARE(savedRect(), expected);
+    QCOMPARE(PlayerProcess::savedRectOf(MainWindow), expected);
 }
 
 TVW_XVFB_TEST_MAIN(TestTessaviewWindow)

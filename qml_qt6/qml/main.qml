@@ -18,6 +18,9 @@ Window {
     // The window size at the last splash layout.
     property double lastWidth: 0
     property double lastHeight: 0
+    // Whether the bars are still the ones shown at start-up, which the first item and a timer
+    // hide; a press takes them over.
+    property bool startUpBars: true
 
     function resolveTheme() {
         if (!configObject)
@@ -37,6 +40,11 @@ Window {
 
     function hideTopBottomBar() {
         rootPane.hideTopBottomBar()
+    }
+
+    function hideStartUpBars() {
+        if (startUpBars)
+            rootPane.hideTopBottomBar()
     }
 
     function changeChildSizeAndPos(force) {
@@ -102,7 +110,10 @@ Window {
             rootWindow.quitApp()
         }
 
+        // Bars a press opened follow their own hiding from now on, not the start-up's.
         function onShowHideTopBottomBar(visiblity) {
+            rootWindow.startUpBars = false
+            hideTopBottomAtFirst.stop()
             if (visiblity)
                 rootWindow.showTopBottomBar()
             else
@@ -202,7 +213,7 @@ Window {
 
                 function onHideSplashScreen() {
                     splashItem.fadeOutLater()
-                    rootWindow.hideTopBottomBar()
+                    rootWindow.hideStartUpBars()
                 }
             }
         }
@@ -371,6 +382,6 @@ Window {
     Timer {
         id: hideTopBottomAtFirst
         interval: 5000
-        onTriggered: rootWindow.hideTopBottomBar()
+        onTriggered: rootWindow.hideStartUpBars()
     }
 }

@@ -4,8 +4,13 @@ import QtQuick
 // of it, in order, as "name(argument)" texts.
 QtObject {
     property var calls: []
+    property int windowState: Qt.WindowNoState
     property int windowStates: Qt.WindowNoState
+    property string currentMediaUri: ""
     property bool quitResult: true
+
+    signal hideSplashScreen()
+    signal showHideTopBottomBar(bool visiblity)
 
     function record(text) {
         calls = calls.concat([text])

@@ -27,6 +27,10 @@ bool isVideo(const TvwMediaInfo& node)
 
 qint64 TvwDisplayTime::preloadBase(const TvwMediaInfo& node, const TvwPlaybackSettings& settings)
 {
+    // The logo and the blank item keep their own time: the settings' time, up to a day, would
+    // hold the first item back for half of it.
+    if (node.isExtra())
+        return node.displayDuration();
     const int token = nameToken(node, settings);
     if (token == PlayToEnd)
         return isVideo(node) ? node.mediaDuration() : PlayToEnd;

@@ -33,6 +33,8 @@ private slots:
 
     void runsOneCycleInOrder_data();
     void runsOneCycleInOrder();
+    void holdsBlankItemForItsOwnTime_data();
+    void holdsBlankItemForItsOwnTime();
     void timesItems_data();
     void timesItems();
     void leavesPreloadToItsTimeOnStaleReports_data();
@@ -67,6 +69,7 @@ private slots:
     void followsFolderThatDisappearsAndReturns();
 
 private:
+    static void displayTimes();
     [[nodiscard]] QString contentPath(const QString& name = {}) const;
     [[nodiscard]] QString otherPath(const QString& name = {}) const;
     void addFiles(const QString& folder, const QStringList& names);
@@ -129,14 +132,14 @@ bool TestTvwContentManager::hasEvent(const QString& event) const
     return m_screen->events().contains(event);
 }
 
-// Starts the content and plays the logo until the given item is ready to follow it: at half
-// of 10000 ms, when the logo's 2000 ms are over.
+// Starts the content and plays the logo for its 2000 ms, by when the given item is ready to
+// follow it.
 void TestTvwContentManager::playLogoUntilReady(const QString& label)
 {
     m_screen->setupContent();
     QTRY_VERIFY_WITH_TIMEOUT(hasEvent("started logo"), WaitLimit);
     m_screen->settle();
-    m_timers->advance(5000);
+    m_timers->advance(2000);
     QTRY_VERIFY_WITH_TIMEOUT(hasEvent("next " + label), WaitLimit);
     m_screen->settle();
 }
@@ -151,21 +154,29 @@ void TestTvwContentManager::startAndPlay(const QString& label)
     m_screen->clearEvents();
 }
 
-void TestTvwContentManager::runsOneCycleInOrder_data()
+void TestTvwContentManager::displayTimes()
 {
     QTest::addColumn<int>("duration");
-    QTest::addColumn<int>("preload");
-    QTest::addColumn<int>("logoRest");
 
-    QTest::newRow("logo stays its 2000 ms") << 3000 << 1500 << 500;
-    QTest::newRow("logo stays until the next item is ready") << 10000 << 5000 << 0;
+    QTest::newRow("display time 3 s") << 3000;
+    QTest::newRow("display time 10 s") << 10000;
+    QTest::newRow("display time 60 s") << 60000;
+    QTest::newRow("display time 600 s") << 600000;
+    QTest::newRow("display time a day") << 86400000;
 }
 
+void TestTvwContentManager::runsOneCycleInOrder_data()
+{
+    displayTimes();
+}
+
+// The logo keeps its own 2000 ms whatever the display time: the first item is prepared from
+// half of them on and follows when they are over.
 void TestTvwContentManager::runsOneCycleInOrder()
 {
     QFETCH(int, duration);
-    QFETCH(int, preload);
-    QFETCH(int, logoRest);
+    constexpr int preload = 1000;
+    constexpr int logoRest = 1000;
     addFiles(contentPath(), {"a.jpg", "b.jpg"});
     m_config->setDuration(duration);
 
@@ -187,6 +198,32 @@ void TestTvwContentManager::runsOneCycleInOrder()
     QTRY_COMPARE_WITH_TIMEOUT(m_screen->events().size(), 6, WaitLimit);
     QCOMPARE(m_screen->events().mid(3),
              (QStringList{"current a.jpg", "start a.jpg", "started a.jpg"}));
+}
+
+void TestTvwContentManager::holdsBlankItemForItsOwnTime_data()
+{
+    displayTimes();
+}
+
+// A folder with nothing to play shows the blank item; what is put in meanwhile is read when
+// the blank item's own 2000 ms are half over and follows when they are over.
+void TestTvwContentManager::holdsBlankItemForItsOwnTime()
+{
+    QFETCH(int, duration);
+    m_config->setDuration(duration);
+
+    m_screen->setupContent();
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent("started blank"), WaitLimit);
+    m_screen->settle();
+    addFiles(contentPath(), {"a.jpg"});
+    QCOMPARE(m_timers->lastInterval("preload"), 1000);
+
+    m_timers->advance(1000);
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent("next a.jpg"), WaitLimit);
+    m_screen->settle();
+    QCOMPARE(m_timers->lastInterval("nextItem"), 1000);
+    m_timers->advance(1000);
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent("started a.jpg"), WaitLimit);
 }
 
 void TestTvwContentManager::timesItems_data()

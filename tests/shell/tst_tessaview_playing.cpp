@@ -38,6 +38,7 @@ private slots:
     void cleanupTestCase();
     void init();
     void samplesPlayInOrderAtTheirTimes();
+    void firstItemFollowsLogoWithLongDisplayTime();
     void barsPauseAndResume();
     void quitAfterVideoPrintsNoMediaError_data();
     void quitAfterVideoPrintsNoMediaError();
@@ -115,6 +116,26 @@ void TestTessaviewPlaying::samplesPlayInOrderAtTheirTimes()
         QVERIFY2(gap >= 2000 && gap <= 4500,
                  qPrintable(QStringLiteral("%1 ms before %2").arg(gap).arg(starts.at(i).line)));
     }
+    QVERIFY(player.sendQuit());
+    QVERIFY(player.waitForExit());
+}
+
+// The start-up logo keeps its own 2 s whatever the display time; half of 600 s behind the logo
+// would be 300 s.
+void TestTessaviewPlaying::firstItemFollowsLogoWithLongDisplayTime()
+{
+    QVERIFY(PlayerProcess::writeSettings(QStringLiteral("WID000000001"),
+                                         [](TvwConfig& config) { config.setDuration(600000); }));
+    PlayerProcess player;
+    QElapsedTimer clock;
+    clock.start();
+    player.start({QStringLiteral("--withoutSplashScreen")});
+
+    const bool shown = QTest::qWaitFor(
+        [&] { return player.log().contains(QLatin1StringView("[Content Start]")); }, 30000);
+    QVERIFY2(shown,
+             qPrintable(QStringLiteral("no content %1 ms after the start").arg(clock.elapsed())));
+    qInfo("first content seen %lld ms after the start", clock.elapsed());
     QVERIFY(player.sendQuit());
     QVERIFY(player.waitForExit());
 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Universal
 import QtTest
 import Tessaview
+import "SceneSearch.js" as SceneSearch
 
 // The whole scene as a window without a manager or a configuration.
 TestCase {
@@ -15,15 +16,7 @@ TestCase {
     property double sceneCreatedAt: 0
 
     function findByName(item, name) {
-        if (item.objectName === name)
-            return item
-        const children = item.children !== undefined ? item.children : []
-        for (let i = 0; i < children.length; ++i) {
-            const found = findByName(children[i], name)
-            if (found)
-                return found
-        }
-        return null
+        return SceneSearch.findByName(item, name)
     }
 
     function countByName(item, name) {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Tessaview
+import "SceneSearch.js" as SceneSearch
 
 // The bars the window opens with hide at the first item or 5 s after the start, unless a
 // press has taken them over: those stay until the manager hides them.
@@ -19,15 +20,7 @@ TestCase {
     }
 
     function findByName(item, name) {
-        if (item.objectName === name)
-            return item
-        const children = item.children !== undefined ? item.children : []
-        for (let i = 0; i < children.length; ++i) {
-            const found = findByName(children[i], name)
-            if (found)
-                return found
-        }
-        return null
+        return SceneSearch.findByName(item, name)
     }
 
     function init() {

@@ -113,7 +113,6 @@ Window {
         // Bars a press opened follow their own hiding from now on, not the start-up's.
         function onShowHideTopBottomBar(visiblity) {
             rootWindow.startUpBars = false
-            hideTopBottomAtFirst.stop()
             if (visiblity)
                 rootWindow.showTopBottomBar()
             else

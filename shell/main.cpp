@@ -73,6 +73,10 @@ int main(int argc, char* argv[])
     // Media pipelines start threads by the dozen; with an arena each, the memory they free stays
     // with the process and it grows with every clip.
     mallopt(M_ARENA_MAX, 2);
+    // Pictures, textures and frames of several MB come and go with every item. Once one such
+    // block is freed, glibc raises its mmap threshold past it and keeps later ones in the heap,
+    // whose holes grow the process hour by hour; a fixed threshold hands them back at once.
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
     // Wayland can neither place the window nor deliver the window mover's message.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");

@@ -1,11 +1,14 @@
 // The real player left to play as a wall screen runs it, on an X server of its own: stills, a
 // PDF, a video and a local web page at 1 s each, for N minutes (default 10). It reports the
 // longest gap between content starts, the warning and error lines of the player's log, and
-// the player's resident memory at each minute. Run it in a home of its own:
+// the player's resident memory at each minute, with and without its large buffers, as a table
+// every 15 minutes and as growth per hour from the first hour on. Run it in a home of its own:
 //   tests/isolated-run build/bench/bench_longrun [minutes]
 
 #include "BenchProcess.h"
+#include "GrowthRate.h"
 #include "PlayerProcess.h"
+#include "ResidentMemory.h"
 
 #include "TvwConfig.h"
 #include "TvwWindowIds.h"
@@ -17,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
+#include <QPointF>
 #include <QTest>
 #include <QTextStream>
 #include <QUrl>
@@ -32,6 +36,11 @@ constexpr int ItemMs = 1000;
 constexpr int PollMs = 100;
 // A player that grows past this is stopped before it takes the machine's memory from others.
 constexpr qint64 MaxTreeKiB = 6 * 1024 * 1024;
+// Start-up and the caches filling take the first hour; growth is judged after it, over at
+// least half an hour.
+constexpr int SettledMinute = 60;
+constexpr int MinGrowthMinutes = 30;
+constexpr int TableEveryMinutes = 15;
 
 // isolated-run puts HOME inside TMPDIR; anywhere else the run would clear the user's own
 // settings.
@@ -168,6 +177,50 @@ void reportGaps(const QList<LogLine>& starts)
     }
 }
 
+struct MemorySample
+{
+    int minute = 0;
+    qint64 residentKiB = 0;
+    qint64 largeBuffersKiB = 0;
+    qint64 treeKiB = 0;
+};
+
+void reportGrowth(const QString& what, const QList<QPointF>& minuteKiB)
+{
+    const std::optional<GrowthRate> rate = growthRate(minuteKiB);
+    if (!rate)
+        return;
+    out() << "  " << what << ": " << Qt::forcesign << rate->mibPerHour << Qt::noforcesign
+          << " MiB/h, standard error " << rate->standardError << " MiB/h\n";
+}
+
+void reportMemory(const QList<MemorySample>& samples)
+{
+    out() << "resident memory every " << TableEveryMinutes
+          << " minutes (KiB): minute, the player, apart from its large buffers, with its child "
+             "processes\n";
+    QList<QPointF> resident;
+    QList<QPointF> apartFromBuffers;
+    for (const MemorySample& sample : samples) {
+        if (sample.minute % TableEveryMinutes == 0) {
+            out() << "  " << sample.minute << ", " << sample.residentKiB << ", "
+                  << sample.residentKiB - sample.largeBuffersKiB << ", " << sample.treeKiB << '\n';
+        }
+        if (sample.minute >= SettledMinute) {
+            resident << QPointF(sample.minute, sample.residentKiB);
+            apartFromBuffers << QPointF(sample.minute, sample.residentKiB - sample.largeBuffersKiB);
+        }
+    }
+    if (resident.size() <= MinGrowthMinutes) {
+        out() << "growth from minute " << SettledMinute << " on: the run is too short, it needs "
+              << SettledMinute + MinGrowthMinutes << " minutes or more\n";
+        return;
+    }
+    out() << "growth from minute " << SettledMinute << " on, least squares over every minute:\n";
+    reportGrowth(QStringLiteral("the player"), resident);
+    reportGrowth(QStringLiteral("apart from its large buffers"), apartFromBuffers);
+}
+
 void reportProblems(const QList<LogLine>& problems)
 {
     out() << "warning and error lines: " << problems.size() << '\n';
@@ -216,11 +269,15 @@ int run(int minutes)
     qsizetype linesRead = 0;
     int minute = 0;
     bool overLimit = false;
+    QList<MemorySample> memory;
     const auto sampleMemory = [&](const QString& when) {
         const qint64 tree = treeResidentKiB(pid);
         overLimit = tree > MaxTreeKiB;
-        out() << when << ": resident " << residentKiB(pid) << " KiB, with its child processes "
-              << tree << " KiB, " << starts.size() << " content starts so far\n";
+        const ResidentMemory own = readResidentMemory(pid).value_or(ResidentMemory{});
+        memory << MemorySample{minute, own.totalKiB, own.largeBuffersKiB, tree};
+        out() << when << ": resident " << own.totalKiB << " KiB, " << own.largeBuffersKiB
+              << " KiB of it in large buffers, with its child processes " << tree << " KiB, "
+              << starts.size() << " content starts so far\n";
         out().flush();
     };
     const qint64 endMs = qint64(minutes) * 60000;
@@ -235,7 +292,7 @@ int run(int minutes)
             if (line->level == QLatin1String("Content Start")) {
                 starts << *line;
                 if (starts.size() == 1)
-                    sampleMemory(QStringLiteral("first content start"));
+                    sampleMemory(QStringLiteral("first content start, minute %1").arg(minute));
             } else if (line->level == QLatin1String("Warning") ||
                        line->level == QLatin1String("Critical"))
                 problems << *line;
@@ -260,6 +317,7 @@ int run(int minutes)
               << player.process().exitCode() << '\n';
     }
     reportGaps(starts);
+    reportMemory(memory);
     reportProblems(problems);
     const QString crashLog = player.crashLog();
     if (!crashLog.isEmpty())
